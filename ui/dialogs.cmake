@@ -1,0 +1,1 @@
+# Unit2 and Unit3: the about and description dialogs.

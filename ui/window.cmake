@@ -1,0 +1,1 @@
+# Unit1: start-up, the main window and run control.
