@@ -1,1 +1,15 @@
 # Unit1: start-up, the main window and run control.
+add_library(kolidar_window STATIC
+  Unit1.h Unit1.cpp
+  frame_picture.h frame_picture.cpp
+  circle_shape.h circle_shape.cpp
+  static_text.h static_text.cpp
+  resources/window.qrc
+)
+target_include_directories(kolidar_window PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(kolidar_window PUBLIC Qt6::Widgets render_qt render sim kolidar_dialogs)
+
+add_executable(kolidar main.cpp)
+target_link_libraries(kolidar PRIVATE kolidar_window)
+# scripts/run starts build/kolidar.
+set_target_properties(kolidar PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

@@ -1,0 +1,286 @@
+#include "ui/Unit1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QIcon>
+#include <QLayout>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSlider>
+#include <QStyle>
+#include <QTimer>
+#include <QWindow>
+
+#include "render/number_text.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/circle_shape.h"
+#include "ui/frame_picture.h"
+#include "ui/static_text.h"
+
+namespace {
+
+constexpr QSize kClientSize(578, 383);
+constexpr int kTimerIntervalMs = 30;
+
+const QString kStatusAtStartUp = QStringLiteral("Ustaw parametry i nasiśnij Start");
+const QString kStatusAfterRestart = QStringLiteral("Ustaw parametry i nasiśnij \"Start\"");
+const QString kStatusRunning = QStringLiteral("Aby zmienić parametry wybierz \"Restart\"");
+
+struct SliderSettings {
+    const char* name;
+    QRect geometry;
+    int minimum, maximum, position;
+    int tickInterval, lineSize, pageSize;
+};
+
+QSlider* CreateSlider(const SliderSettings& settings, QWidget* parent) {
+    auto* slider = new QSlider(Qt::Horizontal, parent);
+    slider->setObjectName(QString::fromLatin1(settings.name));
+    slider->setGeometry(settings.geometry);
+    slider->setRange(settings.minimum, settings.maximum);
+    slider->setValue(settings.position);
+    slider->setTickPosition(QSlider::TicksBelow);
+    slider->setTickInterval(settings.tickInterval);
+    slider->setSingleStep(settings.lineSize);
+    slider->setPageStep(settings.pageSize);
+    slider->setFocusPolicy(Qt::StrongFocus);
+    return slider;
+}
+
+StaticText* CreateStaticText(const char* name, const QString& caption, QPoint topLeft,
+                             QWidget* parent) {
+    auto* text = new StaticText(caption, topLeft, parent);
+    text->setObjectName(QString::fromLatin1(name));
+    return text;
+}
+
+QAction* CreateCommand(const char* name, const QString& caption, QWidget* menu) {
+    auto* action = new QAction(caption, menu);
+    action->setObjectName(QString::fromLatin1(name));
+    menu->addAction(action);
+    return action;
+}
+
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (int size : {16, 32, 48, 256})
+        icon.addFile(QStringLiteral(":/icons/kolidar-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+}  // namespace
+
+std::string TForm1::SystemDecimalSeparator() {
+    const QByteArray decimalPoint = QLocale::system().decimalPoint().toUtf8();
+    return render::DecimalSeparatorFrom(decimalPoint.constData());
+}
+
+TForm1::TForm1(std::string decimalSeparator, QWidget* parent)
+    : QMainWindow(parent), decimalSeparator_(std::move(decimalSeparator)) {
+    Q_INIT_RESOURCE(window);
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Kolidar 2D"));
+    setWindowIcon(ProgramIcon());
+    // Qt applies title-bar buttons only when the native window is created,
+    // so they are chosen here, before the window is first shown.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    QFont windowFont(QStringLiteral("MS Sans Serif"));
+    windowFont.setPixelSize(11);
+    setFont(windowFont);
+
+    createControls();
+    createMenu();
+    // The client area keeps its size, and the window its size around it
+    // (menu bar included), whatever the font and style make of the menu bar.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setTimerType(Qt::PreciseTimer);
+    Timer1->setInterval(kTimerIntervalMs);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::createControls() {
+    auto* client = new QWidget(this);
+    client->setFixedSize(kClientSize);
+    setCentralWidget(client);
+
+    Shape1 = new CircleShape(client);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setGeometry(8, 62, 17, 10);
+
+    wykres1 = new FramePicture(client);
+    wykres1->setObjectName(QStringLiteral("wykres1"));
+    wykres1->setGeometry(4, 104, 570, 250);
+    wykres1->setFixedSize(570, 250);
+
+    suwakv1 = CreateSlider({"suwakv1", {24, 60, 137, 25}, sim::kSpeedMin, sim::kSpeedMax,
+                            sim::kSpeedDefault, 1, 1, 2},
+                           client);
+    suwakm1 = CreateSlider({"suwakm1", {192, 60, 89, 25}, sim::kMassMin, sim::kMassMax,
+                            sim::kMassDefault, 1, 1, 2},
+                           client);
+    suwakb = CreateSlider({"suwakb", {288, 60, 105, 25}, sim::kImpactMin, sim::kImpactMax,
+                           sim::kImpactDefault, 25, 2, 2},
+                          client);
+    connect(suwakv1, &QSlider::valueChanged, this, &TForm1::suwakv1Change);
+    connect(suwakm1, &QSlider::valueChanged, this, &TForm1::suwakm1Change);
+    connect(suwakb, &QSlider::valueChanged, this, &TForm1::suwakbChange);
+    setTabOrder(suwakv1, suwakm1);
+    setTabOrder(suwakm1, suwakb);
+    suwakv1->setFocus();
+
+    opis1 = CreateStaticText("opis1", QStringLiteral("Prędkości początkowa"), {32, 24}, client);
+    opis2 = CreateStaticText("opis2", QStringLiteral("m = m1/m2"), {208, 24}, client);
+    opis4 = CreateStaticText("opis4", QStringLiteral("Parametr zderzenia"), {288, 24}, client);
+    QFont headingFont = font();
+    headingFont.setBold(true);
+    for (StaticText* heading : {opis1, opis2, opis4}) {
+        heading->setFont(headingFont);
+        heading->adjustSize();
+    }
+    opisb1 = CreateStaticText("opisb1", QStringLiteral("b ="), {318, 42}, client);
+    opisb2 = CreateStaticText("opisb2", QStringLiteral("1"), {338, 42}, client);
+    opism = CreateStaticText("opism", QStringLiteral("m ="), {220, 42}, client);
+    opism2 = CreateStaticText("opism2", QStringLiteral("1"), {244, 42}, client);
+    opiv = CreateStaticText("opiv", QStringLiteral("v1 ="), {70, 42}, client);
+    opisv1 = CreateStaticText("opisv1", QStringLiteral("6"), {96, 42}, client);
+
+    StaticText1 = new QLabel(kStatusAtStartUp, client);
+    StaticText1->setObjectName(QStringLiteral("StaticText1"));
+    StaticText1->setTextFormat(Qt::PlainText);
+    StaticText1->setGeometry(264, 360, 305, 17);
+    StaticText1->setAlignment(Qt::AlignRight | Qt::AlignTop);
+}
+
+void TForm1::createMenu() {
+    MainMenu1 = menuBar();
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    // Global menu bars show drop-downs only and would lose the four plain
+    // commands, so the bar stays inside the window.
+    MainMenu1->setNativeMenuBar(false);
+
+    Start1 = CreateCommand("Start1", QStringLiteral("&Start"), MainMenu1);
+    Stop11 = CreateCommand("Stop11", QStringLiteral("S&top"), MainMenu1);
+    wyczysc1 = CreateCommand("wyczysc1", QStringLiteral("&Restart"), MainMenu1);
+    Koniec1 = CreateCommand("Koniec1", QStringLiteral("&Koniec"), MainMenu1);
+    Pomoc1 = MainMenu1->addMenu(QStringLiteral("&Pomoc"));
+    Pomoc1->setObjectName(QStringLiteral("Pomoc1"));
+    Opisprogramu1 = CreateCommand("Opisprogramu1", QStringLiteral("&Opis programu"), Pomoc1);
+    Oprogramie1 = CreateCommand("Oprogramie1", QStringLiteral("O &programie"), Pomoc1);
+
+    connect(Start1, &QAction::triggered, this, &TForm1::Start1Click);
+    connect(Stop11, &QAction::triggered, this, &TForm1::Stop11Click);
+    connect(wyczysc1, &QAction::triggered, this, &TForm1::wyczysc1Click);
+    connect(Koniec1, &QAction::triggered, this, &TForm1::Koniec1Click);
+    connect(Opisprogramu1, &QAction::triggered, this, &TForm1::Opisprogramu1Click);
+    connect(Oprogramie1, &QAction::triggered, this, &TForm1::Oprogramie1Click);
+}
+
+void TForm1::FormCreate() {
+    centreOnScreen();
+    show();
+    // The frame follows the screen's pixel density; a move to another
+    // screen redraws the frame on show at the new density.
+    connect(windowHandle(), &QWindow::screenChanged, this, &TForm1::redrawAtCurrentRatio);
+
+    Shape1->setBrushColor(Qt::red);
+    Shape1->setPenColor(Qt::red);
+    opisv1->setCaption(QString::number(suwakv1->value()));
+    opisb2->setCaption(numberText(sim::ImpactFromPosition(suwakb->value())));
+
+    sim::restart(state_, suwakv1->value(), suwakm1->value(), suwakb->value());
+    opism2->setCaption(numberText(state_.m));
+
+    frame_.SetDevicePixelRatio(devicePixelRatioF());
+    rysunek2();
+}
+
+void TForm1::centreOnScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    adjustSize();
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                    screen->availableGeometry()));
+}
+
+QString TForm1::numberText(long double value) const {
+    return QString::fromStdString(render::FormatGeneral(value, decimalSeparator_));
+}
+
+void TForm1::rysunek2() {
+    stateBeforeShownFrame_ = state_;
+    frame_.Draw(state_, decimalSeparator_, [this] { Timer1->stop(); });
+    wykres1->showFrame(frame_.image());
+}
+
+void TForm1::redrawAtCurrentRatio() {
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == frame_.image().devicePixelRatio()) return;
+    frame_.SetDevicePixelRatio(ratio);
+    // Drawing from a copy repeats the frame on show without moving the
+    // experiment on: only the listed events may advance it.
+    sim::SimState replay = stateBeforeShownFrame_;
+    frame_.Draw(replay, decimalSeparator_);
+    wykres1->showFrame(frame_.image());
+}
+
+void TForm1::Start1Click() {
+    // Restarting a running QTimer would restart its period as well.
+    if (!Timer1->isActive()) Timer1->start();
+    state_.dt = sim::kRunningDt;
+    suwakb->setEnabled(false);
+    suwakm1->setEnabled(false);
+    suwakv1->setEnabled(false);
+    StaticText1->setText(kStatusRunning);
+}
+
+void TForm1::Stop11Click() { Timer1->stop(); }
+
+void TForm1::wyczysc1Click() {
+    Timer1->stop();
+    suwakb->setEnabled(true);
+    suwakm1->setEnabled(true);
+    suwakv1->setEnabled(true);
+    StaticText1->setText(kStatusAfterRestart);
+    sim::restart(state_, suwakv1->value(), suwakm1->value(), suwakb->value());
+    rysunek2();
+}
+
+void TForm1::Koniec1Click() {
+    // exit() leaves the event loop at once; quit() would first ask every
+    // window to close and run their close handlers.
+    QCoreApplication::exit(0);
+}
+
+void TForm1::Opisprogramu1Click() { auto* dialog = new Tform3(this); dialog->setAttribute(Qt::WA_DeleteOnClose); dialog->exec(); }
+void TForm1::Oprogramie1Click()   { auto* dialog = new Tform2(this); dialog->setAttribute(Qt::WA_DeleteOnClose); dialog->exec(); }
+
+void TForm1::Timer1Timer() { rysunek2(); }
+
+void TForm1::suwakv1Change() {
+    opisv1->setCaption(QString::number(suwakv1->value()));
+    state_.v1 = static_cast<double>(suwakv1->value() * state_.k);
+    rysunek2();
+}
+
+void TForm1::suwakm1Change() {
+    state_.m = sim::MassRatioFromPosition(suwakm1->value());
+    opism2->setCaption(numberText(state_.m));
+}
+
+void TForm1::suwakbChange() {
+    state_.b = sim::ImpactFromPosition(suwakb->value());
+    opisb2->setCaption(numberText(state_.b));
+    rysunek2();
+}

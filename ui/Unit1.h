@@ -1,0 +1,89 @@
+// The main window: sliders for the three parameters, their value labels, the
+// picture of the experiment, the status line, the animation timer and the
+// menu bar, with the handlers behind the commands, sliders and timer.
+#pragma once
+
+#include <QMainWindow>
+
+#include <string>
+
+#include "render/qt/qt_frame.h"
+#include "sim/simulation.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QSlider;
+class QTimer;
+class CircleShape;
+class FramePicture;
+class StaticText;
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // The decimal separator of the value labels and readouts.  The program
+    // reads it once, at start, from the system locale; tests pass their own.
+    static std::string SystemDecimalSeparator();
+
+    explicit TForm1(std::string decimalSeparator = SystemDecimalSeparator(),
+                    QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    const sim::SimState& state() const { return state_; }
+
+public slots:
+    void Start1Click();
+    void Stop11Click();
+    void wyczysc1Click();
+    void Koniec1Click();
+    void Opisprogramu1Click();
+    void Oprogramie1Click();
+    void Timer1Timer();
+    void suwakv1Change();
+    void suwakm1Change();
+    void suwakbChange();
+
+private:
+    void createControls();
+    void createMenu();
+    void FormCreate();
+    void centreOnScreen();
+    void rysunek2();
+    void redrawAtCurrentRatio();
+    QString numberText(long double value) const;
+
+    const std::string decimalSeparator_;
+    sim::SimState state_;
+    // The state as it was before the frame on show was drawn: drawing it
+    // again reproduces that frame exactly without advancing the experiment.
+    sim::SimState stateBeforeShownFrame_;
+    render::QtFrame frame_;
+
+    CircleShape* Shape1 = nullptr;
+    FramePicture* wykres1 = nullptr;
+    QSlider* suwakv1 = nullptr;
+    QSlider* suwakm1 = nullptr;
+    QSlider* suwakb = nullptr;
+    StaticText* opis1 = nullptr;
+    StaticText* opis2 = nullptr;
+    StaticText* opis4 = nullptr;
+    StaticText* opisb1 = nullptr;
+    StaticText* opisb2 = nullptr;
+    StaticText* opism = nullptr;
+    StaticText* opism2 = nullptr;
+    StaticText* opiv = nullptr;
+    StaticText* opisv1 = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QTimer* Timer1 = nullptr;
+    QMenuBar* MainMenu1 = nullptr;
+    QAction* Start1 = nullptr;
+    QAction* Stop11 = nullptr;
+    QAction* wyczysc1 = nullptr;
+    QAction* Koniec1 = nullptr;
+    QMenu* Pomoc1 = nullptr;
+    QAction* Opisprogramu1 = nullptr;
+    QAction* Oprogramie1 = nullptr;
+};
