@@ -1,0 +1,83 @@
+// A freshly started main window and typed access to its controls by name.
+#pragma once
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "render/qt/qt_frame.h"
+#include "sim/simulation.h"
+#include "ui/Unit1.h"
+#include "ui/frame_picture.h"
+
+namespace windowtest {
+
+inline const QString kStatusAtStartUp = QStringLiteral("Ustaw parametry i nasiśnij Start");
+inline const QString kStatusAfterRestart = QStringLiteral("Ustaw parametry i nasiśnij \"Start\"");
+inline const QString kStatusRunning = QStringLiteral("Aby zmienić parametry wybierz \"Restart\"");
+
+template <typename T>
+T* Control(const QObject& form, const char* name) {
+    T* control = form.findChild<T*>(QString::fromLatin1(name));
+    if (control == nullptr) ADD_FAILURE() << "no control named " << name;
+    return control;
+}
+
+// What the picture shows, as the screen would get it.
+inline QImage Shown(FramePicture& picture) {
+    return picture.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The frame that drawing `before` gives, drawn independently of the window.
+inline QImage ReferenceFrame(sim::SimState before, const std::string& separator) {
+    render::QtFrame frame(1.0);
+    frame.Draw(before, separator);
+    return frame.image().convertToFormat(QImage::Format_RGB32);
+}
+
+class FormTest : public ::testing::Test {
+protected:
+    explicit FormTest(std::string separator = ".")
+        : separator(std::move(separator)), form(std::make_unique<TForm1>(this->separator)) {}
+
+    QTimer& timer() { return *Control<QTimer>(*form, "Timer1"); }
+    QSlider& slider(const char* name) { return *Control<QSlider>(*form, name); }
+    QLabel& label(const char* name) { return *Control<QLabel>(*form, name); }
+    QAction& action(const char* name) { return *Control<QAction>(*form, name); }
+    FramePicture& picture() { return *Control<FramePicture>(*form, "wykres1"); }
+    const sim::SimState& state() const { return form->state(); }
+
+    bool slidersEnabled() {
+        const bool speed = slider("suwakv1").isEnabled();
+        EXPECT_EQ(speed, slider("suwakm1").isEnabled());
+        EXPECT_EQ(speed, slider("suwakb").isEnabled());
+        return speed;
+    }
+
+    // Ticks through the timer's handler until the timer goes off; returns the
+    // number of ticks, or 0 if it was still on after maxTicks.
+    int tickUntilTimerOff(int maxTicks, sim::SimState* stateBeforeLastTick = nullptr) {
+        for (int tick = 1; tick <= maxTicks; ++tick) {
+            if (stateBeforeLastTick != nullptr) *stateBeforeLastTick = state();
+            form->Timer1Timer();
+            if (!timer().isActive()) return tick;
+        }
+        return 0;
+    }
+
+    const std::string separator;
+    std::unique_ptr<TForm1> form;
+};
+
+}  // namespace windowtest

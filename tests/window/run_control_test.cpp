@@ -1,0 +1,164 @@
+// Idle, Running and Paused against every command, slider move and the timer.
+#include "tests/window/form_fixture.h"
+
+namespace windowtest {
+namespace {
+
+enum class From { Idle, Running, Paused };
+enum class Event { Start, Stop, Restart, SpeedKey, MassKey, ImpactKey, TimerRuns };
+enum class Status { AtStartUp, AfterRestart, Running };
+
+struct Transition {
+    From from;
+    Event event;
+    bool timerOn;
+    double dt;
+    bool slidersEnabled;
+    Status status;
+    bool redrawn;        // a new frame was drawn (by the event or the timer)
+    bool ball1Moved;     // the experiment advanced
+    bool sliderMoved;    // the key moved the slider (only for the *Key events)
+};
+
+constexpr double kRun = sim::kRunningDt;
+
+const Transition kTransitions[] = {
+    // from           event              timer  dt    sliders status                 redraw moved slider
+    {From::Idle,    Event::Start,      true,  kRun, false, Status::Running,      true,  true,  false},
+    {From::Idle,    Event::Stop,       false, 0.0,  true,  Status::AtStartUp,    false, false, false},
+    {From::Idle,    Event::Restart,    false, 0.0,  true,  Status::AfterRestart, true,  false, false},
+    {From::Idle,    Event::SpeedKey,   false, 0.0,  true,  Status::AtStartUp,    true,  false, true},
+    {From::Idle,    Event::MassKey,    false, 0.0,  true,  Status::AtStartUp,    false, false, true},
+    {From::Idle,    Event::ImpactKey,  false, 0.0,  true,  Status::AtStartUp,    true,  false, true},
+    {From::Idle,    Event::TimerRuns,  false, 0.0,  true,  Status::AtStartUp,    false, false, false},
+    {From::Running, Event::Start,      true,  kRun, false, Status::Running,      true,  true,  false},
+    {From::Running, Event::Stop,       false, kRun, false, Status::Running,      false, false, false},
+    {From::Running, Event::Restart,    false, 0.0,  true,  Status::AfterRestart, true,  false, false},
+    {From::Running, Event::SpeedKey,   true,  kRun, false, Status::Running,      true,  true,  false},
+    {From::Running, Event::MassKey,    true,  kRun, false, Status::Running,      true,  true,  false},
+    {From::Running, Event::ImpactKey,  true,  kRun, false, Status::Running,      true,  true,  false},
+    {From::Running, Event::TimerRuns,  true,  kRun, false, Status::Running,      true,  true,  false},
+    {From::Paused,  Event::Start,      true,  kRun, false, Status::Running,      true,  true,  false},
+    {From::Paused,  Event::Stop,       false, kRun, false, Status::Running,      false, false, false},
+    {From::Paused,  Event::Restart,    false, 0.0,  true,  Status::AfterRestart, true,  false, false},
+    {From::Paused,  Event::SpeedKey,   false, kRun, false, Status::Running,      false, false, false},
+    {From::Paused,  Event::MassKey,    false, kRun, false, Status::Running,      false, false, false},
+    {From::Paused,  Event::ImpactKey,  false, kRun, false, Status::Running,      false, false, false},
+    {From::Paused,  Event::TimerRuns,  false, kRun, false, Status::Running,      false, false, false},
+};
+
+const char* SliderOf(Event event) {
+    switch (event) {
+        case Event::SpeedKey: return "suwakv1";
+        case Event::MassKey: return "suwakm1";
+        case Event::ImpactKey: return "suwakb";
+        default: return nullptr;
+    }
+}
+
+QString TextOf(Status status) {
+    switch (status) {
+        case Status::AtStartUp: return kStatusAtStartUp;
+        case Status::AfterRestart: return kStatusAfterRestart;
+        case Status::Running: return kStatusRunning;
+    }
+    return {};
+}
+
+// Long enough for the 30 ms timer to tick at least once even on a busy
+// machine; the Running rows are the only ones where a tick is expected.
+constexpr int kTimerWaitMs = 150;
+
+class RunControlTest : public FormTest, public ::testing::WithParamInterface<Transition> {
+protected:
+    void reach(From from) {
+        if (from == From::Idle) return;
+        form->Start1Click();
+        form->Timer1Timer();
+        form->Timer1Timer();
+        if (from == From::Paused) form->Stop11Click();
+    }
+
+    void apply(Event event) {
+        switch (event) {
+            case Event::Start: form->Start1Click(); break;
+            case Event::Stop: form->Stop11Click(); break;
+            case Event::Restart: form->wyczysc1Click(); break;
+            case Event::SpeedKey:
+            case Event::MassKey:
+            case Event::ImpactKey: QTest::keyClick(&slider(SliderOf(event)), Qt::Key_Right); break;
+            case Event::TimerRuns: break;
+        }
+        // Every row lets real time pass, so a running timer shows itself.
+        QTest::qWait(kTimerWaitMs);
+    }
+};
+
+TEST_P(RunControlTest, TimerDtSlidersStatusAndPicture) {
+    const Transition& row = GetParam();
+    reach(row.from);
+    const double x1Before = state().x1;
+    const qint64 frameBefore = picture().shownFrame()->cacheKey();
+    const char* sliderName = SliderOf(row.event);
+    const int positionBefore = sliderName ? slider(sliderName).value() : 0;
+
+    apply(row.event);
+
+    EXPECT_EQ(timer().isActive(), row.timerOn);
+    EXPECT_EQ(state().dt, row.dt);
+    EXPECT_EQ(slidersEnabled(), row.slidersEnabled);
+    EXPECT_EQ(label("StaticText1").text(), TextOf(row.status));
+    EXPECT_EQ(picture().shownFrame()->cacheKey() != frameBefore, row.redrawn);
+    if (row.event == Event::Restart) {
+        EXPECT_EQ(state().x1, sim::kStartX);
+        EXPECT_EQ(state().hit, 0);
+    } else {
+        EXPECT_EQ(state().x1 != x1Before, row.ball1Moved);
+    }
+    if (sliderName != nullptr) {
+        const int lineSize = slider(sliderName).singleStep();
+        EXPECT_EQ(slider(sliderName).value(), positionBefore + (row.sliderMoved ? lineSize : 0));
+    }
+}
+
+std::string RowName(const ::testing::TestParamInfo<Transition>& info) {
+    static const char* const kFrom[] = {"Idle", "Running", "Paused"};
+    static const char* const kEvent[] = {"Start", "Stop", "Restart", "SpeedKey",
+                                         "MassKey", "ImpactKey", "TimerRuns"};
+    return std::string(kFrom[static_cast<int>(info.param.from)]) + "_" +
+           kEvent[static_cast<int>(info.param.event)];
+}
+
+INSTANTIATE_TEST_SUITE_P(AllStates, RunControlTest, ::testing::ValuesIn(kTransitions), RowName);
+
+// Start itself draws nothing: the first moving frame comes with the first tick.
+TEST_F(FormTest, StartLeavesThePictureToTheFirstTick) {
+    const qint64 frameBefore = picture().shownFrame()->cacheKey();
+    form->Start1Click();
+    EXPECT_EQ(picture().shownFrame()->cacheKey(), frameBefore);
+    EXPECT_EQ(state().x1, sim::kStartX);
+}
+
+// Start while running must not restart the timer's period: a tick that is
+// due stays due.
+TEST_F(FormTest, StartWhileRunningKeepsTheTickThatIsDue) {
+    form->Start1Click();
+    QTest::qWait(20);
+    const int remainingBefore = timer().remainingTime();
+    form->Start1Click();
+    EXPECT_LE(timer().remainingTime(), remainingBefore);
+}
+
+// A disabled slider gives the focus up; enabling it again does not take it back.
+TEST_F(FormTest, StartTakesTheFocusFromTheSpeedSliderAndRestartDoesNotGiveItBack) {
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_EQ(QApplication::focusWidget(), &slider("suwakv1"));
+    form->Start1Click();
+    EXPECT_FALSE(slider("suwakv1").hasFocus());
+    form->wyczysc1Click();
+    EXPECT_FALSE(slider("suwakv1").hasFocus());
+}
+
+}  // namespace
+}  // namespace windowtest

@@ -1,0 +1,110 @@
+// Whole runs driven tick by tick through the timer's handler.
+#include "tests/window/form_fixture.h"
+
+namespace windowtest {
+namespace {
+
+constexpr int kDefaultRunTicks = 217;
+constexpr int kMaxTicks = 2000;
+
+struct Centres {
+    int x1, y1, x2, y2;
+    friend bool operator==(const Centres&, const Centres&) = default;
+};
+
+Centres DrawnCentres(const sim::SimState& s) {
+    return {s.px1, s.py1 - s.h, s.px2, s.py2 + s.h};
+}
+
+void PrintTo(const Centres& c, std::ostream* os) {
+    *os << "(" << c.x1 << ", " << c.y1 << ") and (" << c.x2 << ", " << c.y2 << ")";
+}
+
+using WholeRunTest = FormTest;
+
+TEST_F(WholeRunTest, DefaultRunEndsAtTick217AndShowsTheFinalFrame) {
+    form->Start1Click();
+    sim::SimState beforeLastTick;
+    EXPECT_EQ(tickUntilTimerOff(kMaxTicks, &beforeLastTick), kDefaultRunTicks);
+
+    EXPECT_EQ(DrawnCentres(state()), (Centres{332, 10, 476, 240}));
+    EXPECT_EQ(Shown(picture()), ReferenceFrame(beforeLastTick, separator));
+    // Ended by itself: Paused, with the sliders still locked.
+    EXPECT_EQ(state().dt, sim::kRunningDt);
+    EXPECT_FALSE(slidersEnabled());
+    EXPECT_EQ(label("StaticText1").text(), kStatusRunning);
+}
+
+TEST_F(WholeRunTest, FirstTickMovesBall1ByTwoPixels) {
+    form->Start1Click();
+    form->Timer1Timer();
+    EXPECT_EQ(state().px1, sim::kStartX + 2);
+}
+
+TEST_F(WholeRunTest, StopAndStartContinuesWhereItStopped) {
+    TForm1 uninterrupted(separator);
+    uninterrupted.Start1Click();
+    for (int tick = 0; tick < 100; ++tick) uninterrupted.Timer1Timer();
+
+    form->Start1Click();
+    for (int tick = 0; tick < 50; ++tick) form->Timer1Timer();
+    form->Stop11Click();
+    EXPECT_FALSE(slidersEnabled());
+    form->Start1Click();
+    for (int tick = 0; tick < 50; ++tick) form->Timer1Timer();
+
+    const sim::SimState& a = uninterrupted.state();
+    const sim::SimState& b = state();
+    EXPECT_EQ(DrawnCentres(b), DrawnCentres(a));
+    EXPECT_EQ(b.x1, a.x1);
+    EXPECT_EQ(b.y1, a.y1);
+    EXPECT_EQ(b.x2, a.x2);
+    EXPECT_EQ(b.y2, a.y2);
+    EXPECT_EQ(b.hit, a.hit);
+    EXPECT_FALSE(slidersEnabled());
+}
+
+TEST_F(WholeRunTest, StartAfterTheRunHasEndedStopsAgainOnTheNextTick) {
+    form->Start1Click();
+    ASSERT_EQ(tickUntilTimerOff(kMaxTicks), kDefaultRunTicks);
+    const Centres final = DrawnCentres(state());
+
+    form->Start1Click();
+    EXPECT_TRUE(timer().isActive());
+    EXPECT_EQ(tickUntilTimerOff(1), 1);
+    EXPECT_EQ(DrawnCentres(state()), final);
+}
+
+// Impact 0 with equal masses never ends by itself: only Stop or Restart do.
+TEST_F(WholeRunTest, HeadOnRunWithEqualMassesKeepsTheTimerOn) {
+    slider("suwakb").setValue(0);
+    form->Start1Click();
+    EXPECT_EQ(tickUntilTimerOff(kMaxTicks), 0);
+    form->wyczysc1Click();
+    EXPECT_FALSE(timer().isActive());
+}
+
+// The help dialogs are modal, but the animation goes on behind them.
+class DialogWhileRunningTest : public FormTest,
+                               public ::testing::WithParamInterface<void (TForm1::*)()> {};
+
+TEST_P(DialogWhileRunningTest, TimerKeepsTickingAndTheDialogIsFreedOnClose) {
+    form->Start1Click();
+    QPointer<QWidget> dialog;
+    QTimer::singleShot(200, [&dialog] {
+        dialog = QApplication::activeModalWidget();
+        if (dialog) dialog->close();
+    });
+    const double x1Before = state().x1;
+    (form.get()->*GetParam())();
+    EXPECT_GT(state().x1, x1Before);
+    EXPECT_TRUE(timer().isActive());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(dialog.isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(HelpMenu, DialogWhileRunningTest,
+                         ::testing::Values(&TForm1::Opisprogramu1Click, &TForm1::Oprogramie1Click));
+
+}  // namespace
+}  // namespace windowtest
