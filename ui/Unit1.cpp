@@ -16,6 +16,7 @@
 #include "render/number_text.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/changed_region.h"
 #include "ui/circle_shape.h"
 #include "ui/frame_picture.h"
 #include "ui/static_text.h"
@@ -202,7 +203,7 @@ void TForm1::FormCreate() {
     sim::restart(state_, suwakv1->value(), suwakm1->value(), suwakb->value());
     opism2->setCaption(numberText(state_.m));
 
-    frame_.SetDevicePixelRatio(devicePixelRatioF());
+    for (render::QtFrame& frame : frames_) frame.SetDevicePixelRatio(devicePixelRatioF());
     rysunek2();
 }
 
@@ -220,19 +221,25 @@ QString TForm1::numberText(long double value) const {
 
 void TForm1::rysunek2() {
     stateBeforeShownFrame_ = state_;
-    frame_.Draw(state_, decimalSeparator_, [this] { Timer1->stop(); });
-    wykres1->showFrame(frame_.image());
+    const render::QtFrame& shown = frames_[shownFrame_];
+    render::QtFrame& next = frames_[1 - shownFrame_];
+    next.Draw(state_, decimalSeparator_, [this] { Timer1->stop(); });
+    // Most of the picture stays the same from one tick to the next;
+    // repainting and sending only what changed keeps a tick cheap.
+    wykres1->showFrame(next.image(), ChangedRegion(shown.image(), next.image()));
+    shownFrame_ = 1 - shownFrame_;
 }
 
 void TForm1::redrawAtCurrentRatio() {
     const qreal ratio = devicePixelRatioF();
-    if (ratio == frame_.image().devicePixelRatio()) return;
-    frame_.SetDevicePixelRatio(ratio);
+    render::QtFrame& shown = frames_[shownFrame_];
+    if (ratio == shown.image().devicePixelRatio()) return;
+    for (render::QtFrame& frame : frames_) frame.SetDevicePixelRatio(ratio);
     // Drawing from a copy repeats the frame on show without moving the
     // experiment on: only the listed events may advance it.
     sim::SimState replay = stateBeforeShownFrame_;
-    frame_.Draw(replay, decimalSeparator_);
-    wykres1->showFrame(frame_.image());
+    shown.Draw(replay, decimalSeparator_);
+    wykres1->showFrame(shown.image(), wykres1->rect());
 }
 
 void TForm1::Start1Click() {

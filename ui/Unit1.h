@@ -60,7 +60,10 @@ private:
     // The state as it was before the frame on show was drawn: drawing it
     // again reproduces that frame exactly without advancing the experiment.
     sim::SimState stateBeforeShownFrame_;
-    render::QtFrame frame_;
+    // Two frames used in turn: the one on show and the one being drawn.
+    // Comparing them finds the part of the picture a tick really changed.
+    render::QtFrame frames_[2];
+    int shownFrame_ = 0;
 
     CircleShape* Shape1 = nullptr;
     FramePicture* wykres1 = nullptr;

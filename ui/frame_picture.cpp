@@ -9,15 +9,23 @@ FramePicture::FramePicture(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void FramePicture::showFrame(const QImage& frame) {
+void FramePicture::showFrame(const QImage& frame, const QRegion& changed) {
     frame_ = &frame;
-    update();
+    // Each frame is drawn for one tick; showing it now, rather than on a
+    // later pass of the event loop, saves a posted update request per tick.
+    repaint(changed);
 }
 
 void FramePicture::paintEvent(QPaintEvent* event) {
     if (frame_ == nullptr) return;
     QPainter painter(this);
     // The frame has exactly the picture's logical size; its device pixel
-    // ratio makes it one to one on the screen's physical pixels.
-    painter.drawImage(event->rect(), *frame_, event->rect());
+    // ratio makes it one to one on the screen's physical pixels.  Source
+    // rectangles are in the image's own (physical) pixels.
+    const qreal ratio = frame_->devicePixelRatio();
+    for (const QRect& target : event->region()) {
+        const QRectF source(target.x() * ratio, target.y() * ratio, target.width() * ratio,
+                            target.height() * ratio);
+        painter.drawImage(target, *frame_, source);
+    }
 }

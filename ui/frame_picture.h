@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 class FramePicture : public QWidget {
@@ -12,10 +13,11 @@ class FramePicture : public QWidget {
 public:
     explicit FramePicture(QWidget* parent = nullptr);
 
-    // Shows `frame` from now on.  The image is not copied: the caller keeps it
-    // alive and draws the next frame into the same image, which avoids a
-    // deep copy of the whole frame on every tick.
-    void showFrame(const QImage& frame);
+    // Shows `frame` from now on, repainting `changed` at once (logical pixels): the
+    // part in which it differs from the frame shown so far.  The image is not
+    // copied: the caller keeps it alive and unchanged while it is shown,
+    // which avoids a deep copy of the whole frame on every tick.
+    void showFrame(const QImage& frame, const QRegion& changed);
 
     // What the picture shows at present (null before the first frame).
     const QImage* shownFrame() const { return frame_; }

@@ -40,6 +40,10 @@ int main(int argc, char** argv) {
                    stderr);
         return 1;
     }
+    // A tick changes only a few thousand pixels.  Sent over the X socket they
+    // cost less than a shared-memory image, whose every reuse waits for the
+    // server to finish reading it.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication application(argc, argv);
     kolidar::InstallFontSubstitutes();
     // The task bar takes its name from this (WM_CLASS).  A display name would
