@@ -1,7 +1,10 @@
 // The yardstick for the main window's start-up time and memory: an empty
-// QMainWindow of a given outer size, shown centred, nothing else.
-//   empty_window [WIDTHxHEIGHT]
+// QMainWindow of a given outer size, shown centred, nothing else.  With
+// "text" it also shows one line of text, which is what loading the fonts
+// alone costs.
+//   empty_window [WIDTHxHEIGHT] [text]
 #include <QApplication>
+#include <QLabel>
 #include <QMainWindow>
 #include <QScreen>
 #include <QStyle>
@@ -16,6 +19,8 @@ int main(int argc, char** argv) {
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Empty window"));
     window.setFixedSize(size);
+    if (argc > 2 && qstrcmp(argv[2], "text") == 0)
+        window.setCentralWidget(new QLabel(QStringLiteral("Ustaw parametry i nasiśnij Start")));
     window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size,
                                            QGuiApplication::primaryScreen()->availableGeometry()));
     window.show();
