@@ -94,7 +94,7 @@ const QString kWindowFace = "MS Sans Serif";
 const QString kArial = "Arial";
 
 const ControlCase kControls[] = {
-    // The about dialog.
+    // The about dialog.  Both headings ask for black weight, which reads as bold.
     {DialogKind::About, "Label2", {72, 8, 90, 37}, help_text::kSeriesHeading.toString(), "Arial Black", 26, {}, true},
     {DialogKind::About, "Label3", {72, 48, 177, 13}, help_text::kSeriesSubtitle.toString(), kWindowFace, 9, {}},
     {DialogKind::About, "StaticText6", {152, 80, 112, 28}, "Kolidar 2", kArial, 20, Qt::blue, true},
