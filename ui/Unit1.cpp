@@ -65,9 +65,12 @@ QAction* CreateCommand(const char* name, const QString& caption, QWidget* menu) 
     return action;
 }
 
+// The sizes title bars and task switchers ask of a window.  Large views take
+// the installed theme icon of the desktop entry, so the window does not carry
+// (and send to the display server) a 256-pixel image of its own.
 QIcon ProgramIcon() {
     QIcon icon;
-    for (int size : {16, 32, 48, 256})
+    for (int size : {16, 32, 48})
         icon.addFile(QStringLiteral(":/icons/kolidar-%1.png").arg(size), QSize(size, size));
     return icon;
 }
