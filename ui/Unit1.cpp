@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <utility>
+
 #include "render/number_text.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
