@@ -1,1 +1,16 @@
-# Unit2 and Unit3: the about and description dialogs.
+# Unit2 and Unit3: the about and description dialogs, with the fonts, parts
+# and banner picture they share.
+add_library(kolidar_dialogs STATIC
+  Unit2.cpp Unit2.h
+  Unit3.cpp Unit3.h
+  description_text.cpp description_text.h
+  help_dialog_frame.cpp help_dialog_frame.h
+  help_dialog_parts.cpp help_dialog_parts.h
+  help_texts.h
+  dialog_controls.cpp dialog_controls.h
+  banner_picture.cpp banner_picture.h
+  fonts.cpp fonts.h
+  resources/dialogs.qrc
+)
+target_include_directories(kolidar_dialogs PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(kolidar_dialogs PUBLIC Qt6::Widgets)

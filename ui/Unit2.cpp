@@ -1,0 +1,68 @@
+#include "ui/Unit2.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "ui/dialog_controls.h"
+#include "ui/help_dialog_frame.h"
+#include "ui/help_dialog_parts.h"
+
+namespace {
+
+constexpr QStringView kFreewareNotice =
+    u"Kolidar 2 jest programem typu freeware.\n"
+    u"\n"
+    u"Wolno go bezpłatnie używać, kopiować i rozpowszechniać w niezmienionej "
+    u"postaci, bez pobierania jakichkolwiek opłat.\n"
+    u"\n"
+    u"Program jest udostępniany bez żadnej gwarancji. Autor nie odpowiada "
+    u"za skutki jego używania.\n"
+    u"\n"
+    u"Uwagi prosimy kierować przez stronę podaną niżej.";
+
+QPlainTextEdit* AddNoticeBox(QWidget& parent)
+{
+    auto* memo = new QPlainTextEdit(kFreewareNotice.toString(), &parent);
+    memo->setObjectName(QStringLiteral("Memo1"));
+    memo->setGeometry(72, 128, 321, 153);
+    memo->setFont(kolidar::PixelFont(QStringLiteral("Arial"), 12));
+    memo->setReadOnly(true);
+    // Read-only, but still reachable with Tab and scrollable with the keys.
+    memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette palette = memo->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+    memo->setPalette(palette);
+    return memo;
+}
+
+}  // namespace
+
+Tform2::Tform2(QWidget* owner) : QDialog(owner)
+{
+    kolidar::ShapeHelpDialog(*this, {QStringLiteral("form2"), QStringLiteral("O programie"),
+                                     QSize(403, 331), 9});
+
+    Image1 = kolidar::AddBanner(*this, QStringLiteral("Image1"), {8, 0});
+    Label2 = kolidar::AddSeriesHeading(*this, QStringLiteral("Label2"), {72, 8});
+    Label3 = kolidar::AddSeriesSubtitle(*this, QStringLiteral("Label3"), {72, 48});
+    StaticText6 = kolidar::AddProgramName(*this, {152, 80});
+    StaticText8 = kolidar::AddFreewareMark(*this, {336, 88});
+    Memo1 = AddNoticeBox(*this);
+    Label1 = kolidar::AddCreditLine(*this, QStringLiteral("Label1"), {72, 288});
+    Label4 = kolidar::AddWebAddress(*this, QStringLiteral("Label4"), {73, 305});
+    OKButton = kolidar::AddOkButton(*this, {231, 292});
+
+    setTabOrder(OKButton, Memo1);
+}
+
+void Tform2::keyPressEvent(QKeyEvent* event)
+{
+    if (!kolidar::ConsumeCancelKey(*event))
+        QDialog::keyPressEvent(event);
+}

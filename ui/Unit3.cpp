@@ -1,0 +1,141 @@
+#include "ui/Unit3.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include "ui/dialog_controls.h"
+#include "ui/help_dialog_frame.h"
+#include "ui/help_dialog_parts.h"
+
+namespace {
+
+// Windows' code for the Central European character set, which the Polish of
+// the text needs.
+constexpr int kCentralEuropeanCharSet = 238;
+
+constexpr int kPointsPerInch = 72;
+
+QTextEdit* AddDescriptionBox(QWidget& parent)
+{
+    auto* edit = new QTextEdit(&parent);
+    edit->setObjectName(QStringLiteral("RichEdit1"));
+    edit->setGeometry(72, 104, 353, 233);
+    edit->setFont(kolidar::PixelFont(QStringLiteral("Times New Roman"), 13));
+    edit->setReadOnly(true);
+    edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    edit->setAcceptRichText(false);
+    edit->setLineWrapMode(QTextEdit::WidgetWidth);
+    edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The box opens holding one empty line, with the caret after it, so the
+    // text starts on the second line.
+    edit->setPlainText(QStringLiteral("\n"));
+    edit->moveCursor(QTextCursor::End);
+    return edit;
+}
+
+}  // namespace
+
+Tform3::Tform3(QWidget* owner) : QDialog(owner)
+{
+    kolidar::ShapeHelpDialog(*this, {QStringLiteral("form3"), QStringLiteral("Opis programu"),
+                                     QSize(432, 379), 11});
+
+    Image2 = kolidar::AddBanner(*this, QStringLiteral("Image2"), {8, 8});
+    Label3 = kolidar::AddSeriesHeading(*this, QStringLiteral("Label3"), {72, 8});
+    Label4 = kolidar::AddSeriesSubtitle(*this, QStringLiteral("Label4"), {72, 48});
+    StaticText6 = kolidar::AddProgramName(*this, {152, 72});
+    StaticText8 = kolidar::AddFreewareMark(*this, {336, 72});
+    RichEdit1 = AddDescriptionBox(*this);
+    Label1 = kolidar::AddCreditLine(*this, QStringLiteral("Label1"), {40, 344});
+    Label2 = kolidar::AddWebAddress(*this, QStringLiteral("Label2"), {41, 361});
+    OKButton = kolidar::AddOkButton(*this, {191, 344});
+
+    setTabOrder(OKButton, RichEdit1);
+    FormCreate();
+}
+
+void Tform3::keyPressEvent(QKeyEvent* event)
+{
+    if (!kolidar::ConsumeCancelKey(*event))
+        QDialog::keyPressEvent(event);
+}
+
+void Tform3::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Building the text left the caret, and so the view, at its end; the
+    // reader starts at the top.  The caret itself stays where it is.
+    RichEdit1->verticalScrollBar()->setValue(0);
+}
+
+void Tform3::FormCreate()
+{
+    SetBaseFont(kCentralEuropeanCharSet, QStringLiteral("Times New Roman"), 10);
+    AppendRun(QString());
+    for (const kolidar::DescriptionRun& run : kolidar::DescriptionRuns()) {
+        if (run.look)
+            SetRunStyle(run.look->colour, run.look->styles);
+        switch (run.placement) {
+        case kolidar::RunPlacement::AtCaret:
+            AppendRun(run.text);
+            break;
+        case kolidar::RunPlacement::NewParagraph:
+            AppendParagraph(run.text);
+            break;
+        case kolidar::RunPlacement::StyleOnly:
+            break;
+        }
+    }
+}
+
+void Tform3::SetBaseFont(int charSet, const QString& face, int pointSize)
+{
+    // Qt text is Unicode throughout: a character set needs no selecting, any
+    // face with Latin Extended-A glyphs shows the Polish letters.
+    Q_UNUSED(charSet);
+    QTextCharFormat format;
+    format.setFontFamilies({face});
+    RichEdit1->mergeCurrentCharFormat(format);
+
+    // Points become whole pixels at the screen's resolution, rounded the way
+    // the layout's pixel heights were derived (10 points at 96 dpi: 13 px).
+    const int dpi = RichEdit1->logicalDpiY();
+    QFont font = RichEdit1->font();
+    font.setPixelSize((pointSize * dpi + kPointsPerInch / 2) / kPointsPerInch);
+    RichEdit1->setFont(font);
+}
+
+void Tform3::SetRunStyle(const QColor& colour, kolidar::FontStyles styles)
+{
+    // A style set replaces the previous one: absent styles are switched off.
+    QTextCharFormat format;
+    format.setForeground(colour);
+    format.setFontWeight(styles.testFlag(kolidar::FontStyle::Bold) ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(styles.testFlag(kolidar::FontStyle::Italic));
+    format.setFontUnderline(styles.testFlag(kolidar::FontStyle::Underline));
+    RichEdit1->mergeCurrentCharFormat(format);
+}
+
+void Tform3::AppendRun(const QString& text)
+{
+    RichEdit1->insertPlainText(text);
+}
+
+void Tform3::AppendParagraph(const QString& text)
+{
+    // A new paragraph at the end takes the look last set, even one set with
+    // no text after it, and the caret follows it so later runs continue it.
+    const QTextCharFormat pending = RichEdit1->currentCharFormat();
+    QTextCursor cursor = RichEdit1->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertBlock(cursor.blockFormat(), pending);
+    cursor.insertText(text, pending);
+    RichEdit1->setTextCursor(cursor);
+}

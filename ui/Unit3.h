@@ -1,0 +1,40 @@
+// The description dialog: explains the physics of the experiment and the
+// menu commands in a formatted, read-only text built run by run.
+#pragma once
+
+#include <QDialog>
+
+#include "ui/description_text.h"
+
+class QLabel;
+class QPushButton;
+class QTextEdit;
+
+class Tform3 : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit Tform3(QWidget* owner = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // These act on RichEdit1 at its caret, the way typing would.
+    void SetBaseFont(int charSet, const QString& face, int pointSize);
+    void SetRunStyle(const QColor& colour, kolidar::FontStyles styles);
+    void AppendRun(const QString& text);
+    void AppendParagraph(const QString& text);
+    void FormCreate();
+
+    QLabel* Image2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* StaticText6;
+    QLabel* StaticText8;
+    QTextEdit* RichEdit1;
+    QLabel* Label1;
+    QLabel* Label2;
+    QPushButton* OKButton;
+};
