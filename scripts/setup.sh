@@ -1,9 +1,11 @@
-# Shared by scripts/run and scripts/test: installs what the build needs and is
-# missing, then configures and builds.  Source it; do not run it.
+# Shared by the scripts: installs what the build needs and is missing, then
+# configures and builds.  Source it; do not run it.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
+# The machines are shared by several engineers building at once.
+KOLIDAR_JOBS="${KOLIDAR_JOBS:-2}"
 
 KOLIDAR_PACKAGES=(
   build-essential cmake ninja-build pkg-config
@@ -11,11 +13,15 @@ KOLIDAR_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
   xvfb xauth
+  # the packaging checks: dpkg-shlibdeps, the validators, `file` and xwininfo
+  dpkg-dev desktop-file-utils appstream file x11-utils
 )
 
+# Installs the build's packages and any extra ones given, skipping those
+# already installed.
 kolidar_install_missing() {
   local missing=() pkg
-  for pkg in "${KOLIDAR_PACKAGES[@]}"; do
+  for pkg in "${KOLIDAR_PACKAGES[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -26,6 +32,7 @@ kolidar_install_missing() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# Configures BUILD_DIR on its first use (extra arguments go to cmake) and builds it.
 kolidar_build() {
   local werror=OFF
   [ "${CI:-}" = "true" ] && werror=ON
@@ -34,5 +41,5 @@ kolidar_build() {
   else
     cmake "$BUILD_DIR" -DKOLIDAR_WERROR="$werror" "$@" >/dev/null
   fi
-  cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+  cmake --build "$BUILD_DIR" --parallel "$KOLIDAR_JOBS"
 }

@@ -14,7 +14,9 @@ TEST(Mappings, MassRatio) {
     const double want[] = {0.2, 0.4, 0.6, 0.8, 1.0, 2.0, 3.0, 4.0, 5.0};
     for (int p = sim::kMassMin; p <= sim::kMassMax; ++p) {
         EXPECT_EQ(sim::MassRatioFromPosition(p), want[p - 1]) << "position " << p;
-        if (p <= 5) EXPECT_EQ(sim::MassRatioFromPosition(p), p / 5.0) << "position " << p;
+        if (p <= 5) {
+            EXPECT_EQ(sim::MassRatioFromPosition(p), p / 5.0) << "position " << p;
+        }
     }
 }
 
