@@ -1,5 +1,6 @@
 // Whole runs driven tick by tick through the timer's handler.
 #include "tests/window/form_fixture.h"
+#include "tests/window/modal_dialog.h"
 
 namespace windowtest {
 namespace {
@@ -90,17 +91,14 @@ class DialogWhileRunningTest : public FormTest,
 
 TEST_P(DialogWhileRunningTest, TimerKeepsTickingAndTheDialogIsFreedOnClose) {
     form->Start1Click();
-    QPointer<QWidget> dialog;
-    QTimer::singleShot(200, [&dialog] {
-        dialog = QApplication::activeModalWidget();
-        if (dialog) dialog->close();
-    });
+    const ModalDialogAccepter accepter(200);
     const double x1Before = state().x1;
     (form.get()->*GetParam())();
     EXPECT_GT(state().x1, x1Before);
     EXPECT_TRUE(timer().isActive());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(dialog.isNull());
+    ASSERT_EQ(accepter.accepted(), 1);
+    DeleteClosedDialogs();
+    EXPECT_TRUE(accepter.lastAccepted().isNull());
 }
 
 INSTANTIATE_TEST_SUITE_P(HelpMenu, DialogWhileRunningTest,

@@ -1,0 +1,41 @@
+// The help dialogs opened and closed many times through the main window's
+// own menu handlers, which create each dialog, exec() it and leave its
+// deletion to WA_DeleteOnClose.
+#include <QDialog>
+
+#include "tests/window/form_fixture.h"
+#include "tests/window/modal_dialog.h"
+
+namespace endurance {
+namespace {
+
+constexpr int kOpenings = 1'000;
+
+struct HelpMenuItem {
+    const char* name;
+    void (TForm1::*open)();
+};
+
+const HelpMenuItem kHelpMenu[] = {
+    {"Opisprogramu1", &TForm1::Opisprogramu1Click},
+    {"Oprogramie1", &TForm1::Oprogramie1Click},
+};
+
+class RepeatedDialogTest : public windowtest::FormTest, public ::testing::WithParamInterface<HelpMenuItem> {};
+
+TEST_P(RepeatedDialogTest, EveryDialogIsDeletedOnClose) {
+    const windowtest::ModalDialogAccepter accepter;
+    for (int opening = 1; opening <= kOpenings; ++opening) {
+        (form.get()->*GetParam().open)();
+        ASSERT_EQ(accepter.accepted(), opening);
+        windowtest::DeleteClosedDialogs();
+        ASSERT_TRUE(accepter.lastAccepted().isNull()) << "dialog " << opening << " outlived its closing";
+    }
+    EXPECT_TRUE(form->findChildren<QDialog*>().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(HelpMenu, RepeatedDialogTest, ::testing::ValuesIn(kHelpMenu),
+                         [](const ::testing::TestParamInfo<HelpMenuItem>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace endurance
