@@ -5,6 +5,7 @@
 #include <memory>
 #include <random>
 #include <sstream>
+#include <utility>
 
 #include "tests/endurance/state_bits.h"
 #include "tests/window/form_fixture.h"
@@ -28,64 +29,67 @@ constexpr Weighted kMix[] = {
     {Action::MoveImpact, 40}, {Action::OpenDescription, 4}, {Action::OpenAbout, 4},
 };
 
-const char* NameOf(Action action) {
-    switch (action) {
+struct SliderRange {
+    Action move;
+    const char* name;
+    int minimum, maximum;
+};
+
+constexpr SliderRange kSliders[] = {
+    {Action::MoveSpeed, "suwakv1", sim::kSpeedMin, sim::kSpeedMax},
+    {Action::MoveMass, "suwakm1", sim::kMassMin, sim::kMassMax},
+    {Action::MoveImpact, "suwakb", sim::kImpactMin, sim::kImpactMax},
+};
+
+const SliderRange* SliderMovedBy(Action action) {
+    for (const SliderRange& slider : kSliders) {
+        if (slider.move == action) return &slider;
+    }
+    return nullptr;
+}
+
+std::string Text(const UserEvent& event) {
+    if (const SliderRange* slider = SliderMovedBy(event.action)) {
+        return std::string(slider->name) + "=" + std::to_string(event.position);
+    }
+    switch (event.action) {
         case Action::Start:
             return "Start";
         case Action::Stop:
             return "Stop";
         case Action::Restart:
             return "Restart";
-        case Action::MoveSpeed:
-            return "suwakv1";
-        case Action::MoveMass:
-            return "suwakm1";
-        case Action::MoveImpact:
-            return "suwakb";
         case Action::Tick:
             return "Tick";
         case Action::OpenDescription:
             return "Opis programu";
         case Action::OpenAbout:
             return "O programie";
+        default:
+            return "?";
     }
-    return "?";
 }
 
-bool IsSliderMove(Action action) {
-    return action == Action::MoveSpeed || action == Action::MoveMass || action == Action::MoveImpact;
-}
-
-std::string Text(const UserEvent& event) {
-    std::string text = NameOf(event.action);
-    if (IsSliderMove(event.action)) text += "=" + std::to_string(event.position);
-    return text;
+Action PickAction(std::mt19937_64& random) {
+    int pick = std::uniform_int_distribution(0, 999)(random);
+    for (const Weighted& entry : kMix) {
+        if (pick < entry.weight) return entry.action;
+        pick -= entry.weight;
+    }
+    return Action::Tick;
 }
 
 }  // namespace
 
 std::vector<UserEvent> RandomEvents(uint64_t seed, int count) {
     std::mt19937_64 random(seed);
-    std::uniform_int_distribution<int> perMille(0, 999);
     std::vector<UserEvent> events;
     events.reserve(static_cast<size_t>(count));
     while (static_cast<int>(events.size()) < count) {
-        int pick = perMille(random);
-        Action action = Action::Tick;
-        for (const Weighted& entry : kMix) {
-            if (pick < entry.weight) {
-                action = entry.action;
-                break;
-            }
-            pick -= entry.weight;
+        UserEvent event{PickAction(random)};
+        if (const SliderRange* slider = SliderMovedBy(event.action)) {
+            event.position = std::uniform_int_distribution(slider->minimum, slider->maximum)(random);
         }
-        UserEvent event{action};
-        if (action == Action::MoveSpeed)
-            event.position = std::uniform_int_distribution(sim::kSpeedMin, sim::kSpeedMax)(random);
-        if (action == Action::MoveMass)
-            event.position = std::uniform_int_distribution(sim::kMassMin, sim::kMassMax)(random);
-        if (action == Action::MoveImpact)
-            event.position = std::uniform_int_distribution(sim::kImpactMin, sim::kImpactMax)(random);
         events.push_back(event);
     }
     return events;
@@ -105,10 +109,41 @@ std::string Describe(std::span<const UserEvent> events) {
     return out.str();
 }
 
-WindowModel::WindowModel(const std::string& decimalSeparator)
-    : separator_(decimalSeparator), status_(windowtest::kStatusAtStartUp) {
+WindowModel::WindowModel(std::string decimalSeparator)
+    : separator_(std::move(decimalSeparator)), status_(windowtest::kStatusAtStartUp) {
     sim::restart(state_, speed_, mass_, impact_);
     redraw();
+}
+
+std::optional<std::string> WindowModel::apply(const UserEvent& event, int ticksBehindDialog) {
+    switch (event.action) {
+        case Action::Start:
+            start();
+            break;
+        case Action::Stop:
+            stop();
+            break;
+        case Action::Restart:
+            restartExperiment();
+            break;
+        case Action::MoveSpeed:
+        case Action::MoveMass:
+        case Action::MoveImpact:
+            moveSlider(event);
+            break;
+        case Action::Tick:
+            tick();
+            break;
+        case Action::OpenDescription:
+        case Action::OpenAbout:
+            return tickBehindDialog(ticksBehindDialog);
+    }
+    return std::nullopt;
+}
+
+int& WindowModel::countIn(ByRunState& counts) const {
+    if (slidersEnabled_) return counts.idle;
+    return timerOn_ ? counts.running : counts.paused;
 }
 
 void WindowModel::redraw() {
@@ -124,78 +159,61 @@ void WindowModel::tick() {
     if (timerOn_) redraw();
 }
 
-void WindowModel::moveSlider(int& position, int to) {
-    position = to;
-    ++coverage_.sliderMovesWhileIdle;
+void WindowModel::start() {
+    ++countIn(coverage_.starts);
+    if (!timerOn_ && state_.out1 && state_.out2) ++coverage_.startsAfterTheEnd;
+    timerOn_ = true;
+    state_.dt = sim::kRunningDt;
+    slidersEnabled_ = false;
+    status_ = windowtest::kStatusRunning;
 }
 
-std::optional<std::string> WindowModel::apply(const UserEvent& event, int ticksBehindDialog) {
-    const bool idle = slidersEnabled_;
-    const bool running = timerOn_;
+void WindowModel::stop() {
+    if (timerOn_) ++coverage_.stopsWhileRunning;
+    timerOn_ = false;
+}
+
+void WindowModel::restartExperiment() {
+    ++countIn(coverage_.restarts);
+    timerOn_ = false;
+    slidersEnabled_ = true;
+    status_ = windowtest::kStatusAfterRestart;
+    sim::restart(state_, speed_, mass_, impact_);
+    redraw();
+}
+
+void WindowModel::moveSlider(const UserEvent& event) {
+    if (!slidersEnabled_) {
+        ++coverage_.sliderMovesRefused;
+        return;
+    }
+    ++coverage_.sliderMovesWhileIdle;
     switch (event.action) {
-        case Action::Start:
-            if (idle)
-                ++coverage_.startsFromIdle;
-            else if (running)
-                ++coverage_.startsWhileRunning;
-            else
-                ++coverage_.startsFromPaused;
-            if (!running && state_.out1 && state_.out2) ++coverage_.startsAfterTheEnd;
-            timerOn_ = true;
-            state_.dt = sim::kRunningDt;
-            slidersEnabled_ = false;
-            status_ = windowtest::kStatusRunning;
-            break;
-        case Action::Stop:
-            if (running) ++coverage_.stopsWhileRunning;
-            timerOn_ = false;
-            break;
-        case Action::Restart:
-            if (idle)
-                ++coverage_.restartsFromIdle;
-            else if (running)
-                ++coverage_.restartsFromRunning;
-            else
-                ++coverage_.restartsFromPaused;
-            timerOn_ = false;
-            slidersEnabled_ = true;
-            status_ = windowtest::kStatusAfterRestart;
-            sim::restart(state_, speed_, mass_, impact_);
+        case Action::MoveSpeed:
+            speed_ = event.position;
+            state_.v1 = static_cast<double>(speed_ * state_.k);
             redraw();
             break;
-        case Action::MoveSpeed:
         case Action::MoveMass:
-        case Action::MoveImpact:
-            if (!slidersEnabled_) {
-                ++coverage_.sliderMovesRefused;
-                break;
-            }
-            if (event.action == Action::MoveSpeed) {
-                moveSlider(speed_, event.position);
-                state_.v1 = static_cast<double>(speed_ * state_.k);
-                redraw();
-            } else if (event.action == Action::MoveMass) {
-                moveSlider(mass_, event.position);
-                state_.m = sim::MassRatioFromPosition(mass_);
-            } else {
-                moveSlider(impact_, event.position);
-                state_.b = sim::ImpactFromPosition(impact_);
-                redraw();
-            }
+            // The mass ratio does not show before the collision: no redraw.
+            mass_ = event.position;
+            state_.m = sim::MassRatioFromPosition(mass_);
             break;
-        case Action::Tick:
-            tick();
+        default:
+            impact_ = event.position;
+            state_.b = sim::ImpactFromPosition(impact_);
+            redraw();
             break;
-        case Action::OpenDescription:
-        case Action::OpenAbout:
-            // The dialog is modal, but the timer goes on ticking behind it.
-            if (running) ++coverage_.dialogsWhileRunning;
-            coverage_.ticksBehindDialogs += ticksBehindDialog;
-            for (int n = 0; n < ticksBehindDialog; ++n) {
-                if (!timerOn_) return "the timer ticked behind the dialog although it should be off";
-                tick();
-            }
-            break;
+    }
+}
+
+std::optional<std::string> WindowModel::tickBehindDialog(int ticks) {
+    // The dialog is modal, but the timer goes on ticking behind it.
+    if (timerOn_) ++coverage_.dialogsWhileRunning;
+    coverage_.ticksBehindDialogs += ticks;
+    for (int n = 0; n < ticks; ++n) {
+        if (!timerOn_) return "the timer ticked behind the dialog although it should be off";
+        tick();
     }
     return std::nullopt;
 }
@@ -232,13 +250,9 @@ private:
                 form_->wyczysc1Click();
                 break;
             case Action::MoveSpeed:
-                move("suwakv1", event.position);
-                break;
             case Action::MoveMass:
-                move("suwakm1", event.position);
-                break;
             case Action::MoveImpact:
-                move("suwakb", event.position);
+                move(SliderMovedBy(event.action)->name, event.position);
                 break;
             case Action::Tick:
                 // Only a running timer ticks.
@@ -282,21 +296,20 @@ private:
     std::unique_ptr<TForm1> form_;
 };
 
+template <typename T>
+void Compare(std::ostream& out, const char* what, const T& shown, const T& expected) {
+    if (shown != expected) out << what << ": " << shown << ", expected " << expected << "\n";
+}
+
 std::string PlayedWindow::differencesFrom(const WindowModel& model) {
     std::ostringstream out;
-    if (timer().isActive() != model.timerOn())
-        out << "Timer1 " << (timer().isActive() ? "on" : "off") << ", expected " << (model.timerOn() ? "on" : "off")
-            << "\n";
-    if (Bits(form_->state().dt) != Bits(model.state().dt))
-        out << "dt " << form_->state().dt << ", expected " << model.state().dt << "\n";
-    for (const char* name : {"suwakv1", "suwakm1", "suwakb"}) {
-        if (slider(name).isEnabled() != model.slidersEnabled())
-            out << name << (slider(name).isEnabled() ? " enabled" : " disabled") << ", expected "
-                << (model.slidersEnabled() ? "enabled" : "disabled") << "\n";
+    out << std::boolalpha;
+    Compare(out, "Timer1 active", timer().isActive(), model.timerOn());
+    for (const SliderRange& range : kSliders) {
+        Compare(out, range.name, slider(range.name).isEnabled(), model.slidersEnabled());
     }
-    const QString status = windowtest::Control<QLabel>(*form_, "StaticText1")->text();
-    if (status != model.status())
-        out << "status \"" << status.toStdString() << "\", expected \"" << model.status().toStdString() << "\"\n";
+    Compare(out, "status", windowtest::Control<QLabel>(*form_, "StaticText1")->text().toStdString(),
+            model.status().toStdString());
     const std::string state = StateDifferences(form_->state(), model.state());
     if (!state.empty()) out << "SimState differs (window != model):\n" << state;
     if (windowtest::Shown(picture()) != model.picture()) out << "the picture differs from the model's frame\n";
@@ -306,7 +319,7 @@ std::string PlayedWindow::differencesFrom(const WindowModel& model) {
 
 }  // namespace
 
-std::optional<SequenceFailure> Play(std::span<const UserEvent> events, Coverage* coverage) {
+std::optional<SequenceFailure> Play(std::span<const UserEvent> events) {
     PlayedWindow window;
     WindowModel model(kSeparator);
     std::optional<SequenceFailure> failure;
@@ -318,7 +331,6 @@ std::optional<SequenceFailure> Play(std::span<const UserEvent> events, Coverage*
             failure = SequenceFailure{i, differences};
         }
     }
-    if (coverage != nullptr) *coverage = model.coverage();
     return failure;
 }
 

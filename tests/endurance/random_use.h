@@ -29,16 +29,19 @@ std::vector<UserEvent> RandomEvents(uint64_t seed, int count);
 // The events as a short text, repeated ones counted ("Tick x12").
 std::string Describe(std::span<const UserEvent> events);
 
+// Counts of one command by the run state it was given in.
+struct ByRunState {
+    int idle = 0;
+    int running = 0;
+    int paused = 0;
+};
+
 // How often the sequence went through the transitions worth exercising.
 struct Coverage {
-    int startsFromIdle = 0;
-    int startsFromPaused = 0;
-    int startsWhileRunning = 0;
+    ByRunState starts;
+    ByRunState restarts;
     int startsAfterTheEnd = 0;  // both balls had stopped already
     int stopsWhileRunning = 0;
-    int restartsFromIdle = 0;
-    int restartsFromRunning = 0;
-    int restartsFromPaused = 0;
     int collisions = 0;
     int runsEndedByThemselves = 0;
     int sliderMovesWhileIdle = 0;
@@ -52,7 +55,7 @@ struct Coverage {
 // sliders and status line following the run-state table.
 class WindowModel {
 public:
-    explicit WindowModel(const std::string& decimalSeparator);
+    explicit WindowModel(std::string decimalSeparator);
 
     // `ticksBehindDialog`: the timer ticks the window had while a dialog of
     // this event was open (they depend on real time, not on the sequence).
@@ -69,7 +72,12 @@ public:
 private:
     void redraw();
     void tick();
-    void moveSlider(int& position, int to);
+    void start();
+    void stop();
+    void restartExperiment();
+    void moveSlider(const UserEvent& event);
+    std::optional<std::string> tickBehindDialog(int ticks);
+    int& countIn(ByRunState& counts) const;
 
     std::string separator_;
     sim::SimState state_;
@@ -90,6 +98,6 @@ struct SequenceFailure {
 
 // Plays the events on a freshly created main window and compares it with the
 // model after every event; stops at the first disagreement.
-std::optional<SequenceFailure> Play(std::span<const UserEvent> events, Coverage* coverage = nullptr);
+std::optional<SequenceFailure> Play(std::span<const UserEvent> events);
 
 }  // namespace endurance

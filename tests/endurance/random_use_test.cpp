@@ -70,14 +70,14 @@ TEST(RandomUseTest, DefaultSequenceGoesThroughEveryTransition) {
         const char* what;
         int count;
     } kTransitions[] = {
-        {"Start from Idle", seen.startsFromIdle},
-        {"Start from Paused", seen.startsFromPaused},
-        {"Start while Running", seen.startsWhileRunning},
+        {"Start from Idle", seen.starts.idle},
+        {"Start while Running", seen.starts.running},
+        {"Start from Paused", seen.starts.paused},
         {"Start after both balls stopped", seen.startsAfterTheEnd},
         {"Stop while Running", seen.stopsWhileRunning},
-        {"Restart from Idle", seen.restartsFromIdle},
-        {"Restart from Running", seen.restartsFromRunning},
-        {"Restart from Paused", seen.restartsFromPaused},
+        {"Restart from Idle", seen.restarts.idle},
+        {"Restart from Running", seen.restarts.running},
+        {"Restart from Paused", seen.restarts.paused},
         {"collision", seen.collisions},
         {"run ended by itself", seen.runsEndedByThemselves},
         {"slider moved in Idle", seen.sliderMovesWhileIdle},
