@@ -86,7 +86,7 @@ void QtSurface::SetFontHeight(int height) {
 }
 
 QFont QtSurface::ReadoutFont(int pixelHeight) {
-    QFont font(QStringLiteral("DejaVu Sans"));
+    QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelHeight);
     // A crisp pixel picture, as everything else in the frame.
