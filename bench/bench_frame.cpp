@@ -18,13 +18,14 @@ void BM_FrameRunning(benchmark::State& state) {
     sim::restart(start, 6, 5, 100);
     start.dt = sim::kRunningDt;
     sim::SimState s = start;
-    render::QtFrame frame;
+    render::QtFrame frame(static_cast<qreal>(state.range(0)) / 100);
     for (auto _ : state) {
         if (frame.Draw(s, ".")) s = start;
         benchmark::DoNotOptimize(frame.image().constBits());
     }
 }
-BENCHMARK(BM_FrameRunning)->Unit(benchmark::kMicrosecond);
+// The argument is the device pixel ratio in hundredths.
+BENCHMARK(BM_FrameRunning)->Arg(100)->Arg(150)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 void BM_FloorFillAndCopy(benchmark::State& state) {
     QImage image(render::kFrameWidth, render::kFrameHeight, QImage::Format_RGB32);

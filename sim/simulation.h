@@ -39,6 +39,8 @@ struct SimState {
     double vx2 = 0.0, vy2 = 0.0;  // ball 2 velocity, y up
     double u1 = 0.0, u2 = 0.0;    // speeds after the collision
     double fi1 = 0.0, fi2 = 0.0;  // directions after the collision, radians, CCW from +x
+
+    friend bool operator==(const SimState&, const SimState&) = default;
 };
 
 // The time step that Start applies per tick.

@@ -18,7 +18,6 @@
 #include "render/number_text.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
-#include "ui/changed_region.h"
 #include "ui/circle_shape.h"
 #include "ui/frame_picture.h"
 #include "ui/static_text.h"
@@ -208,7 +207,7 @@ void TForm1::FormCreate() {
     sim::restart(state_, suwakv1->value(), suwakm1->value(), suwakb->value());
     opism2->setCaption(numberText(state_.m));
 
-    for (render::QtFrame& frame : frames_) frame.SetDevicePixelRatio(devicePixelRatioF());
+    frame_.SetDevicePixelRatio(devicePixelRatioF());
     rysunek2();
 }
 
@@ -226,25 +225,20 @@ QString TForm1::numberText(long double value) const {
 
 void TForm1::rysunek2() {
     stateBeforeShownFrame_ = state_;
-    const render::QtFrame& shown = frames_[shownFrame_];
-    render::QtFrame& next = frames_[1 - shownFrame_];
-    next.Draw(state_, decimalSeparator_, [this] { Timer1->stop(); });
+    frame_.Draw(state_, decimalSeparator_, [this] { Timer1->stop(); });
     // Most of the picture stays the same from one tick to the next;
     // repainting and sending only what changed keeps a tick cheap.
-    wykres1->showFrame(next.image(), ChangedRegion(shown.image(), next.image()));
-    shownFrame_ = 1 - shownFrame_;
+    wykres1->showFrame(frame_.image(), frame_.changed());
 }
 
 void TForm1::redrawAtCurrentRatio() {
-    const qreal ratio = devicePixelRatioF();
-    render::QtFrame& shown = frames_[shownFrame_];
-    if (ratio == shown.image().devicePixelRatio()) return;
-    for (render::QtFrame& frame : frames_) frame.SetDevicePixelRatio(ratio);
+    if (devicePixelRatioF() == frame_.image().devicePixelRatio()) return;
+    frame_.SetDevicePixelRatio(devicePixelRatioF());
     // Drawing from a copy repeats the frame on show without moving the
     // experiment on: only the listed events may advance it.
     sim::SimState replay = stateBeforeShownFrame_;
-    shown.Draw(replay, decimalSeparator_);
-    wykres1->showFrame(shown.image(), wykres1->rect());
+    frame_.Draw(replay, decimalSeparator_);
+    wykres1->showFrame(frame_.image(), frame_.changed());
 }
 
 void TForm1::Start1Click() {

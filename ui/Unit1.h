@@ -60,10 +60,9 @@ private:
     // The state as it was before the frame on show was drawn: drawing it
     // again reproduces that frame exactly without advancing the experiment.
     sim::SimState stateBeforeShownFrame_;
-    // Two frames used in turn: the one on show and the one being drawn.
-    // Comparing them finds the part of the picture a tick really changed.
-    render::QtFrame frames_[2];
-    int shownFrame_ = 0;
+    // The picture's one frame buffer; it also knows which part of the
+    // picture each draw changed, so a tick repaints only that.
+    render::QtFrame frame_;
 
     CircleShape* Shape1 = nullptr;
     FramePicture* wykres1 = nullptr;

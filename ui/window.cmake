@@ -2,7 +2,6 @@
 add_library(kolidar_window STATIC
   Unit1.h Unit1.cpp
   frame_picture.h frame_picture.cpp
-  changed_region.h changed_region.cpp
   circle_shape.h circle_shape.cpp
   static_text.h static_text.cpp
   resources/window.qrc

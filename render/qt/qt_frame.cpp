@@ -2,7 +2,6 @@
 
 #include <QPainter>
 
-#include "render/qt/qt_surface.h"
 #include "render/scene.h"
 
 namespace render {
@@ -15,13 +14,21 @@ void QtFrame::SetDevicePixelRatio(qreal ratio) {
     image_ = QImage(qRound(kFrameWidth * ratio), qRound(kFrameHeight * ratio), QImage::Format_RGB32);
     image_.setDevicePixelRatio(ratio);
     image_.fill(Qt::gray);
+    // Nothing of what was drawn before is known to be on the new image.
+    drawn_.clear();
 }
 
 bool QtFrame::Draw(sim::SimState& state, std::string_view decimalSeparator,
                    const std::function<void()>& onBothStopped) {
-    QPainter painter(&image_);
-    QtSurface surface(painter);
-    return DrawFrame(surface, state, decimalSeparator, onBothStopped);
+    std::swap(previous_, drawn_);
+    bool stopped = false;
+    {
+        QPainter painter(&image_);
+        QtSurface surface(painter, &drawn_, &layouts_);
+        stopped = DrawFrame(surface, state, decimalSeparator, onBothStopped);
+    }
+    changed_ = previous_.empty() ? QRegion(0, 0, kFrameWidth, kFrameHeight) : ChangedBetween(previous_, drawn_);
+    return stopped;
 }
 
 }  // namespace render

@@ -3,10 +3,13 @@
 #pragma once
 
 #include <QImage>
+#include <QRegion>
 
 #include <functional>
 #include <string_view>
 
+#include "render/qt/drawn_items.h"
+#include "render/qt/qt_surface.h"
 #include "sim/simulation.h"
 
 namespace render {
@@ -21,10 +24,17 @@ public:
               const std::function<void()>& onBothStopped = {});
 
     const QImage& image() const { return image_; }
+    // Where the last Draw changed the image, in logical pixels: all of it
+    // after the first draw or a change of ratio.
+    const QRegion& changed() const { return changed_; }
     void SetDevicePixelRatio(qreal ratio);
 
 private:
     QImage image_;
+    DrawnItems drawn_;
+    DrawnItems previous_;
+    TextLayouts layouts_;
+    QRegion changed_;
 };
 
 }  // namespace render

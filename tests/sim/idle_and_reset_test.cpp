@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "run_helpers.h"
 
 namespace {
@@ -59,7 +57,7 @@ TEST(Idle, StepsWithZeroDtMoveNothing) {
         sim::oblicz2(s);
         const sim::SimState first = s;
         for (int n = 0; n < 100; ++n) EXPECT_FALSE(sim::oblicz2(s));
-        EXPECT_EQ(std::memcmp(&s, &first, sizeof s), 0);
+        EXPECT_TRUE(s == first);
         EXPECT_EQ(s.hit, 0);
         EXPECT_EQ(s.x1, 90.0);
         EXPECT_EQ(s.px1, 90);

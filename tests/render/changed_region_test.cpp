@@ -1,0 +1,101 @@
+// The part of the picture a draw reports as changed must cover every pixel
+// that really changed, and stay small while the balls move.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include "render/qt/drawn_items.h"
+#include "render/qt/qt_frame.h"
+#include "render/scene.h"
+
+namespace {
+
+render::DrawnItem Item(QRect bounds, std::string text = {}) {
+    render::DrawnItem item;
+    item.kind = render::DrawnItem::Kind::Text;
+    item.points = {bounds.topLeft()};
+    item.text = std::move(text);
+    item.bounds = bounds;
+    return item;
+}
+
+TEST(ChangedBetween, ComparesItemByItem) {
+    const render::DrawnItem field = Item({0, 0, 570, 250}, "field");
+    const render::DrawnItem a = Item({10, 10, 5, 5}, "a");
+    const render::DrawnItem b = Item({40, 40, 5, 5}, "b");
+    const render::DrawnItem c = Item({90, 90, 5, 5}, "c");
+    const struct {
+        const char* name;
+        render::DrawnItems before, after;
+        QRegion want;
+    } cases[] = {
+        {"same calls", {field, a, b}, {field, a, b}, QRegion()},
+        {"one moved", {field, a, b}, {field, c, b}, QRegion(a.bounds) + c.bounds},
+        {"same shape, other text", {field, a}, {field, Item(a.bounds, "z")}, QRegion(a.bounds)},
+        {"one more call", {field, a}, {field, a, b}, QRegion(b.bounds)},
+        {"one call fewer", {field, a, b}, {field, a}, QRegion(b.bounds)},
+        {"nothing before", {}, {field}, QRegion(field.bounds)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(render::ChangedBetween(c.before, c.after), c.want) << c.name;
+}
+
+struct RunCase {
+    int speed, mass, impact;
+    qreal ratio;
+};
+
+class ChangedRegionRunTest : public testing::TestWithParam<RunCase> {};
+
+// On whole runs: the previous picture patched with the new one inside the
+// reported region is the new picture.
+TEST_P(ChangedRegionRunTest, NoChangedPixelIsLeftOut) {
+    const RunCase& run = GetParam();
+    sim::SimState state;
+    sim::restart(state, run.speed, run.mass, run.impact);
+    render::QtFrame frame(run.ratio);
+    frame.Draw(state, ".");
+    EXPECT_EQ(frame.changed(), QRegion(0, 0, render::kFrameWidth, render::kFrameHeight));
+    state.dt = sim::kRunningDt;
+    long long largestArea = 0;
+    for (int tick = 1; tick <= 400; ++tick) {
+        // Patched in physical pixels, so no scaling gets in the way.
+        QImage patched = frame.image().copy();
+        patched.setDevicePixelRatio(1.0);
+        const bool stopped = frame.Draw(state, ".");
+        QImage after = frame.image().copy();
+        after.setDevicePixelRatio(1.0);
+        {
+            QPainter painter(&patched);
+            painter.setClipRegion(QTransform::fromScale(run.ratio, run.ratio).map(frame.changed()));
+            painter.drawImage(0, 0, after);
+        }
+        ASSERT_EQ(patched, after) << "tick " << tick;
+        long long area = 0;
+        for (const QRect& r : frame.changed()) area += static_cast<long long>(r.width()) * r.height();
+        largestArea = std::max(largestArea, area);
+        if (stopped) break;
+    }
+    // Two balls with their arrows and paths, and a readout: a small part of
+    // the 142,500 pixels.
+    EXPECT_LT(largestArea, 40000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, ChangedRegionRunTest,
+                         testing::Values(RunCase{6, 5, 100, 1.0}, RunCase{6, 5, 0, 1.0}, RunCase{10, 1, 0, 1.0},
+                                         RunCase{2, 9, 37, 1.0}, RunCase{8, 3, 199, 1.0},
+                                         RunCase{7, 2, 61, 1.5}));
+
+TEST(ChangedRegion, NewRatioRepaintsEverything) {
+    sim::SimState state;
+    sim::restart(state, 6, 5, 100);
+    render::QtFrame frame;
+    frame.Draw(state, ".");
+    frame.Draw(state, ".");
+    EXPECT_TRUE(frame.changed().isEmpty());  // idle: nothing moves
+    frame.SetDevicePixelRatio(2.0);
+    frame.Draw(state, ".");
+    EXPECT_EQ(frame.changed(), QRegion(0, 0, render::kFrameWidth, render::kFrameHeight));
+}
+
+}  // namespace
