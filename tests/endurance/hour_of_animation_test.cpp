@@ -32,6 +32,8 @@ constexpr bool kCompareResidentMemory = true;
 using HourOfAnimationTest = windowtest::FormTest;
 
 TEST_F(HourOfAnimationTest, NeverEndingRunKeepsItsMemoryAndFollowsTheCore) {
+    // Qt paints nothing into a window that was never exposed.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     slider("suwakm1").setValue(5);  // m = 1
     slider("suwakb").setValue(0);   // b = 0
     ASSERT_EQ(state().m, 1.0);
@@ -65,7 +67,7 @@ TEST_F(HourOfAnimationTest, NeverEndingRunKeepsItsMemoryAndFollowsTheCore) {
     EXPECT_EQ(state().dt, sim::kRunningDt);
     EXPECT_FALSE(slidersEnabled());
     EXPECT_EQ(label("StaticText1").text(), windowtest::kStatusRunning);
-    EXPECT_EQ(windowtest::Shown(picture()), windowtest::ReferenceFrame(beforeLastTick, separator));
+    EXPECT_EQ(windowtest::OnScreen(picture()), windowtest::ReferenceFrame(beforeLastTick, separator));
 
     std::cout << "resident memory after " << kSettlingTicks << " ticks: " << settledKiB << " KiB, after " << kTicks
               << " ticks: " << finalKiB << " KiB\n";

@@ -223,7 +223,13 @@ namespace {
 // The real window, driven the way a user and the timer would drive it.
 class PlayedWindow {
 public:
-    PlayedWindow() : form_(std::make_unique<TForm1>(kSeparator)) {}
+    PlayedWindow() : form_(std::make_unique<TForm1>(kSeparator)) {
+        // Until the window is exposed Qt paints nothing, and there would be
+        // no picture on screen to compare.
+        exposed_ = QTest::qWaitForWindowExposed(form_.get());
+    }
+
+    bool exposed() const { return exposed_; }
 
     // Carries out the event; returns the ticks the timer made behind a dialog.
     int apply(const UserEvent& event) {
@@ -294,6 +300,7 @@ private:
     }
 
     std::unique_ptr<TForm1> form_;
+    bool exposed_ = false;
 };
 
 template <typename T>
@@ -312,7 +319,8 @@ std::string PlayedWindow::differencesFrom(const WindowModel& model) {
             model.status().toStdString());
     const std::string state = StateDifferences(form_->state(), model.state());
     if (!state.empty()) out << "SimState differs (window != model):\n" << state;
-    if (windowtest::Shown(picture()) != model.picture()) out << "the picture differs from the model's frame\n";
+    if (windowtest::OnScreen(picture()) != model.picture())
+        out << "the picture on screen differs from the model's frame\n";
     if (!form_->findChildren<QDialog*>().isEmpty()) out << "a closed dialog is still a child of the window\n";
     return out.str();
 }
@@ -321,6 +329,7 @@ std::string PlayedWindow::differencesFrom(const WindowModel& model) {
 
 std::optional<SequenceFailure> Play(std::span<const UserEvent> events) {
     PlayedWindow window;
+    if (!window.exposed()) return SequenceFailure{0, "the window was never exposed"};
     WindowModel model(kSeparator);
     std::optional<SequenceFailure> failure;
     for (size_t i = 0; i < events.size() && !failure; ++i) {

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QScreen>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
@@ -37,6 +38,17 @@ T* Control(const QObject& form, const char* name) {
 // What the picture shows, as the screen would get it.
 inline QImage Shown(FramePicture& picture) {
     return picture.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// What the screen has received of the picture: the window's contents as
+// the windowing system holds them, so parts that were painted but never
+// repainted after a change show their old pixels.
+inline QImage OnScreen(FramePicture& picture) {
+    const QPoint origin = picture.mapTo(picture.window(), QPoint(0, 0));
+    return picture.screen()
+        ->grabWindow(picture.window()->winId(), origin.x(), origin.y(), picture.width(), picture.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 // The frame that drawing `before` gives, drawn independently of the window.
