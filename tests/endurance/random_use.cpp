@@ -319,8 +319,9 @@ std::string PlayedWindow::differencesFrom(const WindowModel& model) {
             model.status().toStdString());
     const std::string state = StateDifferences(form_->state(), model.state());
     if (!state.empty()) out << "SimState differs (window != model):\n" << state;
-    if (windowtest::OnScreen(picture()) != model.picture())
+    if (windowtest::OnScreen(picture()) != model.picture()) {
         out << "the picture on screen differs from the model's frame\n";
+    }
     if (!form_->findChildren<QDialog*>().isEmpty()) out << "a closed dialog is still a child of the window\n";
     return out.str();
 }
