@@ -19,13 +19,11 @@ constexpr long kAllowedDriftKiB = 1024;
 
 #ifdef KOLIDAR_SANITIZE
 // AddressSanitizer keeps freed memory in quarantine and adds its own
-// bookkeeping, so resident memory says nothing about leaks here (LeakSanitizer
-// checks those at exit).  Each tick also costs several times more; a tenth of
-// the hour is enough to look for memory errors while the suite stays quick.
-constexpr int kTicks = kTicksPerHour / 10;
+// bookkeeping, so resident memory says nothing about leaks there (those are
+// LeakSanitizer's, at exit); the hour still runs to look for memory errors,
+// and the state and picture are still checked.
 constexpr bool kCompareResidentMemory = false;
 #else
-constexpr int kTicks = kTicksPerHour;
 constexpr bool kCompareResidentMemory = true;
 #endif
 
@@ -47,7 +45,7 @@ TEST_F(HourOfAnimationTest, NeverEndingRunKeepsItsMemoryAndFollowsTheCore) {
     const QTimer& timer1 = timer();
     sim::SimState beforeLastTick;
     long settledKiB = -1;
-    for (int tick = 1; tick <= kTicks; ++tick) {
+    for (int tick = 1; tick <= kTicksPerHour; ++tick) {
         beforeLastTick = state();
         form->Timer1Timer();
         sim::oblicz2(expected);
@@ -69,8 +67,8 @@ TEST_F(HourOfAnimationTest, NeverEndingRunKeepsItsMemoryAndFollowsTheCore) {
     EXPECT_EQ(label("StaticText1").text(), windowtest::kStatusRunning);
     EXPECT_EQ(windowtest::OnScreen(picture()), windowtest::ReferenceFrame(beforeLastTick, separator));
 
-    std::cout << "resident memory after " << kSettlingTicks << " ticks: " << settledKiB << " KiB, after " << kTicks
-              << " ticks: " << finalKiB << " KiB\n";
+    std::cout << "resident memory after " << kSettlingTicks << " ticks: " << settledKiB << " KiB, after "
+              << kTicksPerHour << " ticks: " << finalKiB << " KiB\n";
     if (kCompareResidentMemory) {
         ASSERT_GT(settledKiB, 0) << "no /proc/self/status";
         EXPECT_LT(std::labs(finalKiB - settledKiB), kAllowedDriftKiB);
