@@ -20,8 +20,8 @@ Decimal ToDecimal(long double value, int significantDigits) {
     // to_chars is locale-independent, unlike printf, whose decimal point
     // follows LC_NUMERIC.
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
-                                      significantDigits - 1);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, significantDigits - 1);
     const std::string_view text(buffer, static_cast<size_t>(result.ptr - buffer));
     Decimal out;
     size_t i = 0;
@@ -46,7 +46,7 @@ std::string FormatFixed2(long double value, std::string_view separator) {
     Decimal dec = ToDecimal(value, 18);
     // Whole digits and the two decimals, as one number scaled by 100.
     const int keep = dec.exponent + 3;  // digits up to the second decimal
-    std::string scaled;                  // decimal digits of round(|value| * 100)
+    std::string scaled;                 // decimal digits of round(|value| * 100)
     if (keep <= 0) {
         // Below 0.01: only a first digit of 5 or more at the third decimal
         // (keep == 0) rounds up to 0.01.

@@ -8,9 +8,7 @@ namespace {
 using ld = long double;
 }  // namespace
 
-int Round(long double value) {
-    return static_cast<int>(std::lrint(value));
-}
+int Round(long double value) { return static_cast<int>(std::lrint(value)); }
 
 double MassRatioFromPosition(int position) {
     if (position >= 6) {

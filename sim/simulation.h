@@ -15,26 +15,26 @@
 namespace sim {
 
 struct SimState {
-    double dt = 0.0;   // time advanced per step; 0 while idle
-    double b = 0.0;    // impact parameter, in ball radii
-    int32_t px1 = 0;   // ball 1 centre x, rounded
-    int32_t px2 = 0;   // ball 2 centre x, rounded
-    int32_t r = 10;    // radius of both balls
-    double x1 = 0.0;   // ball 1 centre x
-    double x2 = 0.0;   // ball 2 centre x
-    double v1 = 0.0;   // initial speed of ball 1
-    double v2 = 0.0;   // initial speed of ball 2 (the target rests)
-    double y1 = 0.0;   // ball 1 centre y on its model line (before -h)
-    double y2 = 0.0;   // ball 2 centre y on its model line (before +h)
-    double d = 0.0;    // horizontal centre distance at contact
-    int32_t py1 = 0;   // ball 1 model y, rounded
-    int32_t py2 = 0;   // ball 2 model y, rounded
-    double m = 0.0;    // mass ratio m1/m2
-    int32_t k = 10;    // slider speed units -> pixels per time unit
-    int32_t h = 0;     // vertical half-offset between the two paths
-    int32_t hit = 0;   // 1 once the balls have touched
-    uint8_t out1 = 0;  // 1 once ball 1 has reached an edge
-    uint8_t out2 = 0;  // 1 once ball 2 has reached an edge
+    double dt = 0.0;              // time advanced per step; 0 while idle
+    double b = 0.0;               // impact parameter, in ball radii
+    int32_t px1 = 0;              // ball 1 centre x, rounded
+    int32_t px2 = 0;              // ball 2 centre x, rounded
+    int32_t r = 10;               // radius of both balls
+    double x1 = 0.0;              // ball 1 centre x
+    double x2 = 0.0;              // ball 2 centre x
+    double v1 = 0.0;              // initial speed of ball 1
+    double v2 = 0.0;              // initial speed of ball 2 (the target rests)
+    double y1 = 0.0;              // ball 1 centre y on its model line (before -h)
+    double y2 = 0.0;              // ball 2 centre y on its model line (before +h)
+    double d = 0.0;               // horizontal centre distance at contact
+    int32_t py1 = 0;              // ball 1 model y, rounded
+    int32_t py2 = 0;              // ball 2 model y, rounded
+    double m = 0.0;               // mass ratio m1/m2
+    int32_t k = 10;               // slider speed units -> pixels per time unit
+    int32_t h = 0;                // vertical half-offset between the two paths
+    int32_t hit = 0;              // 1 once the balls have touched
+    uint8_t out1 = 0;             // 1 once ball 1 has reached an edge
+    uint8_t out2 = 0;             // 1 once ball 2 has reached an edge
     double vx1 = 0.0, vy1 = 0.0;  // ball 1 velocity, y up
     double vx2 = 0.0, vy2 = 0.0;  // ball 2 velocity, y up
     double u1 = 0.0, u2 = 0.0;    // speeds after the collision

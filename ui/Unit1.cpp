@@ -52,8 +52,7 @@ QSlider* CreateSlider(const SliderSettings& settings, QWidget* parent) {
     return slider;
 }
 
-StaticText* CreateStaticText(const char* name, const QString& caption, QPoint topLeft,
-                             QWidget* parent) {
+StaticText* CreateStaticText(const char* name, const QString& caption, QPoint topLeft, QWidget* parent) {
     auto* text = new StaticText(caption, topLeft, parent);
     text->setObjectName(QString::fromLatin1(name));
     return text;
@@ -71,8 +70,7 @@ QAction* CreateCommand(const char* name, const QString& caption, QWidget* menu) 
 // (and send to the display server) a 256-pixel image of its own.
 QIcon ProgramIcon() {
     QIcon icon;
-    for (int size : {16, 32, 48})
-        icon.addFile(QStringLiteral(":/icons/kolidar-%1.png").arg(size), QSize(size, size));
+    for (int size : {16, 32, 48}) icon.addFile(QStringLiteral(":/icons/kolidar-%1.png").arg(size), QSize(size, size));
     return icon;
 }
 
@@ -91,9 +89,8 @@ TForm1::TForm1(std::string decimalSeparator, QWidget* parent)
     setWindowIcon(ProgramIcon());
     // Qt applies title-bar buttons only when the native window is created,
     // so they are chosen here, before the window is first shown.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     QFont windowFont(QStringLiteral("MS Sans Serif"));
     windowFont.setPixelSize(11);
     setFont(windowFont);
@@ -129,15 +126,12 @@ void TForm1::createControls() {
     wykres1->setGeometry(4, 104, 570, 250);
     wykres1->setFixedSize(570, 250);
 
-    suwakv1 = CreateSlider({"suwakv1", {24, 60, 137, 25}, sim::kSpeedMin, sim::kSpeedMax,
-                            sim::kSpeedDefault, 1, 1, 2},
+    suwakv1 = CreateSlider({"suwakv1", {24, 60, 137, 25}, sim::kSpeedMin, sim::kSpeedMax, sim::kSpeedDefault, 1, 1, 2},
                            client);
-    suwakm1 = CreateSlider({"suwakm1", {192, 60, 89, 25}, sim::kMassMin, sim::kMassMax,
-                            sim::kMassDefault, 1, 1, 2},
-                           client);
-    suwakb = CreateSlider({"suwakb", {288, 60, 105, 25}, sim::kImpactMin, sim::kImpactMax,
-                           sim::kImpactDefault, 25, 2, 2},
-                          client);
+    suwakm1 =
+        CreateSlider({"suwakm1", {192, 60, 89, 25}, sim::kMassMin, sim::kMassMax, sim::kMassDefault, 1, 1, 2}, client);
+    suwakb = CreateSlider(
+        {"suwakb", {288, 60, 105, 25}, sim::kImpactMin, sim::kImpactMax, sim::kImpactDefault, 25, 2, 2}, client);
     connect(suwakv1, &QSlider::valueChanged, this, &TForm1::suwakv1Change);
     connect(suwakm1, &QSlider::valueChanged, this, &TForm1::suwakm1Change);
     connect(suwakb, &QSlider::valueChanged, this, &TForm1::suwakbChange);
@@ -215,8 +209,7 @@ void TForm1::centreOnScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) return;
     adjustSize();
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                    screen->availableGeometry()));
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
 }
 
 QString TForm1::numberText(long double value) const {
@@ -269,8 +262,16 @@ void TForm1::Koniec1Click() {
     QCoreApplication::exit(0);
 }
 
-void TForm1::Opisprogramu1Click() { auto* dialog = new Tform3(this); dialog->setAttribute(Qt::WA_DeleteOnClose); dialog->exec(); }
-void TForm1::Oprogramie1Click()   { auto* dialog = new Tform2(this); dialog->setAttribute(Qt::WA_DeleteOnClose); dialog->exec(); }
+void TForm1::Opisprogramu1Click() {
+    auto* dialog = new Tform3(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->exec();
+}
+void TForm1::Oprogramie1Click() {
+    auto* dialog = new Tform2(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->exec();
+}
 
 void TForm1::Timer1Timer() { rysunek2(); }
 

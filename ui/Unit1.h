@@ -28,8 +28,7 @@ public:
     // reads it once, at start, from the system locale; tests pass their own.
     static std::string SystemDecimalSeparator();
 
-    explicit TForm1(std::string decimalSeparator = SystemDecimalSeparator(),
-                    QWidget* parent = nullptr);
+    explicit TForm1(std::string decimalSeparator = SystemDecimalSeparator(), QWidget* parent = nullptr);
     ~TForm1() override;
 
     const sim::SimState& state() const { return state_; }

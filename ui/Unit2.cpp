@@ -23,8 +23,7 @@ constexpr QStringView kFreewareNotice =
     u"\n"
     u"Uwagi prosimy kierować przez stronę podaną niżej.";
 
-QPlainTextEdit* AddNoticeBox(QWidget& parent)
-{
+QPlainTextEdit* AddNoticeBox(QWidget& parent) {
     auto* memo = new QPlainTextEdit(kFreewareNotice.toString(), &parent);
     memo->setObjectName(QStringLiteral("Memo1"));
     memo->setGeometry(72, 128, 321, 153);
@@ -43,10 +42,8 @@ QPlainTextEdit* AddNoticeBox(QWidget& parent)
 
 }  // namespace
 
-Tform2::Tform2(QWidget* owner) : QDialog(owner)
-{
-    kolidar::ShapeHelpDialog(*this, {QStringLiteral("form2"), QStringLiteral("O programie"),
-                                     QSize(403, 331), 9});
+Tform2::Tform2(QWidget* owner) : QDialog(owner) {
+    kolidar::ShapeHelpDialog(*this, {QStringLiteral("form2"), QStringLiteral("O programie"), QSize(403, 331), 9});
 
     Image1 = kolidar::AddBanner(*this, QStringLiteral("Image1"), {8, 0});
     Label2 = kolidar::AddSeriesHeading(*this, QStringLiteral("Label2"), {72, 8});
@@ -61,8 +58,6 @@ Tform2::Tform2(QWidget* owner) : QDialog(owner)
     setTabOrder(OKButton, Memo1);
 }
 
-void Tform2::keyPressEvent(QKeyEvent* event)
-{
-    if (!kolidar::ConsumeCancelKey(*event))
-        QDialog::keyPressEvent(event);
+void Tform2::keyPressEvent(QKeyEvent* event) {
+    if (!kolidar::ConsumeCancelKey(*event)) QDialog::keyPressEvent(event);
 }

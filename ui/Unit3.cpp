@@ -21,8 +21,7 @@ constexpr int kCentralEuropeanCharSet = 238;
 
 constexpr int kPointsPerInch = 72;
 
-QTextEdit* AddDescriptionBox(QWidget& parent)
-{
+QTextEdit* AddDescriptionBox(QWidget& parent) {
     auto* edit = new QTextEdit(&parent);
     edit->setObjectName(QStringLiteral("RichEdit1"));
     edit->setGeometry(72, 104, 353, 233);
@@ -42,10 +41,8 @@ QTextEdit* AddDescriptionBox(QWidget& parent)
 
 }  // namespace
 
-Tform3::Tform3(QWidget* owner) : QDialog(owner)
-{
-    kolidar::ShapeHelpDialog(*this, {QStringLiteral("form3"), QStringLiteral("Opis programu"),
-                                     QSize(432, 379), 11});
+Tform3::Tform3(QWidget* owner) : QDialog(owner) {
+    kolidar::ShapeHelpDialog(*this, {QStringLiteral("form3"), QStringLiteral("Opis programu"), QSize(432, 379), 11});
 
     Image2 = kolidar::AddBanner(*this, QStringLiteral("Image2"), {8, 8});
     Label3 = kolidar::AddSeriesHeading(*this, QStringLiteral("Label3"), {72, 8});
@@ -61,42 +58,31 @@ Tform3::Tform3(QWidget* owner) : QDialog(owner)
     FormCreate();
 }
 
-void Tform3::keyPressEvent(QKeyEvent* event)
-{
-    if (!kolidar::ConsumeCancelKey(*event))
-        QDialog::keyPressEvent(event);
+void Tform3::keyPressEvent(QKeyEvent* event) {
+    if (!kolidar::ConsumeCancelKey(*event)) QDialog::keyPressEvent(event);
 }
 
-void Tform3::showEvent(QShowEvent* event)
-{
+void Tform3::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // Building the text left the caret, and so the view, at its end; the
     // reader starts at the top.  The caret itself stays where it is.
     RichEdit1->verticalScrollBar()->setValue(0);
 }
 
-void Tform3::FormCreate()
-{
+void Tform3::FormCreate() {
     SetBaseFont(kCentralEuropeanCharSet, QStringLiteral("Times New Roman"), 10);
     AppendRun(QString());
     for (const kolidar::DescriptionRun& run : kolidar::DescriptionRuns()) {
-        if (run.look)
-            SetRunStyle(run.look->colour, run.look->styles);
+        if (run.look) SetRunStyle(run.look->colour, run.look->styles);
         switch (run.placement) {
-        case kolidar::RunPlacement::AtCaret:
-            AppendRun(run.text);
-            break;
-        case kolidar::RunPlacement::NewParagraph:
-            AppendParagraph(run.text);
-            break;
-        case kolidar::RunPlacement::StyleOnly:
-            break;
+            case kolidar::RunPlacement::AtCaret: AppendRun(run.text); break;
+            case kolidar::RunPlacement::NewParagraph: AppendParagraph(run.text); break;
+            case kolidar::RunPlacement::StyleOnly: break;
         }
     }
 }
 
-void Tform3::SetBaseFont(int charSet, const QString& face, int pointSize)
-{
+void Tform3::SetBaseFont(int charSet, const QString& face, int pointSize) {
     // Qt text is Unicode throughout: a character set needs no selecting, any
     // face with Latin Extended-A glyphs shows the Polish letters.
     Q_UNUSED(charSet);
@@ -112,8 +98,7 @@ void Tform3::SetBaseFont(int charSet, const QString& face, int pointSize)
     RichEdit1->setFont(font);
 }
 
-void Tform3::SetRunStyle(const QColor& colour, kolidar::FontStyles styles)
-{
+void Tform3::SetRunStyle(const QColor& colour, kolidar::FontStyles styles) {
     // A style set replaces the previous one: absent styles are switched off.
     QTextCharFormat format;
     format.setForeground(colour);
@@ -123,13 +108,9 @@ void Tform3::SetRunStyle(const QColor& colour, kolidar::FontStyles styles)
     RichEdit1->mergeCurrentCharFormat(format);
 }
 
-void Tform3::AppendRun(const QString& text)
-{
-    RichEdit1->insertPlainText(text);
-}
+void Tform3::AppendRun(const QString& text) { RichEdit1->insertPlainText(text); }
 
-void Tform3::AppendParagraph(const QString& text)
-{
+void Tform3::AppendParagraph(const QString& text) {
     // A new paragraph at the end takes the look last set, even one set with
     // no text after it, and the caret follows it so later runs continue it.
     const QTextCharFormat pending = RichEdit1->currentCharFormat();

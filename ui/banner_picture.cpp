@@ -4,15 +4,11 @@
 
 // The resources live in a static library, where nothing else references
 // their registration; it must be pulled in by name, from the global namespace.
-static void RegisterDialogResources()
-{
-    Q_INIT_RESOURCE(dialogs);
-}
+static void RegisterDialogResources() { Q_INIT_RESOURCE(dialogs); }
 
 namespace kolidar {
 
-QPixmap BannerPicture()
-{
+QPixmap BannerPicture() {
     static const bool registered = (RegisterDialogResources(), true);
     (void)registered;
     return QPixmap(QStringLiteral(":/dialogs/banner.jpg"));

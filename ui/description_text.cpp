@@ -12,24 +12,18 @@ constexpr RunLook kBlueItalic{Qt::blue, FontStyle::Italic};
 constexpr RunLook kBlueUnderlined{Qt::blue, FontStyle::Underline};
 constexpr std::optional<RunLook> kKeepLook;
 
-DescriptionRun Run(std::optional<RunLook> look, QStringView text)
-{
+DescriptionRun Run(std::optional<RunLook> look, QStringView text) {
     return {RunPlacement::AtCaret, look, text.toString()};
 }
 
-DescriptionRun Paragraph(QStringView text)
-{
-    return {RunPlacement::NewParagraph, kKeepLook, text.toString()};
-}
+DescriptionRun Paragraph(QStringView text) { return {RunPlacement::NewParagraph, kKeepLook, text.toString()}; }
 
 // Links carry the spacing that separates them from the next run.
-DescriptionRun Link(QStringView address, QStringView spacing)
-{
+DescriptionRun Link(QStringView address, QStringView spacing) {
     return Run(kBlueUnderlined, address.toString() + spacing.toString());
 }
 
-std::vector<DescriptionRun> BuildRuns()
-{
+std::vector<DescriptionRun> BuildRuns() {
     return {
         // What a collision is, and why the impact parameter matters.
         Run(kKeepLook, u"Termin "),
@@ -42,14 +36,16 @@ std::vector<DescriptionRun> BuildRuns()
         Run(kBlackPlain, u"Ponieważ czas ten jest tak krótki, sił tych zwykle nie umiemy zmierzyć. "),
         Run(kBlackPlain, u"Zawsze jednak musi być spełniona zasada zachowania pędu "),
         Run(kBlackPlain, u"i zasada zachowania całkowitej energii. "),
-        Run(kBlackPlain, u"W zderzeniach centralnych te dwie zasady wystarczą, by przewidzieć wynik "
-                         u"zderzenia, "),
+        Run(kBlackPlain,
+            u"W zderzeniach centralnych te dwie zasady wystarczą, by przewidzieć wynik "
+            u"zderzenia, "),
         Run(kBlackPlain, u"nawet gdy nie znamy szczegółów oddziaływania."),
         Run(kKeepLook, u" Jednak w przypadku zderzen "),
         Run(kRedPlain, u"niecentralnych"),
         Run(kBlackPlain, u" znajomość mas zderzających się ciał "),
-        Run(kBlackPlain, u"i ich prędkości przed zderzeniem NIE wystarcza do wyznaczenia pełnej "
-                         u"kinematyki zderzenia. "),
+        Run(kBlackPlain,
+            u"i ich prędkości przed zderzeniem NIE wystarcza do wyznaczenia pełnej "
+            u"kinematyki zderzenia. "),
         Run(kBlackPlain, u"Trzeba znać jeszcze na przykład jeden z kątów rozproszenia albo "),
         Run(kRedPlain, u"parametr zderzenia b "),
         Run(kBlackPlain, u"– odległość między początkowym kierunkiem ruchu jednego ciała "),
@@ -91,8 +87,7 @@ std::vector<DescriptionRun> BuildRuns()
 
 }  // namespace
 
-const std::vector<DescriptionRun>& DescriptionRuns()
-{
+const std::vector<DescriptionRun>& DescriptionRuns() {
     static const std::vector<DescriptionRun> runs = BuildRuns();
     return runs;
 }

@@ -5,17 +5,15 @@
 
 namespace kolidar {
 
-QFont PixelFont(const QString& family, int pixelHeight, QFont::Weight weight)
-{
+QFont PixelFont(const QString& family, int pixelHeight, QFont::Weight weight) {
     QFont font(family);
     font.setPixelSize(pixelHeight);
     font.setWeight(weight);
     return font;
 }
 
-QLabel* AddLabel(QWidget& parent, const QString& name, const QRect& geometry, const QFont& font,
-                 QStringView text, const QColor& colour)
-{
+QLabel* AddLabel(QWidget& parent, const QString& name, const QRect& geometry, const QFont& font, QStringView text,
+                 const QColor& colour) {
     auto* label = new QLabel(text.toString(), &parent);
     label->setObjectName(name);
     label->setGeometry(geometry);

@@ -17,7 +17,7 @@ QFont PixelFont(const QString& family, int pixelHeight, QFont::Weight weight = Q
 
 // A label with its text at the top left, as the designed labels draw it.  An
 // invalid colour keeps the palette's text colour.
-QLabel* AddLabel(QWidget& parent, const QString& name, const QRect& geometry, const QFont& font,
-                 QStringView text, const QColor& colour = QColor());
+QLabel* AddLabel(QWidget& parent, const QString& name, const QRect& geometry, const QFont& font, QStringView text,
+                 const QColor& colour = QColor());
 
 }  // namespace kolidar

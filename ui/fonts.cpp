@@ -29,12 +29,11 @@ constexpr Substitute kSubstitutes[] = {
 
 }  // namespace
 
-void InstallFontSubstitutes()
-{
+void InstallFontSubstitutes() {
     for (const Substitute& substitute : kSubstitutes) {
-        QFont::insertSubstitutions(QString::fromLatin1(substitute.missingFace),
-                                   QStringList{QString::fromLatin1(substitute.firstChoice),
-                                               QString::fromLatin1(substitute.secondChoice)});
+        QFont::insertSubstitutions(
+            QString::fromLatin1(substitute.missingFace),
+            QStringList{QString::fromLatin1(substitute.firstChoice), QString::fromLatin1(substitute.secondChoice)});
     }
 }
 

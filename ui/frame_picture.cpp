@@ -24,8 +24,7 @@ void FramePicture::paintEvent(QPaintEvent* event) {
     // rectangles are in the image's own (physical) pixels.
     const qreal ratio = frame_->devicePixelRatio();
     for (const QRect& target : event->region()) {
-        const QRectF source(target.x() * ratio, target.y() * ratio, target.width() * ratio,
-                            target.height() * ratio);
+        const QRectF source(target.x() * ratio, target.y() * ratio, target.width() * ratio, target.height() * ratio);
         painter.drawImage(target, *frame_, source);
     }
 }

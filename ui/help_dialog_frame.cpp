@@ -13,8 +13,7 @@ namespace kolidar {
 
 namespace {
 
-QScreen* ScreenOf(const QWidget& dialog)
-{
+QScreen* ScreenOf(const QWidget& dialog) {
     const QWidget* owner = dialog.parentWidget();
     QScreen* screen = owner ? owner->screen() : nullptr;
     return screen ? screen : QGuiApplication::primaryScreen();
@@ -22,13 +21,11 @@ QScreen* ScreenOf(const QWidget& dialog)
 
 }  // namespace
 
-void ShapeHelpDialog(QDialog& dialog, const HelpDialogLook& look)
-{
+void ShapeHelpDialog(QDialog& dialog, const HelpDialogLook& look) {
     dialog.setObjectName(look.objectName);
     dialog.setWindowTitle(look.caption);
-    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint);
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     dialog.setFixedSize(look.clientSize);
     dialog.setFont(PixelFont(QStringLiteral("MS Sans Serif"), look.fontPixelHeight));
 
@@ -46,10 +43,8 @@ void ShapeHelpDialog(QDialog& dialog, const HelpDialogLook& look)
     }
 }
 
-bool ConsumeCancelKey(QKeyEvent& event)
-{
-    if (!event.matches(QKeySequence::Cancel))
-        return false;
+bool ConsumeCancelKey(QKeyEvent& event) {
+    if (!event.matches(QKeySequence::Cancel)) return false;
     event.accept();  // and keep it from reaching the owner window
     return true;
 }

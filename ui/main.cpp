@@ -35,9 +35,10 @@ bool DisplayAvailable(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     if (!DisplayAvailable(argc, argv)) {
-        std::fputs("kolidar: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); "
-                   "Kolidar 2D needs a graphical desktop.\n",
-                   stderr);
+        std::fputs(
+            "kolidar: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+            "Kolidar 2D needs a graphical desktop.\n",
+            stderr);
         return 1;
     }
     // A tick changes only a few thousand pixels.  Sent over the X socket they

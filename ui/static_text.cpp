@@ -1,7 +1,6 @@
 #include "ui/static_text.h"
 
-StaticText::StaticText(const QString& caption, QPoint topLeft, QWidget* parent)
-    : QLabel(parent) {
+StaticText::StaticText(const QString& caption, QPoint topLeft, QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     move(topLeft);

@@ -20,8 +20,7 @@ public:
 
     // Draws the next frame from scratch (one collision step included);
     // returns true when both balls have stopped.
-    bool Draw(sim::SimState& state, std::string_view decimalSeparator,
-              const std::function<void()>& onBothStopped = {});
+    bool Draw(sim::SimState& state, std::string_view decimalSeparator, const std::function<void()>& onBothStopped = {});
 
     const QImage& image() const { return image_; }
     // Where the last Draw changed the image, in logical pixels: all of it

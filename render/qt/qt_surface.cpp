@@ -106,8 +106,9 @@ void QtSurface::Record(DrawnItem::Kind kind, std::vector<QPoint> points, QRect b
     if (drawn_ == nullptr) return;
     DrawnItem item;
     item.kind = kind;
-    item.style = {static_cast<int>(penColor_.rgb()), penWidth_, static_cast<int>(penStyle_),
-                  static_cast<int>(brushColor_.rgb()), static_cast<int>(fontColor_.rgb()), fontHeight_};
+    item.style = {static_cast<int>(penColor_.rgb()),  penWidth_,
+                  static_cast<int>(penStyle_),        static_cast<int>(brushColor_.rgb()),
+                  static_cast<int>(fontColor_.rgb()), fontHeight_};
     item.points = std::move(points);
     item.text = std::move(text);
     item.bounds = bounds;

@@ -23,17 +23,14 @@ struct DialogCase {
 
 void PrintTo(const DialogCase& c, std::ostream* out) { *out << c.kind; }
 
-QString TextOf(const QWidget* box)
-{
-    if (auto* rich = qobject_cast<const QTextEdit*>(box))
-        return rich->toPlainText();
+QString TextOf(const QWidget* box) {
+    if (auto* rich = qobject_cast<const QTextEdit*>(box)) return rich->toPlainText();
     return qobject_cast<const QPlainTextEdit*>(box)->toPlainText();
 }
 
 class DialogKeys : public ::testing::TestWithParam<DialogCase> {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         dialog = MakeDialog(GetParam().kind, &owner);
         ok = ControlNamed<QPushButton>(*dialog, "OKButton");
         ASSERT_NE(ok, nullptr);
@@ -50,63 +47,54 @@ protected:
     QPushButton* ok = nullptr;
 };
 
-TEST_P(DialogKeys, OkIsTheDefaultButtonAndHasTheFocus)
-{
+TEST_P(DialogKeys, OkIsTheDefaultButtonAndHasTheFocus) {
     EXPECT_TRUE(ok->isDefault());
     EXPECT_EQ(QApplication::focusWidget(), ok);
 }
 
-TEST_P(DialogKeys, TabMovesFromOkToTheTextBox)
-{
+TEST_P(DialogKeys, TabMovesFromOkToTheTextBox) {
     Press(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), ControlNamed<QWidget>(*dialog, GetParam().textBoxName));
 }
 
-TEST_P(DialogKeys, EscapePressesNoButton)
-{
+TEST_P(DialogKeys, EscapePressesNoButton) {
     QSignalSpy finished(dialog.get(), &QDialog::finished);
     Press(Qt::Key_Escape);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(finished.count(), 0);
 }
 
-TEST_P(DialogKeys, EscapeInTheTextBoxPressesNoButtonEither)
-{
+TEST_P(DialogKeys, EscapeInTheTextBoxPressesNoButtonEither) {
     Press(Qt::Key_Tab);
     Press(Qt::Key_Escape);
     EXPECT_TRUE(dialog->isVisible());
 }
 
-TEST_P(DialogKeys, ReturnAcceptsThroughOk)
-{
+TEST_P(DialogKeys, ReturnAcceptsThroughOk) {
     Press(Qt::Key_Return);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
 }
 
-TEST_P(DialogKeys, ClickingOkAccepts)
-{
+TEST_P(DialogKeys, ClickingOkAccepts) {
     QTest::mouseClick(ok, Qt::LeftButton);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
 }
 
-TEST_P(DialogKeys, TheCloseButtonStillCloses)
-{
+TEST_P(DialogKeys, TheCloseButtonStillCloses) {
     EXPECT_TRUE(dialog->close());
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
 }
 
-const DialogCase kBothDialogs[] = {{DialogKind::About, "Memo1"},
-                                   {DialogKind::Description, "RichEdit1"}};
+const DialogCase kBothDialogs[] = {{DialogKind::About, "Memo1"}, {DialogKind::Description, "RichEdit1"}};
 
 INSTANTIATE_TEST_SUITE_P(BothDialogs, DialogKeys, ::testing::ValuesIn(kBothDialogs));
 
 class ModalOpening : public ::testing::TestWithParam<DialogCase> {};
 
-TEST_P(ModalOpening, EachOpeningIsFreshAndGoneAfterClosing)
-{
+TEST_P(ModalOpening, EachOpeningIsFreshAndGoneAfterClosing) {
     QWidget owner;
     owner.show();
     QStringList textsShown;
@@ -128,8 +116,7 @@ TEST_P(ModalOpening, EachOpeningIsFreshAndGoneAfterClosing)
     EXPECT_EQ(textsShown[1].count(opening), 1) << "text shown more than once";
 }
 
-TEST_P(ModalOpening, TheOwnersTimerKeepsTickingBehindIt)
-{
+TEST_P(ModalOpening, TheOwnersTimerKeepsTickingBehindIt) {
     // The main window animates with a 30 ms timer; a modal dialog must not
     // pause the animation.
     QWidget owner;
@@ -143,8 +130,7 @@ TEST_P(ModalOpening, TheOwnersTimerKeepsTickingBehindIt)
     constexpr int kTicksWanted = 5;
     int ticksAtOpening = -1;
     const ModalRun run = ExecAndCloseWithOk(NewDialog(GetParam().kind, &owner), [&](QDialog&) {
-        if (ticksAtOpening < 0)
-            ticksAtOpening = ticks;
+        if (ticksAtOpening < 0) ticksAtOpening = ticks;
         return ticks >= ticksAtOpening + kTicksWanted;
     });
     EXPECT_FALSE(run.timedOut) << "only " << (ticks - ticksAtOpening) << " ticks while open";

@@ -23,16 +23,13 @@ struct Look {
     bool bold = false;
 };
 
-std::ostream& operator<<(std::ostream& out, const Look& look)
-{
+std::ostream& operator<<(std::ostream& out, const Look& look) {
     return out << look.colour.name().toStdString() << (look.italic ? " italic" : "")
                << (look.underline ? " underline" : "") << (look.bold ? " bold" : "");
 }
 
-bool operator==(const Look& a, const Look& b)
-{
-    return a.colour == b.colour && a.italic == b.italic && a.underline == b.underline &&
-           a.bold == b.bold;
+bool operator==(const Look& a, const Look& b) {
+    return a.colour == b.colour && a.italic == b.italic && a.underline == b.underline && a.bold == b.bold;
 }
 
 const Look kBlack{Qt::black};
@@ -76,8 +73,7 @@ const ExactRun kExactRuns[] = {
 
 class DescriptionText : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         dialog = MakeDialog(DialogKind::Description);
         box = ControlNamed<QTextEdit>(*dialog, "RichEdit1");
         ASSERT_NE(box, nullptr);
@@ -87,16 +83,13 @@ protected:
 
     // The look of the character at `position`.  A run that never had its
     // colour set shows in the box's text colour.
-    Look LookAt(int position) const
-    {
+    Look LookAt(int position) const {
         QTextCursor cursor(document);
         cursor.setPosition(position + 1);
         const QTextCharFormat format = cursor.charFormat();
-        const QColor colour = format.hasProperty(QTextFormat::ForegroundBrush)
-                                  ? format.foreground().color()
-                                  : box->palette().color(QPalette::Text);
-        return {colour, format.fontItalic(), format.fontUnderline(),
-                format.fontWeight() > QFont::Normal};
+        const QColor colour = format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color()
+                                                                               : box->palette().color(QPalette::Text);
+        return {colour, format.fontItalic(), format.fontUnderline(), format.fontWeight() > QFont::Normal};
     }
 
     std::unique_ptr<QDialog> dialog;
@@ -105,8 +98,7 @@ protected:
     QString text;  // paragraphs separated by '\n'
 };
 
-TEST_F(DescriptionText, ExactRunsAppearInOrderWithTheirLook)
-{
+TEST_F(DescriptionText, ExactRunsAppearInOrderWithTheirLook) {
     qsizetype from = 0;
     for (const ExactRun& run : kExactRuns) {
         SCOPED_TRACE("run \"" + run.text.toStdString() + "\"");
@@ -118,8 +110,7 @@ TEST_F(DescriptionText, ExactRunsAppearInOrderWithTheirLook)
     }
 }
 
-TEST_F(DescriptionText, TheRunAfterTheImpactParameterStaysRed)
-{
+TEST_F(DescriptionText, TheRunAfterTheImpactParameterStaysRed) {
     // Nothing resets the colour between "parametru zderzenia b, " and the
     // plain run after it, so that run is red too; black comes back later.
     const QString impact = "parametru zderzenia b, ";
@@ -131,29 +122,25 @@ TEST_F(DescriptionText, TheRunAfterTheImpactParameterStaysRed)
     EXPECT_EQ(LookAt(int(sliders - 2)), kBlack);
 }
 
-TEST_F(DescriptionText, FollowsOneEmptyLineInFourParagraphs)
-{
+TEST_F(DescriptionText, FollowsOneEmptyLineInFourParagraphs) {
     ASSERT_EQ(document->blockCount(), 5);
     EXPECT_EQ(document->findBlockByNumber(0).text(), "");
     EXPECT_TRUE(document->findBlockByNumber(1).text().startsWith("Termin zderzenia "));
     EXPECT_TRUE(document->findBlockByNumber(2).text().endsWith("suwaków "));
-    EXPECT_TRUE(document->findBlockByNumber(3).text().startsWith(
-        "Polecenie Start, uruchamia program, a polecenie Stop "));
-    EXPECT_TRUE(document->findBlockByNumber(3).text().endsWith(
-        "resetuje program do sytuacji początkowej. "));
+    EXPECT_TRUE(
+        document->findBlockByNumber(3).text().startsWith("Polecenie Start, uruchamia program, a polecenie Stop "));
+    EXPECT_TRUE(document->findBlockByNumber(3).text().endsWith("resetuje program do sytuacji początkowej. "));
     EXPECT_TRUE(document->findBlockByNumber(4).text().endsWith(" (po angielsku)."));
 }
 
-TEST_F(DescriptionText, LinksKeepTheirTrailingSpacing)
-{
+TEST_F(DescriptionText, LinksKeepTheirTrailingSpacing) {
     EXPECT_TRUE(text.contains(help_text::kAuthorWebAddress.toString() + "   "));
     EXPECT_TRUE(text.contains(help_text::kLectureAddress.toString() + "  oraz "));
     EXPECT_TRUE(text.contains(": " + help_text::kLectureAddress.toString()));
     EXPECT_TRUE(text.contains(help_text::kEnglishTextAddress.toString() + " (po angielsku)."));
 }
 
-TEST_F(DescriptionText, OpensAtTheTopWithTheCaretBehindTheText)
-{
+TEST_F(DescriptionText, OpensAtTheTopWithTheCaretBehindTheText) {
     dialog->show();
     QCoreApplication::processEvents();
     ASSERT_GT(box->verticalScrollBar()->maximum(), 0) << "the text should need scrolling";
@@ -161,8 +148,7 @@ TEST_F(DescriptionText, OpensAtTheTopWithTheCaretBehindTheText)
     EXPECT_TRUE(box->textCursor().atEnd());
 }
 
-TEST_F(DescriptionText, IsReadOnlyTimesAtThirteenPixels)
-{
+TEST_F(DescriptionText, IsReadOnlyTimesAtThirteenPixels) {
     EXPECT_TRUE(box->isReadOnly());
     EXPECT_EQ(box->font().family(), "Times New Roman");
     EXPECT_EQ(QFontInfo(box->font()).pixelSize(), 13);

@@ -10,37 +10,29 @@
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 
-std::ostream& operator<<(std::ostream& out, DialogKind kind)
-{
+std::ostream& operator<<(std::ostream& out, DialogKind kind) {
     return out << (kind == DialogKind::About ? "About" : "Description");
 }
 
-QDialog* NewDialog(DialogKind kind, QWidget* owner)
-{
-    if (kind == DialogKind::About)
-        return new Tform2(owner);
+QDialog* NewDialog(DialogKind kind, QWidget* owner) {
+    if (kind == DialogKind::About) return new Tform2(owner);
     return new Tform3(owner);
 }
 
-std::unique_ptr<QDialog> MakeDialog(DialogKind kind, QWidget* owner)
-{
+std::unique_ptr<QDialog> MakeDialog(DialogKind kind, QWidget* owner) {
     return std::unique_ptr<QDialog>(NewDialog(kind, owner));
 }
 
-ModalRun ExecAndCloseWithOk(QDialog* dialog, const std::function<bool(QDialog&)>& readyToClose,
-                            int deadlineMs)
-{
+ModalRun ExecAndCloseWithOk(QDialog* dialog, const std::function<bool(QDialog&)>& readyToClose, int deadlineMs) {
     ModalRun run;
     const QDeadlineTimer deadline(deadlineMs);
     bool closing = false;
     QTimer poll;
     poll.setInterval(5);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (closing || QApplication::activeModalWidget() != dialog)
-            return;
+        if (closing || QApplication::activeModalWidget() != dialog) return;
         const bool late = deadline.hasExpired();
-        if (!late && !readyToClose(*dialog))
-            return;
+        if (!late && !readyToClose(*dialog)) return;
         closing = true;
         run.timedOut = late;
         dialog->findChild<QPushButton*>(QStringLiteral("OKButton"))->click();

@@ -20,11 +20,9 @@ QDialog* NewDialog(DialogKind kind, QWidget* owner);
 
 // The named control, or a test failure if it is missing.
 template <class Control>
-Control* ControlNamed(const QDialog& dialog, const QString& name)
-{
+Control* ControlNamed(const QDialog& dialog, const QString& name) {
     auto* control = dialog.findChild<Control*>(name, Qt::FindDirectChildrenOnly);
-    if (!control)
-        ADD_FAILURE() << "no control " << name.toStdString() << " in " << dialog.objectName().toStdString();
+    if (!control) ADD_FAILURE() << "no control " << name.toStdString() << " in " << dialog.objectName().toStdString();
     return control;
 }
 
@@ -37,5 +35,4 @@ struct ModalRun {
 // handlers do.  Once it is the active modal widget, `readyToClose` is polled;
 // when it returns true, OK is clicked.  After `deadlineMs` the dialog is
 // closed regardless and the run reports timedOut.
-ModalRun ExecAndCloseWithOk(QDialog* dialog, const std::function<bool(QDialog&)>& readyToClose,
-                            int deadlineMs = 5000);
+ModalRun ExecAndCloseWithOk(QDialog* dialog, const std::function<bool(QDialog&)>& readyToClose, int deadlineMs = 5000);

@@ -26,8 +26,7 @@ void PrintTo(const SubstituteCase& c, std::ostream* out) { *out << c.requested.t
 
 class FontSubstitute : public ::testing::TestWithParam<SubstituteCase> {};
 
-TEST_P(FontSubstitute, ResolvesToAnInstalledSimilarFace)
-{
+TEST_P(FontSubstitute, ResolvesToAnInstalledSimilarFace) {
     const SubstituteCase& c = GetParam();
     const QFontInfo shown(kolidar::PixelFont(c.requested, 13, c.weight));
     EXPECT_TRUE(c.acceptable.contains(shown.family())) << "got " << shown.family().toStdString();
@@ -36,18 +35,16 @@ TEST_P(FontSubstitute, ResolvesToAnInstalledSimilarFace)
 
 INSTANTIATE_TEST_SUITE_P(
     LayoutFaces, FontSubstitute,
-    ::testing::Values(
-        SubstituteCase{"Arial", QFont::Normal, {"Arial", "Liberation Sans"}},
-        SubstituteCase{"Times New Roman", QFont::Normal, {"Times New Roman", "Liberation Serif"}},
-        SubstituteCase{"MS Sans Serif", QFont::Normal, {"MS Sans Serif", "Liberation Sans"}},
-        SubstituteCase{"Arial Black", QFont::Black, {"Arial Black", "DejaVu Sans"}}));
+    ::testing::Values(SubstituteCase{"Arial", QFont::Normal, {"Arial", "Liberation Sans"}},
+                      SubstituteCase{"Times New Roman", QFont::Normal, {"Times New Roman", "Liberation Serif"}},
+                      SubstituteCase{"MS Sans Serif", QFont::Normal, {"MS Sans Serif", "Liberation Sans"}},
+                      SubstituteCase{"Arial Black", QFont::Black, {"Arial Black", "DejaVu Sans"}}));
 
 const QString kPolishLetters = "ąćęłńóśźżĄĆĘŁŃÓŚŹŻ";
 
 class PolishLetters : public ::testing::TestWithParam<DialogKind> {};
 
-TEST_P(PolishLetters, HaveGlyphsInEveryTextControl)
-{
+TEST_P(PolishLetters, HaveGlyphsInEveryTextControl) {
     auto dialog = MakeDialog(GetParam());
     const QList<QWidget*> controls = dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     int checked = 0;
@@ -55,23 +52,20 @@ TEST_P(PolishLetters, HaveGlyphsInEveryTextControl)
         if (!qobject_cast<QLabel*>(control) && !qobject_cast<QTextEdit*>(control) &&
             !qobject_cast<QPlainTextEdit*>(control) && !qobject_cast<QPushButton*>(control))
             continue;
-        if (auto* label = qobject_cast<QLabel*>(control); label && label->text().isEmpty())
-            continue;  // the banner
+        if (auto* label = qobject_cast<QLabel*>(control); label && label->text().isEmpty()) continue;  // the banner
         ++checked;
         const QFontMetrics metrics(control->font());
         for (const QChar letter : kPolishLetters)
             EXPECT_TRUE(metrics.inFont(letter))
-                << control->objectName().toStdString() << " lacks " << QString(letter).toStdString()
-                << " in " << QFontInfo(control->font()).family().toStdString();
+                << control->objectName().toStdString() << " lacks " << QString(letter).toStdString() << " in "
+                << QFontInfo(control->font()).family().toStdString();
     }
     EXPECT_GE(checked, 7);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothDialogs, PolishLetters,
-                         ::testing::Values(DialogKind::About, DialogKind::Description));
+INSTANTIATE_TEST_SUITE_P(BothDialogs, PolishLetters, ::testing::Values(DialogKind::About, DialogKind::Description));
 
-TEST(Banner, DecodesThroughTheJpegPlugin)
-{
+TEST(Banner, DecodesThroughTheJpegPlugin) {
     EXPECT_TRUE(QImageReader::supportedImageFormats().contains("jpeg"))
         << "Qt's JPEG image plugin (libqt6gui6) is missing";
     const QPixmap banner = kolidar::BannerPicture();
@@ -88,8 +82,7 @@ void PrintTo(const BannerCase& c, std::ostream* out) { *out << c.kind << " " << 
 
 class BannerBox : public ::testing::TestWithParam<BannerCase> {};
 
-TEST_P(BannerBox, DrawsThePictureUnscaledFromItsTopLeftCorner)
-{
+TEST_P(BannerBox, DrawsThePictureUnscaledFromItsTopLeftCorner) {
     auto dialog = MakeDialog(GetParam().kind);
     auto* box = ControlNamed<QLabel>(*dialog, GetParam().name);
     ASSERT_NE(box, nullptr);

@@ -31,8 +31,7 @@ void PrintTo(const WindowCase& c, std::ostream* out) { *out << c.kind; }
 
 class DialogWindow : public ::testing::TestWithParam<WindowCase> {};
 
-TEST_P(DialogWindow, HasFixedSizeCaptionAndFont)
-{
+TEST_P(DialogWindow, HasFixedSizeCaptionAndFont) {
     const WindowCase& expected = GetParam();
     auto dialog = MakeDialog(expected.kind);
     EXPECT_EQ(dialog->objectName(), expected.objectName);
@@ -45,8 +44,7 @@ TEST_P(DialogWindow, HasFixedSizeCaptionAndFont)
     EXPECT_EQ(dialog->palette().color(QPalette::Window), dialog->palette().color(QPalette::Button));
 }
 
-TEST_P(DialogWindow, TitleBarOffersOnlyClosing)
-{
+TEST_P(DialogWindow, TitleBarOffersOnlyClosing) {
     auto dialog = MakeDialog(GetParam().kind);
     const Qt::WindowFlags flags = dialog->windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
@@ -56,8 +54,7 @@ TEST_P(DialogWindow, TitleBarOffersOnlyClosing)
     EXPECT_FALSE(flags.testFlag(Qt::WindowContextHelpButtonHint));
 }
 
-TEST_P(DialogWindow, OpensCentredOnTheScreenNotOverItsOwner)
-{
+TEST_P(DialogWindow, OpensCentredOnTheScreenNotOverItsOwner) {
     QWidget owner;
     owner.setGeometry(10, 10, 200, 150);
     owner.show();
@@ -71,10 +68,10 @@ TEST_P(DialogWindow, OpensCentredOnTheScreenNotOverItsOwner)
     EXPECT_LE(std::abs(offCentre.y()), kFrameSlack);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BothDialogs, DialogWindow,
-    ::testing::Values(WindowCase{DialogKind::About, "form2", "O programie", {403, 331}, 9},
-                      WindowCase{DialogKind::Description, "form3", "Opis programu", {432, 379}, 11}));
+INSTANTIATE_TEST_SUITE_P(BothDialogs, DialogWindow,
+                         ::testing::Values(WindowCase{DialogKind::About, "form2", "O programie", {403, 331}, 9},
+                                           WindowCase{
+                                               DialogKind::Description, "form3", "Opis programu", {432, 379}, 11}));
 
 struct ControlCase {
     DialogKind kind;
@@ -93,6 +90,8 @@ void PrintTo(const ControlCase& c, std::ostream* out) { *out << c.kind << " " <<
 const QString kWindowFace = "MS Sans Serif";
 const QString kArial = "Arial";
 
+// One control per row, even where a row is long.
+// clang-format off
 const ControlCase kControls[] = {
     // The about dialog.  Both headings ask for black weight, which reads as bold.
     {DialogKind::About, "Label2", {72, 8, 90, 37}, help_text::kSeriesHeading.toString(), "Arial Black", 26, {}, true},
@@ -109,11 +108,11 @@ const ControlCase kControls[] = {
     {DialogKind::Description, "Label1", {40, 344, 129, 14}, help_text::kCreditLine.toString(), kArial, 11, {}},
     {DialogKind::Description, "Label2", {41, 361, 138, 14}, help_text::kAuthorWebAddress.toString(), kArial, 11, {}, false, true},
 };
+// clang-format on
 
 class DialogLabel : public ::testing::TestWithParam<ControlCase> {};
 
-TEST_P(DialogLabel, IsPlacedStyledAndWorded)
-{
+TEST_P(DialogLabel, IsPlacedStyledAndWorded) {
     const ControlCase& expected = GetParam();
     auto dialog = MakeDialog(expected.kind);
     auto* label = ControlNamed<QLabel>(*dialog, expected.name);
@@ -128,8 +127,7 @@ TEST_P(DialogLabel, IsPlacedStyledAndWorded)
     EXPECT_EQ(shown, expected.colour.isValid() ? expected.colour : QColor(Qt::black));
 }
 
-TEST_P(DialogLabel, TextFitsItsBox)
-{
+TEST_P(DialogLabel, TextFitsItsBox) {
     // Our substitute faces must not clip the designed boxes.
     const ControlCase& expected = GetParam();
     auto dialog = MakeDialog(expected.kind);
@@ -137,8 +135,7 @@ TEST_P(DialogLabel, TextFitsItsBox)
     ASSERT_NE(label, nullptr);
     const QSize needed = label->fontMetrics().size(0, label->text());
     EXPECT_LE(needed.width(), expected.geometry.width());
-    EXPECT_LE(label->fontMetrics().ascent() + label->fontMetrics().descent(),
-              expected.geometry.height() + 1);
+    EXPECT_LE(label->fontMetrics().ascent() + label->fontMetrics().descent(), expected.geometry.height() + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothDialogs, DialogLabel, ::testing::ValuesIn(kControls));
@@ -153,22 +150,20 @@ void PrintTo(const FixedControlCase& c, std::ostream* out) { *out << c.kind << "
 
 class DialogControlPlace : public ::testing::TestWithParam<FixedControlCase> {};
 
-TEST_P(DialogControlPlace, IsWhereItWasLaidOut)
-{
+TEST_P(DialogControlPlace, IsWhereItWasLaidOut) {
     auto dialog = MakeDialog(GetParam().kind);
     auto* control = ControlNamed<QWidget>(*dialog, GetParam().name);
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(control->geometry(), GetParam().geometry);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BothDialogs, DialogControlPlace,
-    ::testing::Values(FixedControlCase{DialogKind::About, "Image1", {8, 0, 57, 329}},
-                      FixedControlCase{DialogKind::About, "Memo1", {72, 128, 321, 153}},
-                      FixedControlCase{DialogKind::About, "OKButton", {231, 292, 75, 25}},
-                      FixedControlCase{DialogKind::Description, "Image2", {8, 8, 57, 329}},
-                      FixedControlCase{DialogKind::Description, "RichEdit1", {72, 104, 353, 233}},
-                      FixedControlCase{DialogKind::Description, "OKButton", {191, 344, 75, 25}}));
+INSTANTIATE_TEST_SUITE_P(BothDialogs, DialogControlPlace,
+                         ::testing::Values(FixedControlCase{DialogKind::About, "Image1", {8, 0, 57, 329}},
+                                           FixedControlCase{DialogKind::About, "Memo1", {72, 128, 321, 153}},
+                                           FixedControlCase{DialogKind::About, "OKButton", {231, 292, 75, 25}},
+                                           FixedControlCase{DialogKind::Description, "Image2", {8, 8, 57, 329}},
+                                           FixedControlCase{DialogKind::Description, "RichEdit1", {72, 104, 353, 233}},
+                                           FixedControlCase{DialogKind::Description, "OKButton", {191, 344, 75, 25}}));
 
 struct WebAddressCase {
     DialogKind kind;
@@ -179,8 +174,7 @@ void PrintTo(const WebAddressCase& c, std::ostream* out) { *out << c.kind << " "
 
 class WebAddressLabel : public ::testing::TestWithParam<WebAddressCase> {};
 
-TEST_P(WebAddressLabel, ShowsTheHintAndOpensNothing)
-{
+TEST_P(WebAddressLabel, ShowsTheHintAndOpensNothing) {
     auto dialog = MakeDialog(GetParam().kind);
     auto* label = ControlNamed<QLabel>(*dialog, GetParam().name);
     ASSERT_NE(label, nullptr);
@@ -194,8 +188,7 @@ INSTANTIATE_TEST_SUITE_P(BothDialogs, WebAddressLabel,
                          ::testing::Values(WebAddressCase{DialogKind::About, "Label4"},
                                            WebAddressCase{DialogKind::Description, "Label2"}));
 
-TEST(AboutNotice, IsAReadOnlyWrappedBoxInButtonFaceWithoutScrollBars)
-{
+TEST(AboutNotice, IsAReadOnlyWrappedBoxInButtonFaceWithoutScrollBars) {
     auto dialog = MakeDialog(DialogKind::About);
     auto* memo = ControlNamed<QPlainTextEdit>(*dialog, "Memo1");
     ASSERT_NE(memo, nullptr);
@@ -209,8 +202,7 @@ TEST(AboutNotice, IsAReadOnlyWrappedBoxInButtonFaceWithoutScrollBars)
     EXPECT_EQ(memo->font().pixelSize(), 12);
 }
 
-TEST(AboutNotice, FitsItsBoxWithoutScrolling)
-{
+TEST(AboutNotice, FitsItsBoxWithoutScrolling) {
     // With no scroll bars, text below the box could never be read.
     auto dialog = MakeDialog(DialogKind::About);
     auto* memo = ControlNamed<QPlainTextEdit>(*dialog, "Memo1");

@@ -53,20 +53,13 @@ std::string Text(const UserEvent& event) {
         return std::string(slider->name) + "=" + std::to_string(event.position);
     }
     switch (event.action) {
-        case Action::Start:
-            return "Start";
-        case Action::Stop:
-            return "Stop";
-        case Action::Restart:
-            return "Restart";
-        case Action::Tick:
-            return "Tick";
-        case Action::OpenDescription:
-            return "Opis programu";
-        case Action::OpenAbout:
-            return "O programie";
-        default:
-            return "?";
+        case Action::Start: return "Start";
+        case Action::Stop: return "Stop";
+        case Action::Restart: return "Restart";
+        case Action::Tick: return "Tick";
+        case Action::OpenDescription: return "Opis programu";
+        case Action::OpenAbout: return "O programie";
+        default: return "?";
     }
 }
 
@@ -117,26 +110,15 @@ WindowModel::WindowModel(std::string decimalSeparator)
 
 std::optional<std::string> WindowModel::apply(const UserEvent& event, int ticksBehindDialog) {
     switch (event.action) {
-        case Action::Start:
-            start();
-            break;
-        case Action::Stop:
-            stop();
-            break;
-        case Action::Restart:
-            restartExperiment();
-            break;
+        case Action::Start: start(); break;
+        case Action::Stop: stop(); break;
+        case Action::Restart: restartExperiment(); break;
         case Action::MoveSpeed:
         case Action::MoveMass:
-        case Action::MoveImpact:
-            moveSlider(event);
-            break;
-        case Action::Tick:
-            tick();
-            break;
+        case Action::MoveImpact: moveSlider(event); break;
+        case Action::Tick: tick(); break;
         case Action::OpenDescription:
-        case Action::OpenAbout:
-            return tickBehindDialog(ticksBehindDialog);
+        case Action::OpenAbout: return tickBehindDialog(ticksBehindDialog);
     }
     return std::nullopt;
 }
@@ -246,28 +228,18 @@ public:
 private:
     int carryOut(const UserEvent& event) {
         switch (event.action) {
-            case Action::Start:
-                form_->Start1Click();
-                break;
-            case Action::Stop:
-                form_->Stop11Click();
-                break;
-            case Action::Restart:
-                form_->wyczysc1Click();
-                break;
+            case Action::Start: form_->Start1Click(); break;
+            case Action::Stop: form_->Stop11Click(); break;
+            case Action::Restart: form_->wyczysc1Click(); break;
             case Action::MoveSpeed:
             case Action::MoveMass:
-            case Action::MoveImpact:
-                move(SliderMovedBy(event.action)->name, event.position);
-                break;
+            case Action::MoveImpact: move(SliderMovedBy(event.action)->name, event.position); break;
             case Action::Tick:
                 // Only a running timer ticks.
                 if (timer().isActive()) form_->Timer1Timer();
                 break;
-            case Action::OpenDescription:
-                return openDialog(&TForm1::Opisprogramu1Click);
-            case Action::OpenAbout:
-                return openDialog(&TForm1::Oprogramie1Click);
+            case Action::OpenDescription: return openDialog(&TForm1::Opisprogramu1Click);
+            case Action::OpenAbout: return openDialog(&TForm1::Oprogramie1Click);
         }
         return 0;
     }

@@ -83,8 +83,7 @@ TEST_P(ChangedRegionRunTest, NoChangedPixelIsLeftOut) {
 
 INSTANTIATE_TEST_SUITE_P(Runs, ChangedRegionRunTest,
                          testing::Values(RunCase{6, 5, 100, 1.0}, RunCase{6, 5, 0, 1.0}, RunCase{10, 1, 0, 1.0},
-                                         RunCase{2, 9, 37, 1.0}, RunCase{8, 3, 199, 1.0},
-                                         RunCase{7, 2, 61, 1.5}));
+                                         RunCase{2, 9, 37, 1.0}, RunCase{8, 3, 199, 1.0}, RunCase{7, 2, 61, 1.5}));
 
 TEST(ChangedRegion, NewRatioRepaintsEverything) {
     sim::SimState state;

@@ -13,7 +13,9 @@ struct FixedCase {
     const char* text;
 };
 
-void PrintTo(const FixedCase& c, std::ostream* os) { *os << static_cast<double>(c.value) << " '" << c.separator << "'"; }
+void PrintTo(const FixedCase& c, std::ostream* os) {
+    *os << static_cast<double>(c.value) << " '" << c.separator << "'";
+}
 
 class FormatFixed2Test : public testing::TestWithParam<FixedCase> {};
 
@@ -50,7 +52,9 @@ struct GeneralCase {
     const char* text;
 };
 
-void PrintTo(const GeneralCase& c, std::ostream* os) { *os << static_cast<double>(c.value) << " '" << c.separator << "'"; }
+void PrintTo(const GeneralCase& c, std::ostream* os) {
+    *os << static_cast<double>(c.value) << " '" << c.separator << "'";
+}
 
 class FormatGeneralTest : public testing::TestWithParam<GeneralCase> {};
 
@@ -85,12 +89,12 @@ TEST(DecimalSeparator, FirstWholeCharacterOrFullStop) {
     } cases[] = {
         {",", ","},
         {".", "."},
-        {"\u066B", "\u066B"},          // a two-byte character, kept whole
-        {"\u2396x", "\u2396"},         // three bytes, then more text
+        {"\u066B", "\u066B"},   // a two-byte character, kept whole
+        {"\u2396x", "\u2396"},  // three bytes, then more text
         {"", "."},
         {nullptr, "."},
-        {"\xE2\x8E", "."},             // cut short
-        {"\x80", "."},                 // not a first byte
+        {"\xE2\x8E", "."},  // cut short
+        {"\x80", "."},      // not a first byte
     };
     for (const auto& c : cases) EXPECT_EQ(render::DecimalSeparatorFrom(c.setting), c.separator);
 }

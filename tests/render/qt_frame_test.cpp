@@ -86,8 +86,8 @@ TEST_F(QtFrameTest, TwiceTheDevicePixelRatioShowsTheSamePicture) {
     ASSERT_EQ(twice.size(), QSize(1140, 500));
     EXPECT_EQ(twice.devicePixelRatio(), 2.0);
     // Shapes away from edges and text sample the same colour.
-    const QPoint samples[] = {{0, 0}, {79, 10}, {80, 10}, {489, 200}, {490, 200}, {81, 120}, {90, 111},
-                              {120, 120}, {285, 121}, {276, 130}, {200, 60}, {300, 230}};
+    const QPoint samples[] = {{0, 0},    {79, 10},   {80, 10},   {489, 200}, {490, 200}, {81, 120},
+                              {90, 111}, {120, 120}, {285, 121}, {276, 130}, {200, 60},  {300, 230}};
     for (const QPoint& p : samples) {
         EXPECT_EQ(At(twice, p.x(), p.y()), At(single, p.x(), p.y())) << p.x() << "," << p.y();
     }

@@ -13,9 +13,8 @@ using Calls = std::vector<std::string>;
 
 // The calls shared by every frame, up to the collision step.
 const Calls kBackgroundAndField = {
-    "PenColor 128,128,128", "BrushColor 128,128,128", "Rectangle (0,0)-(570,250)",
-    "PenWidth 2",           "PenColor 192,192,192",   "BrushColor 192,192,192",
-    "Rectangle (80,0)-(490,250)",
+    "PenColor 128,128,128", "BrushColor 128,128,128", "Rectangle (0,0)-(570,250)",  "PenWidth 2",
+    "PenColor 192,192,192", "BrushColor 192,192,192", "Rectangle (80,0)-(490,250)",
 };
 
 Calls Concat(const Calls& a, const Calls& b) {
@@ -44,6 +43,8 @@ protected:
 };
 
 TEST_F(FrameTest, InitialFrameWithDefaultSliders) {
+    // The expected calls are grouped one drawn element per line.
+    // clang-format off
     const Calls want = Concat(kBackgroundAndField, {
         "PenColor 255,0,0",
         "Ellipse (80,110)-(100,130)",          // red ring centred at (90, 120)
@@ -60,10 +61,12 @@ TEST_F(FrameTest, InitialFrameWithDefaultSliders) {
         "FontColor 255,0,0", "TextOut (100,160) \" v1 = 6,00\"",
         "FontColor 0,0,255", "TextOut (100,190) \" v2 = 0,00\"",
     });
+    // clang-format on
     EXPECT_EQ(Frame(6, 5, 100, 0, ","), want);
 }
 
 TEST_F(FrameTest, AfterContactThePathTurnsAtTheContactPoint) {
+    // clang-format off
     const Calls want = Concat(kBackgroundAndField, {
         "PenColor 255,0,0",
         "Ellipse (274,83)-(294,103)",
@@ -81,12 +84,14 @@ TEST_F(FrameTest, AfterContactThePathTurnsAtTheContactPoint) {
         "FontColor 255,0,0", "TextOut (100,160) \" v1 = 3.00\"",  // u1 / k, no longer v1 / k
         "FontColor 0,0,255", "TextOut (100,190) \" v2 = 5.20\"",
     });
+    // clang-format on
     EXPECT_EQ(Frame(6, 5, 100, 120), want);
     EXPECT_EQ(state.hit, 1);
 }
 
 TEST_F(FrameTest, HeadOnBothBallsOnTheLine) {
     const Calls calls = Frame(6, 5, 0, 0);
+    // clang-format off
     const Calls want = Concat(kBackgroundAndField, {
         "PenColor 255,0,0",
         "Ellipse (80,115)-(100,135)",
@@ -103,6 +108,7 @@ TEST_F(FrameTest, HeadOnBothBallsOnTheLine) {
         "FontColor 255,0,0", "TextOut (100,160) \" v1 = 6.00\"",
         "FontColor 0,0,255", "TextOut (100,190) \" v2 = 0.00\"",
     });
+    // clang-format on
     EXPECT_EQ(calls, want);
 }
 

@@ -27,7 +27,10 @@ TEST(Mappings, Speed) {
 }
 
 TEST(Mappings, RoundSendsHalvesToEven) {
-    const struct { long double in; int out; } cases[] = {
+    const struct {
+        long double in;
+        int out;
+    } cases[] = {
         {0.5L, 0}, {1.5L, 2}, {2.5L, 2}, {-0.5L, 0}, {-1.5L, -2}, {2.4999L, 2}, {2.5001L, 3}, {-2.6L, -3},
     };
     for (const auto& c : cases) EXPECT_EQ(sim::Round(c.in), c.out) << static_cast<double>(c.in);
@@ -36,9 +39,11 @@ TEST(Mappings, RoundSendsHalvesToEven) {
 // h = Round(5b), from the exact product.  Rounding 5b to a double first
 // would give 0, 2, 4, 4, 6 and 10 at positions 10, 30, 70, 90, 130 and 190.
 TEST(Mappings, HalfOffsetForEveryImpactPosition) {
-    const struct { int from, to, h; } ranges[] = {
-        {0, 9, 0},      {10, 30, 1},    {31, 50, 2},    {51, 70, 3},    {71, 89, 4},    {90, 109, 5},
-        {110, 129, 6},  {130, 149, 7},  {150, 170, 8},  {171, 190, 9},  {191, 199, 10},
+    const struct {
+        int from, to, h;
+    } ranges[] = {
+        {0, 9, 0},     {10, 30, 1},   {31, 50, 2},   {51, 70, 3},   {71, 89, 4},    {90, 109, 5},
+        {110, 129, 6}, {130, 149, 7}, {150, 170, 8}, {171, 190, 9}, {191, 199, 10},
     };
     int checked = 0;
     for (const auto& range : ranges) {

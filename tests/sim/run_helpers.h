@@ -7,12 +7,12 @@
 namespace simtest {
 
 struct RunLog {
-    int contactStep = 0;   // step in which hit became 1
+    int contactStep = 0;  // step in which hit became 1
     double x1BeforeContact = 0.0;
     int ball1OutStep = 0;  // step in which out1 became 1 (0: never)
     int ball2OutStep = 0;
-    int stoppedStep = 0;   // step that reported both balls stopped (0: never)
-    int steps = 0;         // steps made
+    int stoppedStep = 0;  // step that reported both balls stopped (0: never)
+    int steps = 0;        // steps made
 };
 
 inline sim::SimState StartedState(int speed, int mass, int impact) {

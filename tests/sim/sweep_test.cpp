@@ -8,8 +8,8 @@
 namespace {
 
 bool AnyNaN(const sim::SimState& s) {
-    for (double v : {s.dt, s.b, s.x1, s.x2, s.v1, s.v2, s.y1, s.y2, s.d, s.m, s.vx1, s.vy1, s.vx2, s.vy2, s.u1,
-                     s.u2, s.fi1, s.fi2}) {
+    for (double v : {s.dt, s.b, s.x1, s.x2, s.v1, s.v2, s.y1, s.y2, s.d, s.m, s.vx1, s.vy1, s.vx2, s.vy2, s.u1, s.u2,
+                     s.fi1, s.fi2}) {
         if (std::isnan(v)) return true;
     }
     return false;
@@ -27,20 +27,21 @@ TEST(Sweep, EveryCombinationConservesAndEnds) {
                 sim::SimState s = simtest::StartedState(speed, mass, impact);
                 bool checkedCollision = false;
                 int failures = 0;
-                const auto log = simtest::RunToEnd(s, kCap, [&](const sim::SimState& before, const sim::SimState& after) {
-                    if (AnyNaN(after)) ++failures;
-                    // A stopped ball never moves again.
-                    if (before.out1 && (after.x1 != before.x1 || after.y1 != before.y1)) ++failures;
-                    if (before.out2 && (after.x2 != before.x2 || after.y2 != before.y2)) ++failures;
-                    if (after.hit && !checkedCollision) {
-                        checkedCollision = true;
-                        const double m = after.m, v1 = after.v1;
-                        const double p = m * v1, e = m * v1 * v1;
-                        EXPECT_TRUE(Near(m * after.vx1 + after.vx2, p, p));
-                        EXPECT_TRUE(Near(m * after.vy1 + after.vy2, 0.0, p));
-                        EXPECT_TRUE(Near(m * after.u1 * after.u1 + after.u2 * after.u2, e, e));
-                    }
-                });
+                const auto log =
+                    simtest::RunToEnd(s, kCap, [&](const sim::SimState& before, const sim::SimState& after) {
+                        if (AnyNaN(after)) ++failures;
+                        // A stopped ball never moves again.
+                        if (before.out1 && (after.x1 != before.x1 || after.y1 != before.y1)) ++failures;
+                        if (before.out2 && (after.x2 != before.x2 || after.y2 != before.y2)) ++failures;
+                        if (after.hit && !checkedCollision) {
+                            checkedCollision = true;
+                            const double m = after.m, v1 = after.v1;
+                            const double p = m * v1, e = m * v1 * v1;
+                            EXPECT_TRUE(Near(m * after.vx1 + after.vx2, p, p));
+                            EXPECT_TRUE(Near(m * after.vy1 + after.vy2, 0.0, p));
+                            EXPECT_TRUE(Near(m * after.u1 * after.u1 + after.u2 * after.u2, e, e));
+                        }
+                    });
                 EXPECT_EQ(failures, 0);
                 EXPECT_TRUE(checkedCollision);
                 const bool headOnEqual = mass == 5 && impact == 0;

@@ -36,9 +36,7 @@ T* Control(const QObject& form, const char* name) {
 }
 
 // What the picture shows, as the screen would get it.
-inline QImage Shown(FramePicture& picture) {
-    return picture.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
+inline QImage Shown(FramePicture& picture) { return picture.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 // What the screen has received of the picture: the window's contents as
 // the windowing system holds them, so parts that were painted but never

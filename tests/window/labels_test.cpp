@@ -14,16 +14,11 @@ struct LabelCase {
 };
 
 const LabelCase kLabelCases[] = {
-    {".", "suwakb", 0, "opisb2", "0"},
-    {".", "suwakb", 1, "opisb2", "0.01"},
-    {".", "suwakb", 100, "opisb2", "1"},
-    {".", "suwakb", 199, "opisb2", "1.99"},
-    {",", "suwakb", 199, "opisb2", "1,99"},
-    {".", "suwakm1", 1, "opism2", "0.2"},
-    {",", "suwakm1", 1, "opism2", "0,2"},
-    {".", "suwakm1", 9, "opism2", "5"},
-    {".", "suwakv1", 10, "opisv1", "10"},
-    {",", "suwakv1", 2, "opisv1", "2"},
+    {".", "suwakb", 0, "opisb2", "0"},      {".", "suwakb", 1, "opisb2", "0.01"},
+    {".", "suwakb", 100, "opisb2", "1"},    {".", "suwakb", 199, "opisb2", "1.99"},
+    {",", "suwakb", 199, "opisb2", "1,99"}, {".", "suwakm1", 1, "opism2", "0.2"},
+    {",", "suwakm1", 1, "opism2", "0,2"},   {".", "suwakm1", 9, "opism2", "5"},
+    {".", "suwakv1", 10, "opisv1", "10"},   {",", "suwakv1", 2, "opisv1", "2"},
 };
 
 class LabelTest : public FormTest, public ::testing::WithParamInterface<LabelCase> {

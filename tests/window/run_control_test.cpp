@@ -15,13 +15,15 @@ struct Transition {
     double dt;
     bool slidersEnabled;
     Status status;
-    bool redrawn;        // a new frame was drawn (by the event or the timer)
-    bool ball1Moved;     // the experiment advanced
-    bool sliderMoved;    // the key moved the slider (only for the *Key events)
+    bool redrawn;      // a new frame was drawn (by the event or the timer)
+    bool ball1Moved;   // the experiment advanced
+    bool sliderMoved;  // the key moved the slider (only for the *Key events)
 };
 
 constexpr double kRun = sim::kRunningDt;
 
+// The rows stay aligned under the column headings.
+// clang-format off
 const Transition kTransitions[] = {
     // from           event              timer  dt    sliders status                 redraw moved slider
     {From::Idle,    Event::Start,      true,  kRun, false, Status::Running,      true,  true,  false},
@@ -46,6 +48,7 @@ const Transition kTransitions[] = {
     {From::Paused,  Event::ImpactKey,  false, kRun, false, Status::Running,      false, false, false},
     {From::Paused,  Event::TimerRuns,  false, kRun, false, Status::Running,      false, false, false},
 };
+// clang-format on
 
 const char* SliderOf(Event event) {
     switch (event) {
@@ -123,10 +126,8 @@ TEST_P(RunControlTest, TimerDtSlidersStatusAndPicture) {
 
 std::string RowName(const ::testing::TestParamInfo<Transition>& info) {
     static const char* const kFrom[] = {"Idle", "Running", "Paused"};
-    static const char* const kEvent[] = {"Start", "Stop", "Restart", "SpeedKey",
-                                         "MassKey", "ImpactKey", "TimerRuns"};
-    return std::string(kFrom[static_cast<int>(info.param.from)]) + "_" +
-           kEvent[static_cast<int>(info.param.event)];
+    static const char* const kEvent[] = {"Start", "Stop", "Restart", "SpeedKey", "MassKey", "ImpactKey", "TimerRuns"};
+    return std::string(kFrom[static_cast<int>(info.param.from)]) + "_" + kEvent[static_cast<int>(info.param.event)];
 }
 
 INSTANTIATE_TEST_SUITE_P(AllStates, RunControlTest, ::testing::ValuesIn(kTransitions), RowName);

@@ -13,9 +13,7 @@ struct Centres {
     friend bool operator==(const Centres&, const Centres&) = default;
 };
 
-Centres DrawnCentres(const sim::SimState& s) {
-    return {s.px1, s.py1 - s.h, s.px2, s.py2 + s.h};
-}
+Centres DrawnCentres(const sim::SimState& s) { return {s.px1, s.py1 - s.h, s.px2, s.py2 + s.h}; }
 
 void PrintTo(const Centres& c, std::ostream* os) {
     *os << "(" << c.x1 << ", " << c.y1 << ") and (" << c.x2 << ", " << c.y2 << ")";
@@ -86,8 +84,7 @@ TEST_F(WholeRunTest, HeadOnRunWithEqualMassesKeepsTheTimerOn) {
 }
 
 // The help dialogs are modal, but the animation goes on behind them.
-class DialogWhileRunningTest : public FormTest,
-                               public ::testing::WithParamInterface<void (TForm1::*)()> {};
+class DialogWhileRunningTest : public FormTest, public ::testing::WithParamInterface<void (TForm1::*)()> {};
 
 TEST_P(DialogWhileRunningTest, TimerKeepsTickingAndTheDialogIsFreedOnClose) {
     form->Start1Click();

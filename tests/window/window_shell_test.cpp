@@ -18,13 +18,12 @@ struct Placement {
 // Controls whose size is fixed; the static texts fit their text instead and
 // are checked for their top-left corner below.
 const Placement kFixedControls[] = {
-    {"Shape1", {8, 62, 17, 10}},      {"wykres1", {4, 104, 570, 250}},
-    {"suwakv1", {24, 60, 137, 25}},   {"suwakm1", {192, 60, 89, 25}},
-    {"suwakb", {288, 60, 105, 25}},   {"StaticText1", {264, 360, 305, 17}},
+    {"Shape1", {8, 62, 17, 10}},    {"wykres1", {4, 104, 570, 250}}, {"suwakv1", {24, 60, 137, 25}},
+    {"suwakm1", {192, 60, 89, 25}}, {"suwakb", {288, 60, 105, 25}},  {"StaticText1", {264, 360, 305, 17}},
 };
 
 const Placement kStaticTexts[] = {
-    {"opis1", {32, 24, 0, 0}},  {"opis2", {208, 24, 0, 0}}, {"opis4", {288, 24, 0, 0}},
+    {"opis1", {32, 24, 0, 0}},   {"opis2", {208, 24, 0, 0}},  {"opis4", {288, 24, 0, 0}},
     {"opisb1", {318, 42, 0, 0}}, {"opisb2", {338, 42, 0, 0}}, {"opism", {220, 42, 0, 0}},
     {"opism2", {244, 42, 0, 0}}, {"opiv", {70, 42, 0, 0}},    {"opisv1", {96, 42, 0, 0}},
 };
@@ -100,8 +99,7 @@ struct MenuItem {
 };
 
 const MenuItem kBarItems[] = {
-    {"Start1", "&Start"}, {"Stop11", "S&top"}, {"wyczysc1", "&Restart"},
-    {"Koniec1", "&Koniec"}, {"Pomoc1", "&Pomoc"},
+    {"Start1", "&Start"}, {"Stop11", "S&top"}, {"wyczysc1", "&Restart"}, {"Koniec1", "&Koniec"}, {"Pomoc1", "&Pomoc"},
 };
 
 TEST_F(WindowTest, MenuBarShowsEveryItemInOrderWithItsMnemonic) {
@@ -139,8 +137,10 @@ class QuitTest : public FormTest, public ::testing::WithParamInterface<bool> {};
 TEST_P(QuitTest, LeavesTheEventLoop) {
     const bool byMenu = GetParam();
     QTimer::singleShot(0, form.get(), [this, byMenu] {
-        if (byMenu) action("Koniec1").trigger();
-        else form->close();
+        if (byMenu)
+            action("Koniec1").trigger();
+        else
+            form->close();
     });
     QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
     EXPECT_EQ(QApplication::exec(), 0);
