@@ -256,6 +256,8 @@ void TForm1::wyczysc1Click() {
     rysunek2();
 }
 
+// A slot of the window like the other menu commands, though it needs none of its state.
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static)
 void TForm1::Koniec1Click() {
     // exit() leaves the event loop at once; quit() would first ask every
     // window to close and run their close handlers.
