@@ -19,8 +19,9 @@ int main(int argc, char** argv) {
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Empty window"));
     window.setFixedSize(size);
-    if (argc > 2 && qstrcmp(argv[2], "text") == 0)
+    if (argc > 2 && qstrcmp(argv[2], "text") == 0) {
         window.setCentralWidget(new QLabel(QStringLiteral("Ustaw parametry i nasiśnij Start")));
+    }
     window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size,
                                            QGuiApplication::primaryScreen()->availableGeometry()));
     window.show();

@@ -103,7 +103,7 @@ std::string DecimalSeparatorFrom(const char* localeDecimalPoint) {
     for (size_t i = 1; i < length; ++i) {
         if ((static_cast<unsigned char>(localeDecimalPoint[i]) & 0xC0) != 0x80) return ".";
     }
-    return std::string(localeDecimalPoint, length);
+    return {localeDecimalPoint, length};
 }
 
 }  // namespace render

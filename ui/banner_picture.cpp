@@ -11,7 +11,7 @@ namespace kolidar {
 QPixmap BannerPicture() {
     static const bool registered = (RegisterDialogResources(), true);
     (void)registered;
-    return QPixmap(QStringLiteral(":/dialogs/banner.jpg"));
+    return {QStringLiteral(":/dialogs/banner.jpg")};
 }
 
 }  // namespace kolidar

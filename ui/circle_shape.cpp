@@ -16,7 +16,7 @@ void CircleShape::setBrushColor(const QColor& color) {
     update();
 }
 
-void CircleShape::paintEvent(QPaintEvent*) {
+void CircleShape::paintEvent(QPaintEvent* /*event*/) {
     const int diameter = std::min(width(), height());
     const QRect box((width() - diameter) / 2, (height() - diameter) / 2, diameter, diameter);
     QPainter painter(this);

@@ -18,8 +18,9 @@ bool IsSet(const char* variable) {
 bool PlatformChosenOnCommandLine(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0 ||
-            std::strncmp(argv[i], "-platform=", 10) == 0)
+            std::strncmp(argv[i], "-platform=", 10) == 0) {
             return true;
+        }
     }
     return false;
 }

@@ -12,7 +12,7 @@ namespace render {
 
 namespace {
 
-QColor ToQColor(Color c) { return QColor(c.r, c.g, c.b); }
+QColor ToQColor(Color c) { return {c.r, c.g, c.b}; }
 
 // Fills the pixels whose centres lie inside the ellipse inscribed in the box
 // (in logical pixels), one horizontal span per row.  Qt's own aliased ellipse
@@ -34,7 +34,7 @@ void FillEllipse(QPainter& painter, const QRect& box, const QColor& color) {
 }
 
 // The box (x1, y1)-(x2, y2) with exclusive right and bottom edges.
-QRect Box(int x1, int y1, int x2, int y2) { return QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)); }
+QRect Box(int x1, int y1, int x2, int y2) { return {QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)}; }
 
 // Everything a stroke of `width` along `points` may touch.
 QRect StrokeBounds(std::initializer_list<QPoint> points, int width) {

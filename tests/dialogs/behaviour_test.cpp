@@ -24,7 +24,7 @@ struct DialogCase {
 void PrintTo(const DialogCase& c, std::ostream* out) { *out << c.kind; }
 
 QString TextOf(const QWidget* box) {
-    if (auto* rich = qobject_cast<const QTextEdit*>(box)) return rich->toPlainText();
+    if (const auto* rich = qobject_cast<const QTextEdit*>(box)) return rich->toPlainText();
     return qobject_cast<const QPlainTextEdit*>(box)->toPlainText();
 }
 
@@ -40,7 +40,7 @@ protected:
     }
 
     // Keys go where the user's keys would: to the widget with the focus.
-    void Press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+    static void Press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
 
     QWidget owner;
     std::unique_ptr<QDialog> dialog;

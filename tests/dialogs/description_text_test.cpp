@@ -104,8 +104,9 @@ TEST_F(DescriptionText, ExactRunsAppearInOrderWithTheirLook) {
         SCOPED_TRACE("run \"" + run.text.toStdString() + "\"");
         const qsizetype at = text.indexOf(run.text, from);
         ASSERT_GE(at, 0) << "missing, or out of order";
-        for (qsizetype i = at; i < at + run.text.size(); ++i)
+        for (qsizetype i = at; i < at + run.text.size(); ++i) {
             ASSERT_EQ(LookAt(int(i)), run.look) << "at character " << (i - at);
+        }
         from = at + run.text.size();
     }
 }

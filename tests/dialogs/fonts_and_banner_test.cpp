@@ -50,15 +50,17 @@ TEST_P(PolishLetters, HaveGlyphsInEveryTextControl) {
     int checked = 0;
     for (QWidget* control : controls) {
         if (!qobject_cast<QLabel*>(control) && !qobject_cast<QTextEdit*>(control) &&
-            !qobject_cast<QPlainTextEdit*>(control) && !qobject_cast<QPushButton*>(control))
+            !qobject_cast<QPlainTextEdit*>(control) && !qobject_cast<QPushButton*>(control)) {
             continue;
+        }
         if (auto* label = qobject_cast<QLabel*>(control); label && label->text().isEmpty()) continue;  // the banner
         ++checked;
         const QFontMetrics metrics(control->font());
-        for (const QChar letter : kPolishLetters)
+        for (const QChar letter : kPolishLetters) {
             EXPECT_TRUE(metrics.inFont(letter))
                 << control->objectName().toStdString() << " lacks " << QString(letter).toStdString() << " in "
                 << QFontInfo(control->font()).family().toStdString();
+        }
     }
     EXPECT_GE(checked, 7);
 }
@@ -92,8 +94,9 @@ TEST_P(BannerBox, DrawsThePictureUnscaledFromItsTopLeftCorner) {
     ASSERT_EQ(shown.size(), box->size());
     // Points across the box, including its last pixel, where the picture's
     // last column and row are clipped away.
-    for (const QPoint at : {QPoint(0, 0), QPoint(24, 148), QPoint(38, 164), QPoint(56, 328)})
+    for (const QPoint at : {QPoint(0, 0), QPoint(24, 148), QPoint(38, 164), QPoint(56, 328)}) {
         EXPECT_EQ(shown.pixel(at), picture.pixel(at)) << "at " << at.x() << "," << at.y();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothDialogs, BannerBox,

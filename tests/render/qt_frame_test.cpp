@@ -27,14 +27,15 @@ protected:
     // Logical pixel (x, y) of an image drawn at some ratio.
     static QRgb At(const QImage& image, int x, int y) {
         const qreal ratio = image.devicePixelRatio();
-        return image.pixel(static_cast<int>(x * ratio), static_cast<int>(y * ratio)) | 0xFF000000u;
+        return image.pixel(static_cast<int>(x * ratio), static_cast<int>(y * ratio)) | 0xFF000000U;
     }
 
     // Whether any pixel of colour `rgb` lies in the logical rows [top, bottom].
     static int CountInRows(const QImage& image, QRgb rgb, int top, int bottom, int left = 0, int right = 569) {
         int count = 0;
-        for (int y = top; y <= bottom; ++y)
+        for (int y = top; y <= bottom; ++y) {
             for (int x = left; x <= right; ++x) count += At(image, x, y) == rgb;
+        }
         return count;
     }
 };

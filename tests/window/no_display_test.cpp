@@ -8,8 +8,9 @@ namespace {
 
 TEST(NoDisplayTest, ProgramSaysSoAndExitsWithStatus1) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         environment.remove(QString::fromLatin1(variable));
+    }
     QProcess program;
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(KOLIDAR_PROGRAM), {});

@@ -137,10 +137,11 @@ class QuitTest : public FormTest, public ::testing::WithParamInterface<bool> {};
 TEST_P(QuitTest, LeavesTheEventLoop) {
     const bool byMenu = GetParam();
     QTimer::singleShot(0, form.get(), [this, byMenu] {
-        if (byMenu)
+        if (byMenu) {
             action("Koniec1").trigger();
-        else
+        } else {
             form->close();
+        }
     });
     QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
     EXPECT_EQ(QApplication::exec(), 0);
