@@ -1,11 +1,12 @@
-// What a frame drew, primitive by primitive, so that the next frame can tell
-// which part of the picture it changed without comparing any pixels.
+// What a frame draws, primitive by primitive: enough to paint each one, and
+// to tell which part of the picture the next frame changes without
+// comparing any pixels.
 //
-// Every primitive the surface draws is opaque, so a pixel's colour is that of
-// the last primitive covering it.  Comparing the k-th primitive of one frame
-// with the k-th of the other, a pixel can only differ if a primitive that
-// differs (in either frame) covers it: the union of those primitives' bounds
-// is therefore a complete changed region.
+// Every primitive is opaque, so a pixel's colour is that of the last
+// primitive covering it.  Comparing the k-th primitive of one frame with the
+// k-th of the other, a pixel can only differ if a primitive that differs (in
+// either frame) covers it: the union of those primitives' bounds is
+// therefore a complete changed region.
 #pragma once
 
 #include <QPoint>
@@ -13,9 +14,10 @@
 #include <QRegion>
 #include <QRgb>
 
-#include <array>
 #include <string>
 #include <vector>
+
+#include "render/surface.h"
 
 namespace render {
 
@@ -24,17 +26,20 @@ struct DrawnItem {
 
     Kind kind = Kind::Rectangle;
     // The pen, brush and font state that decides the pixels.
-    std::array<int, 6> style{};
-    // Corners, end points or the text's position.
+    QRgb penColor = 0;
+    int penWidth = 1;
+    PenStyle penStyle = PenStyle::Solid;
+    QRgb brushColor = 0;
+    QRgb fontColor = 0;
+    int fontHeight = 0;
+    // Rectangle, Ellipse: the box's first and last pixel.  Line: its two
+    // ends.  Polygon: its corners.  Text: the top-left of its cell.
     std::vector<QPoint> points;
     std::string text;
     // Every pixel the primitive may touch, in logical pixels.
     QRect bounds;
 
-    friend bool operator==(const DrawnItem& a, const DrawnItem& b) {
-        return a.kind == b.kind && a.style == b.style && a.points == b.points && a.text == b.text &&
-               a.bounds == b.bounds;
-    }
+    friend bool operator==(const DrawnItem&, const DrawnItem&) = default;
 };
 
 using DrawnItems = std::vector<DrawnItem>;

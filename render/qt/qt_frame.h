@@ -1,5 +1,8 @@
 // The frame as a Qt image: a 570 x 250 (logical pixels) QImage, drawn whole
 // by QPainter without antialiasing, at the screen's device pixel ratio.
+// Each frame is described in full, then painted only where it differs from
+// the frame before, so a tick costs what changed rather than the whole
+// picture.
 #pragma once
 
 #include <QImage>

@@ -1,6 +1,7 @@
 #include "render/qt/qt_surface.h"
 
 #include <QFontMetrics>
+#include <QPen>
 #include <QPolygon>
 #include <QString>
 #include <algorithm>
@@ -12,7 +13,7 @@ namespace render {
 
 namespace {
 
-QColor ToQColor(Color c) { return {c.r, c.g, c.b}; }
+QRgb ToQRgb(Color c) { return qRgb(c.r, c.g, c.b); }
 
 // Fills the pixels whose centres lie inside the ellipse inscribed in the box
 // (in logical pixels), one horizontal span per row.  Qt's own aliased ellipse
@@ -33,19 +34,63 @@ void FillEllipse(QPainter& painter, const QRect& box, const QColor& color) {
     }
 }
 
-// The box (x1, y1)-(x2, y2) with exclusive right and bottom edges.
-QRect Box(int x1, int y1, int x2, int y2) { return {QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)}; }
-
-// Everything a stroke of `width` along `points` may touch.
-QRect StrokeBounds(std::initializer_list<QPoint> points, int width) {
+// Everything a stroke of `width` through `points` may touch.
+QRect StrokeBounds(const std::vector<QPoint>& points, int width) {
     QRect bounds;
     for (const QPoint& p : points) bounds |= QRect(p, QSize(1, 1));
     return bounds.adjusted(-width - 1, -width - 1, width + 1, width + 1);
 }
 
+QPen StrokePen(const DrawnItem& item) {
+    QPen pen(QColor(item.penColor), item.penWidth, item.penStyle == PenStyle::Dot ? Qt::DotLine : Qt::SolidLine);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    return pen;
+}
+
+void PaintRectangle(QPainter& painter, const DrawnItem& item) {
+    // The box owns its pixels; the pen is a frame of its width inside it and
+    // the brush fills the rest.  Each pixel is written once: these boxes
+    // cover most of the frame.
+    const QRect box(item.points[0], item.points[1]);
+    const int w = item.penWidth;
+    const QRect inner = box.adjusted(w, w, -w, -w);
+    if (item.penColor == item.brushColor || inner.isEmpty()) {
+        painter.fillRect(box, QColor(inner.isEmpty() ? item.penColor : item.brushColor));
+        return;
+    }
+    const QColor pen(item.penColor);
+    painter.fillRect(QRect(box.left(), box.top(), box.width(), w), pen);
+    painter.fillRect(QRect(box.left(), inner.bottom() + 1, box.width(), w), pen);
+    painter.fillRect(QRect(box.left(), inner.top(), w, inner.height()), pen);
+    painter.fillRect(QRect(inner.right() + 1, inner.top(), w, inner.height()), pen);
+    painter.fillRect(inner, QColor(item.brushColor));
+}
+
+void PaintEllipse(QPainter& painter, const DrawnItem& item) {
+    // As for a box: an outer disc in the pen colour, then an inner one, one
+    // pen width smaller all round, in the brush colour.
+    const QRect box(item.points[0], item.points[1]);
+    FillEllipse(painter, box, QColor(item.penColor));
+    const int w = item.penWidth;
+    const QRect inner = box.adjusted(w, w, -w, -w);
+    if (!inner.isEmpty()) FillEllipse(painter, inner, QColor(item.brushColor));
+}
+
 }  // namespace
 
-const TextLayouts::Layout& TextLayouts::Get(const QFont& font, int fontHeight, std::string_view utf8Text) {
+QFont TextLayouts::ReadoutFont(int fontHeight) {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    // A negative height is the character height in pixels.
+    font.setPixelSize(std::max(std::abs(fontHeight), 1));
+    // A crisp pixel picture, as everything else in the frame.
+    font.setStyleStrategy(QFont::NoAntialias);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
+const TextLayouts::Layout& TextLayouts::Get(int fontHeight, std::string_view utf8Text) {
     std::string key = std::to_string(fontHeight);
     key += '|';
     key += utf8Text;
@@ -55,6 +100,8 @@ const TextLayouts::Layout& TextLayouts::Get(const QFont& font, int fontHeight, s
     if (layouts_.size() >= 64) layouts_.clear();
 
     Layout layout;
+    layout.font = ReadoutFont(fontHeight);
+    const QFont& font = layout.font;
     layout.text.setText(QString::fromUtf8(utf8Text.data(), static_cast<qsizetype>(utf8Text.size())));
     layout.text.setTextFormat(Qt::PlainText);
     layout.text.setPerformanceHint(QStaticText::AggressiveCaching);
@@ -65,84 +112,83 @@ const TextLayouts::Layout& TextLayouts::Get(const QFont& font, int fontHeight, s
     return layouts_.emplace(std::move(key), std::move(layout)).first->second;
 }
 
-QtSurface::QtSurface(QPainter& painter, DrawnItems* drawn, TextLayouts* layouts)
+void PaintItem(QPainter& painter, const DrawnItem& item, TextLayouts& layouts) {
+    switch (item.kind) {
+        case DrawnItem::Kind::Rectangle:
+            PaintRectangle(painter, item);
+            break;
+        case DrawnItem::Kind::Ellipse:
+            PaintEllipse(painter, item);
+            break;
+        case DrawnItem::Kind::Line:
+            painter.setPen(StrokePen(item));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawLine(item.points[0], item.points[1]);
+            break;
+        case DrawnItem::Kind::Polygon:
+            painter.setPen(StrokePen(item));
+            painter.setBrush(QColor(item.brushColor));
+            painter.drawPolygon(item.points.data(), static_cast<int>(item.points.size()));
+            break;
+        case DrawnItem::Kind::Text: {
+            // The point is the top-left of the text cell; the cell is filled
+            // with the brush colour first.
+            const TextLayouts::Layout& layout = layouts.Get(item.fontHeight, item.text);
+            painter.fillRect(QRect(item.points[0], QSize(layout.width, layout.height)), QColor(item.brushColor));
+            painter.setFont(layout.font);
+            painter.setPen(QColor(item.fontColor));
+            painter.drawStaticText(item.points[0], layout.text);
+            break;
+        }
+    }
+}
+
+QtSurface::QtSurface(QPainter* painter, DrawnItems* drawn, TextLayouts* layouts)
     : painter_(painter), drawn_(drawn), layouts_(layouts != nullptr ? layouts : &ownLayouts_) {
-    painter_.setRenderHint(QPainter::Antialiasing, false);
-    painter_.setRenderHint(QPainter::TextAntialiasing, false);
+    if (painter_ != nullptr) {
+        painter_->setRenderHint(QPainter::Antialiasing, false);
+        painter_->setRenderHint(QPainter::TextAntialiasing, false);
+    }
     if (drawn_ != nullptr) drawn_->clear();
 }
 
-void QtSurface::SetPenColor(Color color) { penColor_ = ToQColor(color); }
+void QtSurface::SetPenColor(Color color) { penColor_ = ToQRgb(color); }
 void QtSurface::SetPenWidth(int width) { penWidth_ = std::max(width, 1); }
 void QtSurface::SetPenStyle(PenStyle style) { penStyle_ = style; }
-void QtSurface::SetBrushColor(Color color) { brushColor_ = ToQColor(color); }
-void QtSurface::SetFontColor(Color color) { fontColor_ = ToQColor(color); }
+void QtSurface::SetBrushColor(Color color) { brushColor_ = ToQRgb(color); }
+void QtSurface::SetFontHeight(int height) { fontHeight_ = height; }
+void QtSurface::SetFontColor(Color color) { fontColor_ = ToQRgb(color); }
 
-void QtSurface::SetFontHeight(int height) {
-    if (height == fontHeight_) return;
-    fontHeight_ = height;
-    font_ = ReadoutFont(std::abs(height));
-    painter_.setFont(font_);
-}
-
-QFont QtSurface::ReadoutFont(int pixelHeight) {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelHeight);
-    // A crisp pixel picture, as everything else in the frame.
-    font.setStyleStrategy(QFont::NoAntialias);
-    font.setHintingPreference(QFont::PreferFullHinting);
-    return font;
-}
-
-QPen QtSurface::StrokePen() const {
-    QPen pen(penColor_, penWidth_, penStyle_ == PenStyle::Dot ? Qt::DotLine : Qt::SolidLine);
-    pen.setCapStyle(Qt::FlatCap);
-    pen.setJoinStyle(Qt::MiterJoin);
-    return pen;
-}
-
-void QtSurface::Record(DrawnItem::Kind kind, std::vector<QPoint> points, QRect bounds, std::string text) {
-    if (drawn_ == nullptr) return;
+DrawnItem QtSurface::Describe(DrawnItem::Kind kind, std::vector<QPoint> points, QRect bounds) const {
     DrawnItem item;
     item.kind = kind;
-    item.style = {static_cast<int>(penColor_.rgb()),  penWidth_,
-                  static_cast<int>(penStyle_),        static_cast<int>(brushColor_.rgb()),
-                  static_cast<int>(fontColor_.rgb()), fontHeight_};
+    item.penColor = penColor_;
+    item.penWidth = penWidth_;
+    item.penStyle = penStyle_;
+    item.brushColor = brushColor_;
+    item.fontColor = fontColor_;
+    item.fontHeight = fontHeight_;
     item.points = std::move(points);
-    item.text = std::move(text);
     item.bounds = bounds;
-    drawn_->push_back(std::move(item));
+    return item;
+}
+
+void QtSurface::Emit(DrawnItem item) {
+    if (painter_ != nullptr) PaintItem(*painter_, item, *layouts_);
+    if (drawn_ != nullptr) drawn_->push_back(std::move(item));
 }
 
 void QtSurface::Rectangle(int x1, int y1, int x2, int y2) {
-    // The box owns the pixels [x1, x2) x [y1, y2); the pen is a frame of its
-    // width inside it and the brush fills the rest.  Each pixel is written
-    // once: these boxes cover most of the frame on every tick.
-    const QRect box = Box(x1, y1, x2, y2);
+    // Right and bottom edges are exclusive.
+    const QRect box(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
     if (box.isEmpty()) return;
-    Record(DrawnItem::Kind::Rectangle, {box.topLeft(), box.bottomRight()}, box);
-    const QRect inner = box.adjusted(penWidth_, penWidth_, -penWidth_, -penWidth_);
-    if (penColor_ == brushColor_ || inner.isEmpty()) {
-        painter_.fillRect(box, inner.isEmpty() ? penColor_ : brushColor_);
-        return;
-    }
-    painter_.fillRect(QRect(box.left(), box.top(), box.width(), penWidth_), penColor_);
-    painter_.fillRect(QRect(box.left(), inner.bottom() + 1, box.width(), penWidth_), penColor_);
-    painter_.fillRect(QRect(box.left(), inner.top(), penWidth_, inner.height()), penColor_);
-    painter_.fillRect(QRect(inner.right() + 1, inner.top(), penWidth_, inner.height()), penColor_);
-    painter_.fillRect(inner, brushColor_);
+    Emit(Describe(DrawnItem::Kind::Rectangle, {box.topLeft(), box.bottomRight()}, box));
 }
 
 void QtSurface::Ellipse(int x1, int y1, int x2, int y2) {
-    // As for Rectangle: an outer disc in the pen colour, then an inner one,
-    // one pen width smaller all round, in the brush colour.
-    const QRect box = Box(x1, y1, x2, y2);
+    const QRect box(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
     if (box.isEmpty()) return;
-    Record(DrawnItem::Kind::Ellipse, {box.topLeft(), box.bottomRight()}, box);
-    FillEllipse(painter_, box, penColor_);
-    const QRect inner = box.adjusted(penWidth_, penWidth_, -penWidth_, -penWidth_);
-    if (!inner.isEmpty()) FillEllipse(painter_, inner, brushColor_);
+    Emit(Describe(DrawnItem::Kind::Ellipse, {box.topLeft(), box.bottomRight()}, box));
 }
 
 void QtSurface::MoveTo(int x, int y) { position_ = QPoint(x, y); }
@@ -150,35 +196,29 @@ void QtSurface::MoveTo(int x, int y) { position_ = QPoint(x, y); }
 void QtSurface::LineTo(int x, int y) {
     const QPoint to(x, y);
     if (to != position_) {
-        Record(DrawnItem::Kind::Line, {position_, to}, StrokeBounds({position_, to}, penWidth_));
-        painter_.setPen(StrokePen());
-        painter_.setBrush(Qt::NoBrush);
-        painter_.drawLine(position_, to);
+        std::vector<QPoint> ends{position_, to};
+        const QRect bounds = StrokeBounds(ends, penWidth_);
+        Emit(Describe(DrawnItem::Kind::Line, std::move(ends), bounds));
     }
     position_ = to;
 }
 
 void QtSurface::Polygon(std::span<const Point> points) {
-    QPolygon polygon;
-    polygon.reserve(static_cast<qsizetype>(points.size()));
-    for (const Point& p : points) polygon << QPoint(p.x, p.y);
-    const QRect outline = polygon.boundingRect();
-    Record(DrawnItem::Kind::Polygon, std::vector<QPoint>(polygon.begin(), polygon.end()),
-           StrokeBounds({outline.topLeft(), outline.bottomRight()}, penWidth_));
-    painter_.setPen(StrokePen());
-    painter_.setBrush(brushColor_);
-    painter_.drawPolygon(polygon);
+    if (points.empty()) return;
+    std::vector<QPoint> corners;
+    corners.reserve(points.size());
+    for (const Point& p : points) corners.emplace_back(p.x, p.y);
+    const QRect bounds = StrokeBounds(corners, penWidth_);
+    Emit(Describe(DrawnItem::Kind::Polygon, std::move(corners), bounds));
 }
 
 void QtSurface::TextOut(int x, int y, std::string_view utf8Text) {
-    const TextLayouts::Layout& layout = layouts_->Get(font_, fontHeight_, utf8Text);
-    // The point is the top-left of the text cell; the cell is filled with the
-    // brush colour first.  Glyphs may reach a little past their advance.
+    const TextLayouts::Layout& layout = layouts_->Get(fontHeight_, utf8Text);
+    // Glyphs may reach a little past their cell.
     const QRect cell(x, y, layout.width, layout.height);
-    Record(DrawnItem::Kind::Text, {cell.topLeft()}, cell.adjusted(-2, -2, 2, 2), std::string(utf8Text));
-    painter_.fillRect(cell, brushColor_);
-    painter_.setPen(fontColor_);
-    painter_.drawStaticText(QPoint(x, y), layout.text);
+    DrawnItem item = Describe(DrawnItem::Kind::Text, {cell.topLeft()}, cell.adjusted(-2, -2, 2, 2));
+    item.text = std::string(utf8Text);
+    Emit(std::move(item));
 }
 
 }  // namespace render

@@ -2,11 +2,14 @@
 // canvas does: aliased, boxes with exclusive right and bottom edges and the
 // pen stroked inside them, text placed by its top-left corner on the brush
 // colour.
+//
+// Each call is first described as a DrawnItem and then painted from that
+// description, so a frame can be recorded once and painted later, clipped to
+// the part that changed.
 #pragma once
 
 #include <QFont>
 #include <QPainter>
-#include <QPen>
 #include <QStaticText>
 
 #include <string>
@@ -22,22 +25,29 @@ namespace render {
 class TextLayouts {
 public:
     struct Layout {
+        QFont font;
         QStaticText text;
         int width = 0;
         int height = 0;
     };
-    const Layout& Get(const QFont& font, int fontHeight, std::string_view utf8Text);
+    const Layout& Get(int fontHeight, std::string_view utf8Text);
+
+    // The face the readouts use: a sans face from the fonts we install.
+    static QFont ReadoutFont(int fontHeight);
 
 private:
     std::unordered_map<std::string, Layout> layouts_;
 };
 
+// Paints one described primitive.
+void PaintItem(QPainter& painter, const DrawnItem& item, TextLayouts& layouts);
+
 class QtSurface final : public Surface {
 public:
-    // The painter must stay active while the surface is used.  When given,
-    // `drawn` receives every primitive drawn, and `layouts` keeps text
-    // layouts across surfaces.
-    explicit QtSurface(QPainter& painter, DrawnItems* drawn = nullptr, TextLayouts* layouts = nullptr);
+    // With a painter, every call is painted at once; without one it is only
+    // recorded.  When given, `drawn` receives every primitive, and `layouts`
+    // keeps text layouts across surfaces.
+    explicit QtSurface(QPainter* painter, DrawnItems* drawn = nullptr, TextLayouts* layouts = nullptr);
 
     void SetPenColor(Color color) override;
     void SetPenWidth(int width) override;
@@ -53,24 +63,20 @@ public:
     void Polygon(std::span<const Point> points) override;
     void TextOut(int x, int y, std::string_view utf8Text) override;
 
-    // The face the readouts use: a sans face from the fonts we install.
-    static QFont ReadoutFont(int pixelHeight);
-
 private:
-    QPen StrokePen() const;
-    void Record(DrawnItem::Kind kind, std::vector<QPoint> points, QRect bounds, std::string text = {});
+    DrawnItem Describe(DrawnItem::Kind kind, std::vector<QPoint> points, QRect bounds) const;
+    void Emit(DrawnItem item);
 
-    QPainter& painter_;
+    QPainter* painter_;
     DrawnItems* drawn_;
     TextLayouts* layouts_;
     TextLayouts ownLayouts_;
-    QColor penColor_{Qt::black};
+    QRgb penColor_ = qRgb(0, 0, 0);
     int penWidth_ = 1;
     PenStyle penStyle_ = PenStyle::Solid;
-    QColor brushColor_{Qt::white};
-    QColor fontColor_{Qt::black};
+    QRgb brushColor_ = qRgb(255, 255, 255);
+    QRgb fontColor_ = qRgb(0, 0, 0);
     int fontHeight_ = 0;
-    QFont font_;
     QPoint position_;
 };
 

@@ -7,6 +7,7 @@
 
 #include "render/qt/drawn_items.h"
 #include "render/qt/qt_frame.h"
+#include "render/qt/qt_surface.h"
 #include "render/scene.h"
 
 namespace {
@@ -47,9 +48,9 @@ struct RunCase {
 
 class ChangedRegionRunTest : public testing::TestWithParam<RunCase> {};
 
-// On whole runs: the previous picture patched with the new one inside the
-// reported region is the new picture.
-TEST_P(ChangedRegionRunTest, NoChangedPixelIsLeftOut) {
+// On whole runs: the frame, painted only where it changed, is at every tick
+// the frame that painting everything from scratch gives.
+TEST_P(ChangedRegionRunTest, MatchesAWholeRedrawAtEveryTick) {
     const RunCase& run = GetParam();
     sim::SimState state;
     sim::restart(state, run.speed, run.mass, run.impact);
@@ -57,20 +58,19 @@ TEST_P(ChangedRegionRunTest, NoChangedPixelIsLeftOut) {
     frame.Draw(state, ".");
     EXPECT_EQ(frame.changed(), QRegion(0, 0, render::kFrameWidth, render::kFrameHeight));
     state.dt = sim::kRunningDt;
+    QImage whole(frame.image().size(), QImage::Format_RGB32);
+    whole.setDevicePixelRatio(run.ratio);
     long long largestArea = 0;
     for (int tick = 1; tick <= 400; ++tick) {
-        // Patched in physical pixels, so no scaling gets in the way.
-        QImage patched = frame.image().copy();
-        patched.setDevicePixelRatio(1.0);
+        sim::SimState copy = state;
         const bool stopped = frame.Draw(state, ".");
-        QImage after = frame.image().copy();
-        after.setDevicePixelRatio(1.0);
         {
-            QPainter painter(&patched);
-            painter.setClipRegion(QTransform::fromScale(run.ratio, run.ratio).map(frame.changed()));
-            painter.drawImage(0, 0, after);
+            whole.fill(Qt::black);
+            QPainter painter(&whole);
+            render::QtSurface surface(&painter);
+            render::DrawFrame(surface, copy, ".");
         }
-        ASSERT_EQ(patched, after) << "tick " << tick;
+        ASSERT_EQ(frame.image(), whole) << "tick " << tick;
         long long area = 0;
         for (const QRect& r : frame.changed()) area += static_cast<long long>(r.width()) * r.height();
         largestArea = std::max(largestArea, area);
