@@ -114,12 +114,8 @@ const TextLayouts::Layout& TextLayouts::Get(int fontHeight, std::string_view utf
 
 void PaintItem(QPainter& painter, const DrawnItem& item, TextLayouts& layouts) {
     switch (item.kind) {
-        case DrawnItem::Kind::Rectangle:
-            PaintRectangle(painter, item);
-            break;
-        case DrawnItem::Kind::Ellipse:
-            PaintEllipse(painter, item);
-            break;
+        case DrawnItem::Kind::Rectangle: PaintRectangle(painter, item); break;
+        case DrawnItem::Kind::Ellipse: PaintEllipse(painter, item); break;
         case DrawnItem::Kind::Line:
             painter.setPen(StrokePen(item));
             painter.setBrush(Qt::NoBrush);
