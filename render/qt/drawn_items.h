@@ -37,7 +37,7 @@ struct DrawnItem {
     std::vector<QPoint> points;
     std::string text;
     // Every pixel the primitive may touch, in logical pixels.
-    QRect bounds;
+    QRegion bounds;
 
     friend bool operator==(const DrawnItem&, const DrawnItem&) = default;
 };

@@ -41,6 +41,25 @@ QRect StrokeBounds(const std::vector<QPoint>& points, int width) {
     return bounds.adjusted(-width - 1, -width - 1, width + 1, width + 1);
 }
 
+// A line's pixels, as a chain of small boxes along it rather than one box
+// around it: a long diagonal path would otherwise repaint a large part of
+// the picture on every tick.  The margin covers the pen's width and the
+// rounding of the chain's points and of the rasteriser.
+QRegion LineBounds(QPoint from, QPoint to, int width) {
+    constexpr int kPiece = 12;
+    const int margin = width + 2;
+    const QPoint delta = to - from;
+    const int pieces = std::max(1, std::max(std::abs(delta.x()), std::abs(delta.y())) / kPiece);
+    QRegion bounds;
+    QPoint start = from;
+    for (int i = 1; i <= pieces; ++i) {
+        const QPoint end(from.x() + delta.x() * i / pieces, from.y() + delta.y() * i / pieces);
+        bounds += QRect(start, end).normalized().adjusted(-margin, -margin, margin, margin);
+        start = end;
+    }
+    return bounds;
+}
+
 QPen StrokePen(const DrawnItem& item) {
     QPen pen(QColor(item.penColor), item.penWidth, item.penStyle == PenStyle::Dot ? Qt::DotLine : Qt::SolidLine);
     pen.setCapStyle(Qt::FlatCap);
@@ -155,7 +174,7 @@ void QtSurface::SetBrushColor(Color color) { brushColor_ = ToQRgb(color); }
 void QtSurface::SetFontHeight(int height) { fontHeight_ = height; }
 void QtSurface::SetFontColor(Color color) { fontColor_ = ToQRgb(color); }
 
-DrawnItem QtSurface::Describe(DrawnItem::Kind kind, std::vector<QPoint> points, QRect bounds) const {
+DrawnItem QtSurface::Describe(DrawnItem::Kind kind, std::vector<QPoint> points, QRegion bounds) const {
     DrawnItem item;
     item.kind = kind;
     item.penColor = penColor_;
@@ -165,7 +184,7 @@ DrawnItem QtSurface::Describe(DrawnItem::Kind kind, std::vector<QPoint> points, 
     item.fontColor = fontColor_;
     item.fontHeight = fontHeight_;
     item.points = std::move(points);
-    item.bounds = bounds;
+    item.bounds = std::move(bounds);
     return item;
 }
 
@@ -192,9 +211,7 @@ void QtSurface::MoveTo(int x, int y) { position_ = QPoint(x, y); }
 void QtSurface::LineTo(int x, int y) {
     const QPoint to(x, y);
     if (to != position_) {
-        std::vector<QPoint> ends{position_, to};
-        const QRect bounds = StrokeBounds(ends, penWidth_);
-        Emit(Describe(DrawnItem::Kind::Line, std::move(ends), bounds));
+        Emit(Describe(DrawnItem::Kind::Line, {position_, to}, LineBounds(position_, to, penWidth_)));
     }
     position_ = to;
 }

@@ -64,7 +64,7 @@ public:
     void TextOut(int x, int y, std::string_view utf8Text) override;
 
 private:
-    DrawnItem Describe(DrawnItem::Kind kind, std::vector<QPoint> points, QRect bounds) const;
+    DrawnItem Describe(DrawnItem::Kind kind, std::vector<QPoint> points, QRegion bounds) const;
     void Emit(DrawnItem item);
 
     QPainter* painter_;

@@ -33,7 +33,7 @@ TEST(ChangedBetween, ComparesItemByItem) {
     } cases[] = {
         {"same calls", {field, a, b}, {field, a, b}, QRegion()},
         {"one moved", {field, a, b}, {field, c, b}, QRegion(a.bounds) + c.bounds},
-        {"same shape, other text", {field, a}, {field, Item(a.bounds, "z")}, QRegion(a.bounds)},
+        {"same shape, other text", {field, a}, {field, Item(a.bounds.boundingRect(), "z")}, a.bounds},
         {"one more call", {field, a}, {field, a, b}, QRegion(b.bounds)},
         {"one call fewer", {field, a, b}, {field, a}, QRegion(b.bounds)},
         {"nothing before", {}, {field}, QRegion(field.bounds)},
