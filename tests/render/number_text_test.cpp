@@ -7,15 +7,17 @@
 
 namespace {
 
-struct FixedCase {
+// A value, the separator to use, and the text expected.
+struct TextCase {
     long double value;
     const char* separator;
     const char* text;
 };
 
-void PrintTo(const FixedCase& c, std::ostream* os) {
-    *os << static_cast<double>(c.value) << " '" << c.separator << "'";
-}
+void PrintTo(const TextCase& c, std::ostream* os) { *os << static_cast<double>(c.value) << " '" << c.separator << "'"; }
+
+using FixedCase = TextCase;
+using GeneralCase = TextCase;
 
 class FormatFixed2Test : public testing::TestWithParam<FixedCase> {};
 
@@ -45,16 +47,6 @@ INSTANTIATE_TEST_SUITE_P(
         // Separators.
         FixedCase{6.0L, ",", "6,00"}, FixedCase{16.666666666666667L, ",", "16,67"},
         FixedCase{3.5L, "\u066B", "3\u066B50"}));
-
-struct GeneralCase {
-    long double value;
-    const char* separator;
-    const char* text;
-};
-
-void PrintTo(const GeneralCase& c, std::ostream* os) {
-    *os << static_cast<double>(c.value) << " '" << c.separator << "'";
-}
 
 class FormatGeneralTest : public testing::TestWithParam<GeneralCase> {};
 
