@@ -15,6 +15,14 @@ enum class DialogKind { About, Description };
 
 std::ostream& operator<<(std::ostream& out, DialogKind kind);
 
+// One named control of one of the dialogs, as a test parameter.
+struct DialogControl {
+    DialogKind kind;
+    QString name;
+};
+
+inline void PrintTo(const DialogControl& c, std::ostream* out) { *out << c.kind << " " << c.name.toStdString(); }
+
 std::unique_ptr<QDialog> MakeDialog(DialogKind kind, QWidget* owner = nullptr);
 QDialog* NewDialog(DialogKind kind, QWidget* owner);
 

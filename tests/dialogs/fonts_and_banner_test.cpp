@@ -75,14 +75,7 @@ TEST(Banner, DecodesThroughTheJpegPlugin) {
     EXPECT_EQ(banner.size(), QSize(60, 330));
 }
 
-struct BannerCase {
-    DialogKind kind;
-    QString name;
-};
-
-void PrintTo(const BannerCase& c, std::ostream* out) { *out << c.kind << " " << c.name.toStdString(); }
-
-class BannerBox : public ::testing::TestWithParam<BannerCase> {};
+class BannerBox : public ::testing::TestWithParam<DialogControl> {};
 
 TEST_P(BannerBox, DrawsThePictureUnscaledFromItsTopLeftCorner) {
     auto dialog = MakeDialog(GetParam().kind);
@@ -100,7 +93,7 @@ TEST_P(BannerBox, DrawsThePictureUnscaledFromItsTopLeftCorner) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothDialogs, BannerBox,
-                         ::testing::Values(BannerCase{DialogKind::About, "Image1"},
-                                           BannerCase{DialogKind::Description, "Image2"}));
+                         ::testing::Values(DialogControl{DialogKind::About, "Image1"},
+                                           DialogControl{DialogKind::Description, "Image2"}));
 
 }  // namespace

@@ -165,14 +165,7 @@ INSTANTIATE_TEST_SUITE_P(BothDialogs, DialogControlPlace,
                                            FixedControlCase{DialogKind::Description, "RichEdit1", {72, 104, 353, 233}},
                                            FixedControlCase{DialogKind::Description, "OKButton", {191, 344, 75, 25}}));
 
-struct WebAddressCase {
-    DialogKind kind;
-    QString name;
-};
-
-void PrintTo(const WebAddressCase& c, std::ostream* out) { *out << c.kind << " " << c.name.toStdString(); }
-
-class WebAddressLabel : public ::testing::TestWithParam<WebAddressCase> {};
+class WebAddressLabel : public ::testing::TestWithParam<DialogControl> {};
 
 TEST_P(WebAddressLabel, ShowsTheHintAndOpensNothing) {
     auto dialog = MakeDialog(GetParam().kind);
@@ -185,8 +178,8 @@ TEST_P(WebAddressLabel, ShowsTheHintAndOpensNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothDialogs, WebAddressLabel,
-                         ::testing::Values(WebAddressCase{DialogKind::About, "Label4"},
-                                           WebAddressCase{DialogKind::Description, "Label2"}));
+                         ::testing::Values(DialogControl{DialogKind::About, "Label4"},
+                                           DialogControl{DialogKind::Description, "Label2"}));
 
 TEST(AboutNotice, IsAReadOnlyWrappedBoxInButtonFaceWithoutScrollBars) {
     auto dialog = MakeDialog(DialogKind::About);
