@@ -105,7 +105,7 @@ void RasterSurface::LineTo(int x, int y) {
 }
 
 void RasterSurface::PlotPen(int64_t x, int64_t y) {
-    const int w = penStyle_ == PenStyle::Dot ? 1 : penWidth_;
+    const int w = penWidth_;
     if (w == 1) {
         if (target_.Contains(static_cast<int>(x), static_cast<int>(y)))
             target_.Set(static_cast<int>(x), static_cast<int>(y), penColor_);
@@ -126,7 +126,7 @@ void RasterSurface::Stroke(Point from, Point to, int64_t& dotCount) {
     const int64_t minor0 = xMajor ? from.y : from.x;
     const int64_t majorStep = (xMajor ? dx : dy) > 0 ? 1 : -1;
     const int64_t minorDelta = xMajor ? dy : dx;
-    const bool dotted = penStyle_ == PenStyle::Dot;
+    const bool dotted = penStyle_ == PenStyle::Dot && penWidth_ == 1;
 
     // Only the steps whose pen block can touch the buffer along the major
     // axis are walked; the pattern counts from step 0 all the same.
