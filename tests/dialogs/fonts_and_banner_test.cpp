@@ -38,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SubstituteCase{"Arial", QFont::Normal, {"Arial", "Liberation Sans"}},
                       SubstituteCase{"Times New Roman", QFont::Normal, {"Times New Roman", "Liberation Serif"}},
                       SubstituteCase{"MS Sans Serif", QFont::Normal, {"MS Sans Serif", "Liberation Sans"}},
-                      SubstituteCase{"Arial Black", QFont::Black, {"Arial Black", "DejaVu Sans"}}));
+                      SubstituteCase{"Arial Black", QFont::Black, {"Arial Black", "DejaVu Sans"}}),
+    testsupport::PrintedName());
 
 const QString kPolishLetters = "ąćęłńóśźżĄĆĘŁŃÓŚŹŻ";
 
@@ -65,7 +66,8 @@ TEST_P(PolishLetters, HaveGlyphsInEveryTextControl) {
     EXPECT_GE(checked, 7);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothDialogs, PolishLetters, ::testing::Values(DialogKind::About, DialogKind::Description));
+INSTANTIATE_TEST_SUITE_P(BothDialogs, PolishLetters, ::testing::Values(DialogKind::About, DialogKind::Description),
+                         testsupport::PrintedName());
 
 TEST(Banner, DecodesThroughTheJpegPlugin) {
     EXPECT_TRUE(QImageReader::supportedImageFormats().contains("jpeg"))
@@ -94,6 +96,7 @@ TEST_P(BannerBox, DrawsThePictureUnscaledFromItsTopLeftCorner) {
 
 INSTANTIATE_TEST_SUITE_P(BothDialogs, BannerBox,
                          ::testing::Values(DialogControl{DialogKind::About, "Image1"},
-                                           DialogControl{DialogKind::Description, "Image2"}));
+                                           DialogControl{DialogKind::Description, "Image2"}),
+                         testsupport::PrintedName());
 
 }  // namespace
