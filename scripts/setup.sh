@@ -12,6 +12,7 @@ KOLIDAR_PACKAGES=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
+  fonts-lato  # the black-weight face of the help dialogs' series heading
   xvfb xauth
   # the packaging checks: dpkg-shlibdeps, the validators, `file` and xwininfo
   dpkg-dev desktop-file-utils appstream file x11-utils
