@@ -19,7 +19,7 @@ void PrintTo(const TextCase& c, std::ostream* os) { *os << static_cast<double>(c
 
 // Several rows expect the same text, so the row number leads the name.
 std::string RowName(const testing::TestParamInfo<TextCase>& info) {
-    return "Row" + std::to_string(info.index) + "_" + testsupport::TestNameOf(info.param.text);
+    return testsupport::RowName(info.index, info.param.text);
 }
 
 using FixedCase = TextCase;
