@@ -38,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SubstituteCase{"Arial", QFont::Normal, {"Arial", "Liberation Sans"}},
                       SubstituteCase{"Times New Roman", QFont::Normal, {"Times New Roman", "Liberation Serif"}},
                       SubstituteCase{"MS Sans Serif", QFont::Normal, {"MS Sans Serif", "Liberation Sans"}},
-                      SubstituteCase{"Arial Black", QFont::Black, {"Arial Black", "Lato"}}));
+                      SubstituteCase{"Arial Black", QFont::Black, {"Arial Black", "Lato"}}),
+    testsupport::PrintedName());
 
 // The series heading is drawn in a face that really has a black weight, not
 // in a bold face standing in for it.
@@ -62,7 +63,8 @@ TEST_P(SeriesHeading, IsDrawnInABlackWeightFace) {
 
 INSTANTIATE_TEST_SUITE_P(BothDialogs, SeriesHeading,
                          ::testing::Values(DialogControl{DialogKind::About, "Label2"},
-                                           DialogControl{DialogKind::Description, "Label3"}));
+                                           DialogControl{DialogKind::Description, "Label3"}),
+                         testsupport::PrintedName());
 
 const QString kPolishLetters = "ąćęłńóśźżĄĆĘŁŃÓŚŹŻ";
 
@@ -89,7 +91,8 @@ TEST_P(PolishLetters, HaveGlyphsInEveryTextControl) {
     EXPECT_GE(checked, 7);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothDialogs, PolishLetters, ::testing::Values(DialogKind::About, DialogKind::Description));
+INSTANTIATE_TEST_SUITE_P(BothDialogs, PolishLetters, ::testing::Values(DialogKind::About, DialogKind::Description),
+                         testsupport::PrintedName());
 
 TEST(Banner, DecodesThroughTheJpegPlugin) {
     EXPECT_TRUE(QImageReader::supportedImageFormats().contains("jpeg"))
@@ -103,7 +106,7 @@ class BannerBox : public ::testing::TestWithParam<DialogControl> {};
 
 TEST_P(BannerBox, DrawsThePictureUnscaledFromItsTopLeftCorner) {
     auto dialog = MakeDialog(GetParam().kind);
-    auto* box = ControlNamed<QLabel>(*dialog, GetParam().name);
+    auto* box = testsupport::ControlNamed<QLabel>(*dialog, GetParam().name);
     ASSERT_NE(box, nullptr);
     ASSERT_EQ(box->size(), QSize(57, 329));
     const QImage picture = kolidar::BannerPicture().toImage();
@@ -118,6 +121,7 @@ TEST_P(BannerBox, DrawsThePictureUnscaledFromItsTopLeftCorner) {
 
 INSTANTIATE_TEST_SUITE_P(BothDialogs, BannerBox,
                          ::testing::Values(DialogControl{DialogKind::About, "Image1"},
-                                           DialogControl{DialogKind::Description, "Image2"}));
+                                           DialogControl{DialogKind::Description, "Image2"}),
+                         testsupport::PrintedName());
 
 }  // namespace
