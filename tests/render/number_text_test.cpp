@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <ostream>
 #include <string>
 
 #include "render/number_text.h"
 
 namespace {
+
+constexpr long double kNaN = std::numeric_limits<long double>::quiet_NaN();
+constexpr long double kInf = std::numeric_limits<long double>::infinity();
 
 // A value, the separator to use, and the text expected.
 struct TextCase {
@@ -46,7 +50,10 @@ INSTANTIATE_TEST_SUITE_P(
         FixedCase{-1.5L, ".", "-1.50"}, FixedCase{-0.001L, ".", "0.00"},
         // Separators.
         FixedCase{6.0L, ",", "6,00"}, FixedCase{16.666666666666667L, ",", "16,67"},
-        FixedCase{3.5L, "\u066B", "3\u066B50"}));
+        FixedCase{3.5L, "\u066B", "3\u066B50"},
+        // No digits to show: a word instead, and no separator.
+        FixedCase{kNaN, ",", "NAN"}, FixedCase{-kNaN, ".", "NAN"}, FixedCase{kInf, ",", "INF"},
+        FixedCase{-kInf, ".", "-INF"}));
 
 class FormatGeneralTest : public testing::TestWithParam<GeneralCase> {};
 
@@ -62,7 +69,10 @@ INSTANTIATE_TEST_SUITE_P(Values, FormatGeneralTest,
                                          GeneralCase{5.0L, ",", "5"}, GeneralCase{1.0L / 3, ".", "0.333333333333333"},
                                          // The double nearest 0.07 still reads 0.07 at 15 digits.
                                          GeneralCase{static_cast<double>(0.07), ",", "0,07"},
-                                         GeneralCase{0.35L, "\u066B", "0\u066B35"}));
+                                         GeneralCase{0.35L, "\u066B", "0\u066B35"},
+                                         // No digits to show: a word instead, and no separator.
+                                         GeneralCase{kNaN, ",", "NAN"}, GeneralCase{-kNaN, ".", "NAN"},
+                                         GeneralCase{kInf, ",", "INF"}, GeneralCase{-kInf, ".", "-INF"}));
 
 TEST(FormatGeneral, EverySliderValueReadsAsTyped) {
     for (int p = 0; p <= 199; ++p) {
