@@ -45,6 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
         // u/k for m = 1 lands a hair from a tie: 18 digits decide.
         FixedCase{200.0L / 3 / 10, ".", "6.67"}, FixedCase{100.0L / 3 / 10, ".", "3.33"},
         FixedCase{static_cast<double>(51.96152422706632) / 10.0L, ".", "5.20"},
+        // u1 = 1.95 (sliders at 3, 5 and 13) over k: 18 digits read
+        // 0.194999999999999996; 17 would already have rounded up to 0.195.
+        FixedCase{static_cast<double>(1.95) / 10.0L, ".", "0.19"},
         // Small values and negatives.
         FixedCase{0.005L, ".", "0.01"}, FixedCase{0.0049L, ".", "0.00"}, FixedCase{0.0004L, ".", "0.00"},
         FixedCase{-1.5L, ".", "-1.50"}, FixedCase{-0.001L, ".", "0.00"},
