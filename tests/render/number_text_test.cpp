@@ -5,6 +5,7 @@
 #include <string>
 
 #include "render/number_text.h"
+#include "tests/support/test_names.h"
 
 namespace {
 
@@ -19,6 +20,11 @@ struct TextCase {
 };
 
 void PrintTo(const TextCase& c, std::ostream* os) { *os << static_cast<double>(c.value) << " '" << c.separator << "'"; }
+
+// Several rows expect the same text, so the row number leads the name.
+std::string RowName(const testing::TestParamInfo<TextCase>& info) {
+    return "Row" + std::to_string(info.index) + "_" + testsupport::TestNameOf(info.param.text);
+}
 
 using FixedCase = TextCase;
 using GeneralCase = TextCase;
@@ -56,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
         FixedCase{3.5L, "\u066B", "3\u066B50"},
         // No digits to show: a word instead, and no separator.
         FixedCase{kNaN, ",", "NAN"}, FixedCase{-kNaN, ".", "NAN"}, FixedCase{kInf, ",", "INF"},
-        FixedCase{-kInf, ".", "-INF"}));
+        FixedCase{-kInf, ".", "-INF"}),
+    RowName);
 
 class FormatGeneralTest : public testing::TestWithParam<GeneralCase> {};
 
@@ -75,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(Values, FormatGeneralTest,
                                          GeneralCase{0.35L, "\u066B", "0\u066B35"},
                                          // No digits to show: a word instead, and no separator.
                                          GeneralCase{kNaN, ",", "NAN"}, GeneralCase{-kNaN, ".", "NAN"},
-                                         GeneralCase{kInf, ",", "INF"}, GeneralCase{-kInf, ".", "-INF"}));
+                                         GeneralCase{kInf, ",", "INF"}, GeneralCase{-kInf, ".", "-INF"}),
+                         RowName);
 
 TEST(FormatGeneral, EverySliderValueReadsAsTyped) {
     for (int p = 0; p <= 199; ++p) {
