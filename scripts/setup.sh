@@ -14,6 +14,7 @@ KOLIDAR_PACKAGES=(
   # the golden frames of the picture are PNG files, read and written by the tests
   libpng-dev
   fonts-dejavu-core fonts-liberation2
+  fonts-lato  # the black-weight face of the help dialogs' series heading
   xvfb xauth
   # the packaging checks: dpkg-shlibdeps, the validators, `file` and xwininfo
   dpkg-dev desktop-file-utils appstream file x11-utils
