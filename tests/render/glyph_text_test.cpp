@@ -10,8 +10,8 @@
 #include <utility>
 
 #include "render/glyph_text.h"
-#include "render/readout_atlas.h"
 #include "tests/support/test_names.h"
+#include "render/readout_atlas.h"
 
 namespace {
 
@@ -113,7 +113,7 @@ struct StandInCase {
     const char* shownAs;
 };
 
-void PrintTo(const StandInCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StandInCase& c, std::ostream* os) { *os << '"' << c.shownAs << '"'; }
 
 class StandInTest : public testing::TestWithParam<StandInCase> {};
 
@@ -126,16 +126,26 @@ TEST_P(StandInTest, DrawnAndMeasuredAsFullStops) {
 // Bytes that do not begin well-formed UTF-8 are followed by "v", which no
 // hex escape can swallow.
 INSTANTIATE_TEST_SUITE_P(Characters, StandInTest,
-                         testing::Values(StandInCase{"DecimalSeparatorKey", " v1 = 6\u239600", " v1 = 6.00"},
-                                         StandInCase{"Apostrophe", " v1 = 6'00", " v1 = 6.00"},
-                                         StandInCase{"KernedAsAFullStop", "v\u00A01", "v.1"},
-                                         StandInCase{"FourBytesOneCharacter", "\U0001F600", "."},
-                                         StandInCase{"ByteNoUtf8StartsWith", "6\xFFv", "6.v"},
-                                         StandInCase{"CutShortAtTheEnd", "6\xC3", "6."},
-                                         StandInCase{"CutShortEachByteAlone", "6\xE2\x8Ev", "6..v"},
-                                         StandInCase{"OverlongFullStop", "6\xC0\xAE", "6.."},
-                                         StandInCase{"Utf16Surrogate", "6\xED\xA0\x80", "6..."}),
-                         testsupport::PrintedName());
+                         testing::Values(
+                             // the decimal separator key symbol
+                             StandInCase{"DecimalSeparatorKeySymbol", " v1 = 6\u239600", " v1 = 6.00"},
+                             // an apostrophe
+                             StandInCase{"Apostrophe", " v1 = 6'00", " v1 = 6.00"},
+                             // kerned as "v." too
+                             StandInCase{"NoBreakSpaceKernedAsAStop", "v\u00A01", "v.1"},
+                             // four bytes, one character
+                             StandInCase{"FourByteCharacter", "\U0001F600", "."},
+                             // a byte no UTF-8 starts with
+                             StandInCase{"ByteNoCharacterStartsWith", "6\xFFv", "6.v"},
+                             // cut short at the end
+                             StandInCase{"CutShortAtTheEnd", "6\xC3", "6."},
+                             // cut short: each byte stands alone
+                             StandInCase{"CutShortInTheMiddle", "6\xE2\x8Ev", "6..v"},
+                             // an overlong "." is two bad bytes
+                             StandInCase{"OverlongFullStop", "6\xC0\xAE", "6.."},
+                             // a UTF-16 surrogate
+                             StandInCase{"Utf16Surrogate", "6\xED\xA0\x80", "6..."}),
+                         [](const testing::TestParamInfo<StandInCase>& info) { return std::string(info.param.name); });
 
 TEST(DrawTextTest, ArabicSeparatorHasItsOwnGlyph) {
     EXPECT_NE(Drawn(" v1 = 6\u066B00"), Drawn(" v1 = 6.00"));
@@ -171,7 +181,8 @@ TEST_P(ClipTest, MatchesTheUnclippedText) {
 INSTANTIATE_TEST_SUITE_P(Edges, ClipTest,
                          testing::Values(ClipCase{"left", -30, 0}, ClipCase{"right", 20, 0}, ClipCase{"top", 0, -7},
                                          ClipCase{"bottom", 0, 5}, ClipCase{"all sides", -10, -5},
-                                         ClipCase{"just off the left", -69, 0}, ClipCase{"just off the bottom", 0, 12}),
+                                         ClipCase{"just off the left", -69, 0},
+                                         ClipCase{"just off the bottom", 0, 12}),
                          testsupport::PrintedName());
 
 TEST(DrawTextTest, FarOutsideTheBufferDrawsNothing) {
