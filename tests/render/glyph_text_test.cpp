@@ -111,7 +111,7 @@ struct StandInCase {
     const char* shownAs;
 };
 
-void PrintTo(const StandInCase& c, std::ostream* os) { *os << '"' << c.shownAs << '"'; }
+void PrintTo(const StandInCase& c, std::ostream* os) { *os << c.name; }
 
 class StandInTest : public testing::TestWithParam<StandInCase> {};
 
