@@ -18,6 +18,8 @@ KOLIDAR_PACKAGES=(
   xvfb xauth
   # the packaging checks: dpkg-shlibdeps, the validators, `file` and xwininfo
   dpkg-dev desktop-file-utils appstream file x11-utils
+  openbox  # a window manager with title bars, for the window placement checks
+  x11-apps  # xwd, to compare what the window shows
 )
 
 # Installs the build's packages and any extra ones given, skipping those
