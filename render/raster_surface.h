@@ -1,7 +1,7 @@
 // The drawing surface on our own rasteriser: every pixel of the frame comes
 // from the rules below, computed with integers (and, for ellipses only,
-// correctly rounded double + - * / and sqrt), so the same calls give the same
-// pixels on every processor and in WebAssembly.
+// correctly rounded double + - * / and sqrt, and exact floor and ceil), so
+// the same calls give the same pixels on every processor and in WebAssembly.
 //
 // Pixel (x, y) is the unit square [x, x+1) x [y, y+1); its centre is
 // (x + 1/2, y + 1/2).
@@ -21,16 +21,16 @@
 //    centre lies symmetrically about it.
 //  - The dotted pen draws one pixel and skips two (the look the program's
 //    paths have always had), counted along the longer axis from the last
-//    MoveTo.  The count runs on from one LineTo to the
-//    next: a path keeps its even spacing round a corner, and the dots of a
-//    path that grows from a fixed start stay where they are from frame to
-//    frame.  A dotted pen wider than 1 draws solid, as GDI's pens do.
+//    MoveTo.  The count runs on from one LineTo to the next: a path keeps its
+//    even spacing round a corner, and the dots of a path that grows from a
+//    fixed start stay where they are from frame to frame.  A dotted pen
+//    wider than 1 draws solid, as GDI's pens do.
 //  - Polygon fills the pixels whose centres lie inside the closed path by the
 //    even-odd rule (a centre exactly on a side counts as inside when that
 //    side is on its left), then outlines the path with the pen, each side
 //    drawn as LineTo would; the current point does not move.
 //  - TextOut fills the text cell, top-left at (x, y), with the brush colour
-//    and draws the readout face's glyphs on it in the font colour.
+//    and draws the glyph atlas's readout face on it in the font colour.
 //  - Nothing is ever written outside the buffer.  Coordinates are clamped to
 //    +-2^24, far beyond any picture, so that every product fits in 64 bits.
 #pragma once
@@ -56,7 +56,8 @@ public:
     void SetPenWidth(int width) override;
     void SetPenStyle(PenStyle style) override { penStyle_ = style; }
     void SetBrushColor(Color color) override { brushColor_ = color; }
-    void SetFontHeight(int height) override { fontHeight_ = height; }
+    // The atlas holds the readout face at the one height the frame asks for.
+    void SetFontHeight(int /*height*/) override {}
     void SetFontColor(Color color) override { fontColor_ = color; }
 
     void Rectangle(int x1, int y1, int x2, int y2) override;
@@ -80,7 +81,6 @@ private:
     PenStyle penStyle_ = PenStyle::Solid;
     Color brushColor_{255, 255, 255};
     Color fontColor_ = kBlack;
-    int fontHeight_ = 0;
     Point position_;
     int64_t dotCount_ = 0;
 };

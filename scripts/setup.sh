@@ -16,10 +16,15 @@ KOLIDAR_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the golden frames of the picture are PNG files, read and written by the tests
+  libpng-dev
   fonts-dejavu-core fonts-liberation2
+  fonts-lato  # the black-weight face of the help dialogs' series heading
   xvfb xauth
   # the packaging checks: dpkg-shlibdeps, the validators, `file` and xwininfo
   dpkg-dev desktop-file-utils appstream file x11-utils
+  openbox  # a window manager with title bars, for the window placement checks
+  x11-apps  # xwd, to compare what the window shows
 )
 
 # A duration in seconds as "42 s" or "3 min 12 s".
