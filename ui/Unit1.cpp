@@ -212,7 +212,7 @@ void TForm1::centreOnScreen() {
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
 }
 
-QString TForm1::numberText(long double value) const {
+QString TForm1::numberText(sim::Extended value) const {
     return QString::fromStdString(render::FormatGeneral(value, decimalSeparator_));
 }
 

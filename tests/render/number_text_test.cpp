@@ -9,7 +9,7 @@ namespace {
 
 // A value, the separator to use, and the text expected.
 struct TextCase {
-    long double value;
+    sim::Extended value;
     const char* separator;
     const char* text;
 };
