@@ -15,6 +15,14 @@ KOLIDAR_PACKAGES=(
   xvfb xauth
   # the packaging checks: dpkg-shlibdeps, the validators, `file` and xwininfo
   dpkg-dev desktop-file-utils appstream file x11-utils
+  # the correctly rounded reference for sin, cos and atan2 in the tests
+  libmpfr-dev
+  # a second processor: the core and renderer cross-built for 64-bit ARM
+  g++-aarch64-linux-gnu
+  # ... and run there by user-mode emulation
+  qemu-user
+  # ... with GoogleTest built from its sources for ARM
+  googletest
 )
 
 # Installs the build's packages and any extra ones given, skipping those
