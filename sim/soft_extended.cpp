@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace sim {
@@ -19,6 +20,15 @@ constexpr int kExtendedMaxExp = 16384;
 constexpr int kDoubleBits = 53;
 constexpr int kDoubleMinUlp = -1074;
 constexpr int kDoubleMaxExp = 1024;
+
+// std::bit_cast, which older standard libraries (Emscripten's) lack.
+template <typename To, typename From>
+To BitCast(const From& from) {
+    static_assert(sizeof(To) == sizeof(From));
+    To to;
+    std::memcpy(&to, &from, sizeof to);
+    return to;
+}
 
 int BitLength(u128 x) {
     const auto high = static_cast<uint64_t>(x >> 64);
@@ -95,7 +105,7 @@ SoftExtended SoftExtended::FromParts(bool negative, uint64_t significand, int ex
 }
 
 SoftExtended::SoftExtended(double value) {
-    const auto bits = std::bit_cast<uint64_t>(value);
+    const auto bits = BitCast<uint64_t>(value);
     negative_ = (bits >> 63) != 0;
     const int biased = static_cast<int>((bits >> 52) & 0x7FF);
     const uint64_t fraction = bits & ((uint64_t{1} << 52) - 1);
@@ -147,13 +157,13 @@ SoftExtended::SoftExtended(long double value) {
 SoftExtended::operator double() const {
     const uint64_t sign = negative_ ? uint64_t{1} << 63 : 0;
     switch (kind_) {
-        case Kind::Zero: return std::bit_cast<double>(sign);
-        case Kind::Infinite: return std::bit_cast<double>(sign | (uint64_t{0x7FF} << 52));
-        case Kind::NaN: return std::bit_cast<double>(sign | (uint64_t{0xFFF} << 51));
+        case Kind::Zero: return BitCast<double>(sign);
+        case Kind::Infinite: return BitCast<double>(sign | (uint64_t{0x7FF} << 52));
+        case Kind::NaN: return BitCast<double>(sign | (uint64_t{0xFFF} << 51));
         case Kind::Finite: break;
     }
     const Rounded r = RoundTo(significand_, exponent_, false, kDoubleBits, kDoubleMinUlp);
-    if (r.significand == 0) return std::bit_cast<double>(sign);
+    if (r.significand == 0) return BitCast<double>(sign);
     // Normalise to 53 bits where the exponent allows (rounding up may have
     // carried into a 54th bit).
     uint64_t significand = r.significand;
@@ -166,11 +176,10 @@ SoftExtended::operator double() const {
         significand <<= 1;
         --exponent;
     }
-    if (exponent + kDoubleBits > kDoubleMaxExp) return std::bit_cast<double>(sign | (uint64_t{0x7FF} << 52));
-    if (significand < (uint64_t{1} << (kDoubleBits - 1)))
-        return std::bit_cast<double>(sign | significand);  // subnormal
+    if (exponent + kDoubleBits > kDoubleMaxExp) return BitCast<double>(sign | (uint64_t{0x7FF} << 52));
+    if (significand < (uint64_t{1} << (kDoubleBits - 1))) return BitCast<double>(sign | significand);  // subnormal
     const auto biased = static_cast<uint64_t>(exponent + 1075);
-    return std::bit_cast<double>(sign | (biased << 52) | (significand & ((uint64_t{1} << 52) - 1)));
+    return BitCast<double>(sign | (biased << 52) | (significand & ((uint64_t{1} << 52) - 1)));
 }
 
 SoftExtended operator-(SoftExtended a) {

@@ -7,9 +7,9 @@
 //   sweep_dump                  writes the table to standard output
 //   sweep_dump --compare FILE   compares with FILE, names the first
 //                               combinations that differ, exits 1 if any do
-#include <bit>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -33,7 +33,11 @@ public:
         }
     }
     void Add(int32_t value) { Add(static_cast<uint32_t>(value), 4); }
-    void Add(double value) { Add(std::bit_cast<uint64_t>(value)); }
+    void Add(double value) {
+        uint64_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        Add(bits);
+    }
     void Add(std::string_view text) {
         Add(static_cast<uint64_t>(text.size()));
         for (const char c : text) Add(static_cast<uint8_t>(c), 1);
