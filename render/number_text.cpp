@@ -1,4 +1,5 @@
 #include "render/number_text.h"
+#include "render/non_finite_text.h"
 
 #include <string>
 
@@ -7,6 +8,7 @@
 namespace render {
 
 std::string FormatFixed2(sim::Extended value, std::string_view separator) {
+    if (const char* text = NonFiniteText(value)) return text;
     // Take 18 significant digits, then round half up on those decimal digits
     // at the second decimal: the digit rule, not the binary value, decides
     // ties, so 0.125 shows as 0.13.
@@ -46,6 +48,7 @@ std::string FormatFixed2(sim::Extended value, std::string_view separator) {
 }
 
 std::string FormatGeneral(sim::Extended value, std::string_view separator) {
+    if (const char* text = NonFiniteText(value)) return text;
     std::string out = GeneralText(value, 15);
     if (const size_t dot = out.find('.'); dot != std::string::npos) out.replace(dot, 1, separator);
     return out;
