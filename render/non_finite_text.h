@@ -1,7 +1,7 @@
 // What the number texts show for a value that has no digits.
 #pragma once
 
-#include <cmath>
+#include "sim/extended.h"
 
 namespace render {
 
@@ -9,9 +9,10 @@ namespace render {
 // written them: the program's other number texts follow that platform's
 // formats, so these do too.  A NaN's sign bit means nothing to a reader and
 // is not shown.  Null for a finite value, which has digits to show.
-inline const char* NonFiniteText(long double value) {
-    if (std::isnan(value)) return "NAN";
-    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+inline const char* NonFiniteText(sim::Extended value) {
+    const sim::SoftExtended x = sim::ToSoftExtended(value);  // the same test on every processor
+    if (x.IsNaN()) return "NAN";
+    if (x.IsInfinite()) return x.IsNegative() ? "-INF" : "INF";
     return nullptr;
 }
 

@@ -1,46 +1,13 @@
 #include "render/number_text.h"
 #include "render/non_finite_text.h"
 
-#include <charconv>
-#include <cstdlib>
 #include <string>
-#include <system_error>
+
+#include "render/decimal_digits.h"
 
 namespace render {
 
-namespace {
-
-// Decimal digits and exponent of a value: value = 0.d1d2d3... * 10^(exponent+1).
-struct Decimal {
-    bool negative = false;
-    std::string digits;  // significant digits, no leading zero unless the value is 0
-    int exponent = 0;    // power of ten of the first digit
-};
-
-Decimal ToDecimal(long double value, int significantDigits) {
-    // to_chars is locale-independent, unlike printf, whose decimal point
-    // follows LC_NUMERIC.
-    char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, significantDigits - 1);
-    const std::string_view text(buffer, static_cast<size_t>(result.ptr - buffer));
-    Decimal out;
-    size_t i = 0;
-    if (text[i] == '-') {
-        out.negative = true;
-        ++i;
-    }
-    const size_t e = text.find('e');
-    for (; i < e; ++i) {
-        if (text[i] != '.') out.digits += text[i];
-    }
-    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(), out.exponent);
-    return out;
-}
-
-}  // namespace
-
-std::string FormatFixed2(long double value, std::string_view separator) {
+std::string FormatFixed2(sim::Extended value, std::string_view separator) {
     if (const char* text = NonFiniteText(value)) return text;
     // Take 18 significant digits, then round half up on those decimal digits
     // at the second decimal: the digit rule, not the binary value, decides
@@ -80,11 +47,9 @@ std::string FormatFixed2(long double value, std::string_view separator) {
     return out;
 }
 
-std::string FormatGeneral(long double value, std::string_view separator) {
+std::string FormatGeneral(sim::Extended value, std::string_view separator) {
     if (const char* text = NonFiniteText(value)) return text;
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
-    std::string out(buffer, result.ptr);
+    std::string out = GeneralText(value, 15);
     if (const size_t dot = out.find('.'); dot != std::string::npos) out.replace(dot, 1, separator);
     return out;
 }

@@ -1,7 +1,6 @@
 #include "render/scene.h"
 
 #include <array>
-#include <cmath>
 #include <string>
 
 #include "render/number_text.h"
@@ -10,13 +9,13 @@ namespace render {
 
 namespace {
 
-using ld = long double;
+using ld = sim::Extended;
 using sim::Round;
 
 // Arrowhead: an equilateral triangle of side a; S is its height.
-constexpr ld kArrowSide = 10.0L;
-const double kArrowHeight = static_cast<double>(std::sqrt(3.0L) * (kArrowSide * 0.5L));
-constexpr ld kArrowHalfBase = kArrowSide * 0.5L;
+constexpr double kArrowSide = 10.0;
+const double kArrowHeight = static_cast<double>(sim::Sqrt(ld(3)) * (ld(kArrowSide) * 0.5));
+constexpr double kArrowHalfBase = kArrowSide * 0.5;  // exact
 
 // A velocity (vx, vy) is drawn from the ball's centre to a tip 10/k pixels
 // per unit of speed away; with k = 10 the arrow is as long as the speed.
@@ -28,8 +27,8 @@ Point ArrowTip(ld x, ld screenY, double vx, double vy, int k) {
 // The head points along (cos fi, -sin fi) on screen; its base corners lie
 // half a side to either side of the tip, along the perpendicular (sin fi, cos fi).
 void ArrowHead(Surface& surface, Point tip, double fi) {
-    const ld c = std::cos(static_cast<ld>(fi));
-    const ld s = std::sin(static_cast<ld>(fi));
+    const ld c = sim::Cos(static_cast<ld>(fi));
+    const ld s = sim::Sin(static_cast<ld>(fi));
     const std::array<Point, 3> head{{
         {Round(c * kArrowHeight + tip.x), Round(tip.y - s * kArrowHeight)},
         {Round(tip.x - s * kArrowHalfBase), Round(tip.y - c * kArrowHalfBase)},

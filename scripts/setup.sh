@@ -25,6 +25,14 @@ KOLIDAR_PACKAGES=(
   dpkg-dev desktop-file-utils appstream file x11-utils
   openbox  # a window manager with title bars, for the window placement checks
   x11-apps  # xwd, to compare what the window shows
+  # the correctly rounded reference for sin, cos and atan2 in the tests
+  libmpfr-dev
+  # a second processor: the core and renderer cross-built for 64-bit ARM
+  g++-aarch64-linux-gnu
+  # ... and run there by user-mode emulation
+  qemu-user
+  # ... with GoogleTest built from its sources for ARM
+  googletest
 )
 
 # A duration in seconds as "42 s" or "3 min 12 s".

@@ -1,12 +1,15 @@
 #include "sim/simulation.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace sim {
 
 namespace {
-using ld = long double;
+using ld = Extended;
+
+// The literals 0.2L and 0.01L: the extended values nearest 1/5 and 1/100.
+const ld kFifth = ld(1) / 5;
+const ld kHundredth = ld(1) / 100;
 
 // A slider never reports a position outside its range, and the core keeps
 // to the same rule: an impact position past 199 would give b >= 2 and NaN
@@ -16,7 +19,7 @@ int MassPosition(int position) { return std::clamp(position, kMassMin, kMassMax)
 int ImpactPosition(int position) { return std::clamp(position, kImpactMin, kImpactMax); }
 }  // namespace
 
-int Round(long double value) { return static_cast<int>(std::lrint(value)); }
+int Round(Extended value) { return static_cast<int>(Lrint(value)); }
 
 double MassRatioFromPosition(int position) {
     position = MassPosition(position);
@@ -24,14 +27,14 @@ double MassRatioFromPosition(int position) {
         return position - 4;
     }
     // Formed in extended precision; the stored double is the one nearest p/5.
-    return static_cast<double>(static_cast<ld>(position) * 0.2L);
+    return static_cast<double>(static_cast<ld>(position) * kFifth);
 }
 
 double ImpactFromPosition(int position) {
     position = ImpactPosition(position);
     // Formed in extended precision; the stored double is the one nearest p/100
     // (a double product would be one ulp off at 24 positions).
-    return static_cast<double>(static_cast<ld>(position) * 0.01L);
+    return static_cast<double>(static_cast<ld>(position) * kHundredth);
 }
 
 double SpeedFromPosition(int position) {
@@ -71,10 +74,10 @@ bool oblicz2(SimState& s) {
     // Ball 1 is drawn h above its line and ball 2 h below, so the centres sit
     // about b*r apart vertically.  5*b is exact in extended precision; only the
     // final rounding (halves to even) loses anything.
-    s.h = Round(0.5L * b * s.r);
+    s.h = Round(0.5 * b * s.r);
 
     // Touching centres are 2r apart: the horizontal part is sqrt((2r)^2 - (br)^2).
-    s.d = static_cast<double>(std::sqrt(4.0L - b * b) * s.r);
+    s.d = static_cast<double>(Sqrt(4.0 - b * b) * s.r);
 
     // Measured from ball 2's resting place, never cleared once set.
     if (!(static_cast<ld>(kTargetX) - s.x1 >= static_cast<ld>(s.d))) {
@@ -103,17 +106,17 @@ bool oblicz2(SimState& s) {
     // sin(theta) = b*sqrt(1 - b^2/4).  Ball 1 leaves at w(cos, sin) + (m*w, 0);
     // ball 2, m times slower in the CM frame, leaves opposite: -m*w(cos, sin) + (m*w, 0).
     const ld m = s.m;
-    const double w = static_cast<double>(s.v1 / (m + 1.0L));
-    const double wc = static_cast<double>((b * b * 0.5L - 1.0L) * w);
-    const double ws = static_cast<double>(std::sqrt(1.0L - 0.25L * b * b) * (static_cast<ld>(w) * b));
+    const double w = static_cast<double>(s.v1 / (m + 1.0));
+    const double wc = static_cast<double>((b * b * 0.5 - 1.0) * w);
+    const double ws = static_cast<double>(Sqrt(1.0 - 0.25 * b * b) * (static_cast<ld>(w) * b));
     s.vx1 = static_cast<double>(wc + m * w);
     s.vy1 = ws;
-    s.u1 = static_cast<double>(std::sqrt(static_cast<ld>(s.vx1) * s.vx1 + static_cast<ld>(s.vy1) * s.vy1));
+    s.u1 = static_cast<double>(Sqrt(static_cast<ld>(s.vx1) * s.vx1 + static_cast<ld>(s.vy1) * s.vy1));
     s.vx2 = static_cast<double>((-m) * wc + m * w);
     s.vy2 = static_cast<double>((-m) * ws);
-    s.u2 = static_cast<double>(std::sqrt(static_cast<ld>(s.vx2) * s.vx2 + static_cast<ld>(s.vy2) * s.vy2));
-    s.fi1 = static_cast<double>(std::atan2(static_cast<ld>(s.vy1), static_cast<ld>(s.vx1)));
-    s.fi2 = static_cast<double>(std::atan2(static_cast<ld>(s.vy2), static_cast<ld>(s.vx2)));
+    s.u2 = static_cast<double>(Sqrt(static_cast<ld>(s.vx2) * s.vx2 + static_cast<ld>(s.vy2) * s.vy2));
+    s.fi1 = static_cast<double>(Atan2(static_cast<ld>(s.vy1), static_cast<ld>(s.vx1)));
+    s.fi2 = static_cast<double>(Atan2(static_cast<ld>(s.vy2), static_cast<ld>(s.vx2)));
 
     // The edge tests use the drawn positions as they stand before this move,
     // so a ball makes one last move from just inside an edge.  Ball 1 can

@@ -4,13 +4,16 @@
 // Lengths are pixels of the 570 x 250 picture, whose y axis points down.
 // Velocities keep y pointing *up*, so y positions move by subtraction.
 //
-// Arithmetic: every right-hand side is evaluated in long double (x87
-// extended precision on x86-64) and only then stored into a double.  That is
-// how the program has always computed, and on-screen results (step counts,
-// final pixels, readouts) depend on it for a few percent of slider settings.
+// Arithmetic: every right-hand side is evaluated in the x87's extended
+// precision (sim::Extended, see extended.h) and only then stored into a
+// double.  That is how the program has always computed, and on-screen
+// results (step counts, final pixels, readouts) depend on it for a few
+// percent of slider settings.
 #pragma once
 
 #include <cstdint>
+
+#include "sim/extended.h"
 
 namespace sim {
 
@@ -61,7 +64,7 @@ inline constexpr int kMassMin = 1, kMassMax = 9, kMassDefault = 5;
 inline constexpr int kImpactMin = 0, kImpactMax = 199, kImpactDefault = 100;
 
 // Nearest integer, halves to the even neighbour (the FPU's default mode).
-int Round(long double value);
+int Round(Extended value);
 
 // The slider mappings and restart take a position outside its slider's range
 // as the nearest end of the range, as the slider itself would.

@@ -212,7 +212,7 @@ void TForm1::centreOnScreen() {
     kolidar::CentreOnScreen(*this, *screen);
 }
 
-QString TForm1::numberText(long double value) const {
+QString TForm1::numberText(sim::Extended value) const {
     return QString::fromStdString(render::FormatGeneral(value, decimalSeparator_));
 }
 

@@ -52,7 +52,7 @@ private:
     void centreOnScreen();
     void rysunek2();
     void redrawAtCurrentRatio();
-    QString numberText(long double value) const;
+    QString numberText(sim::Extended value) const;
 
     const std::string decimalSeparator_;
     sim::SimState state_;

@@ -14,7 +14,7 @@ constexpr long double kInf = std::numeric_limits<long double>::infinity();
 
 // A value, the separator to use, and the text expected.
 struct TextCase {
-    long double value;
+    sim::Extended value;
     const char* separator;
     const char* text;
 };

@@ -31,12 +31,12 @@ TEST(Mappings, Speed) {
 
 TEST(Mappings, RoundSendsHalvesToEven) {
     const struct {
-        long double in;
+        double in;
         int out;
     } cases[] = {
-        {0.5L, 0}, {1.5L, 2}, {2.5L, 2}, {-0.5L, 0}, {-1.5L, -2}, {2.4999L, 2}, {2.5001L, 3}, {-2.6L, -3},
+        {0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {2.4999, 2}, {2.5001, 3}, {-2.6, -3},
     };
-    for (const auto& c : cases) EXPECT_EQ(sim::Round(c.in), c.out) << static_cast<double>(c.in);
+    for (const auto& c : cases) EXPECT_EQ(sim::Round(c.in), c.out) << c.in;
 }
 
 // h = Round(5b), from the exact product.  Rounding 5b to a double first
