@@ -6,40 +6,53 @@
 
 namespace render {
 
-QtFrame::QtFrame(qreal devicePixelRatio) { SetDevicePixelRatio(devicePixelRatio); }
+namespace {
 
-void QtFrame::SetDevicePixelRatio(qreal ratio) {
-    if (!image_.isNull() && image_.devicePixelRatio() == ratio) return;
-    // One buffer reused for every frame.
-    image_ = QImage(qRound(kFrameWidth * ratio), qRound(kFrameHeight * ratio), QImage::Format_RGB32);
-    image_.setDevicePixelRatio(ratio);
-    image_.fill(Qt::gray);
-    // Nothing of what was drawn before is on the new image.
-    drawn_.clear();
+QRegion RegionOf(const std::vector<Box>& boxes) {
+    QRegion region;
+    for (const Box& box : boxes) region += QRect(box.x1, box.y1, box.width(), box.height());
+    return region;
 }
+
+// Qt paints the whole frame into the buffer, with nothing clipped.
+void DrawWhole(PixelBuffer& buffer, TextLayouts& layouts, sim::SimState& state, std::string_view decimalSeparator,
+               const std::function<void()>& onBothStopped) {
+    QImage target(buffer.data(), buffer.width(), buffer.height(), static_cast<qsizetype>(buffer.bytesPerLine()),
+                  QImage::Format_RGBA8888);
+    QPainter painter(&target);
+    QtSurface surface(&painter, nullptr, &layouts);
+    DrawFrame(surface, state, decimalSeparator, onBothStopped);
+}
+
+}  // namespace
+
+QtFrame::QtFrame(qreal devicePixelRatio)
+    : shown_(kFrameWidth, kFrameHeight),
+      next_(kFrameWidth, kFrameHeight),
+      scaled_(kFrameWidth, kFrameHeight, devicePixelRatio) {}
 
 bool QtFrame::Draw(sim::SimState& state, std::string_view decimalSeparator,
                    const std::function<void()>& onBothStopped) {
-    std::swap(previous_, drawn_);
-    // The whole frame is described from scratch, collision step included...
-    QtSurface recorder(nullptr, &drawn_, &layouts_);
-    const bool stopped = DrawFrame(recorder, state, decimalSeparator, onBothStopped);
-    changed_ = previous_.empty() ? QRegion(0, 0, kFrameWidth, kFrameHeight) : ChangedBetween(previous_, drawn_);
-    // ...and painted whole, clipped to where it differs from the last one:
-    // outside that, painting it would put back the very same pixels.  The
-    // painter opens even when nothing changed, so every draw is a new frame
-    // image (its cache key moves on).
-    QPainter painter(&image_);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
-    if (!changed_.isEmpty()) {
-        painter.setClipRegion(changed_);
-        const QRect reach = changed_.boundingRect();
-        for (const DrawnItem& item : drawn_) {
-            if (item.bounds.intersects(reach)) PaintItem(painter, item, layouts_);
-        }
-    }
+    bool stopped = false;
+    DrawWhole(next_, layouts_, state, decimalSeparator, [&stopped, &onBothStopped] {
+        stopped = true;
+        if (onBothStopped) onBothStopped();
+    });
+    // Before the first draw the buffer and the device image are both black,
+    // so the comparison is exact from the start.
+    boxes_ = ChangedBoxes(shown_, next_);
+    std::swap(shown_, next_);
+    for (const Box& box : boxes_) scaled_.Update(shown_, box);
+    changed_ = RegionOf(boxes_);
     return stopped;
+}
+
+void QtFrame::SetDevicePixelRatio(qreal ratio) {
+    if (scaled_.ratio() == ratio) return;
+    scaled_ = ScaledFrame(kFrameWidth, kFrameHeight, ratio);
+    scaled_.UpdateAll(shown_);
+    boxes_ = {Box{0, 0, kFrameWidth, kFrameHeight}};
+    changed_ = RegionOf(boxes_);
 }
 
 }  // namespace render
