@@ -1,7 +1,6 @@
 #include "render/qt/qt_frame.h"
 
-#include <QPainter>
-
+#include "render/raster_surface.h"
 #include "render/scene.h"
 
 namespace render {
@@ -14,16 +13,6 @@ QRegion RegionOf(const std::vector<Box>& boxes) {
     return region;
 }
 
-// Qt paints the whole frame into the buffer, with nothing clipped.
-void DrawWhole(PixelBuffer& buffer, TextLayouts& layouts, sim::SimState& state, std::string_view decimalSeparator,
-               const std::function<void()>& onBothStopped) {
-    QImage target(buffer.data(), buffer.width(), buffer.height(), static_cast<qsizetype>(buffer.bytesPerLine()),
-                  QImage::Format_RGBA8888);
-    QPainter painter(&target);
-    QtSurface surface(&painter, nullptr, &layouts);
-    DrawFrame(surface, state, decimalSeparator, onBothStopped);
-}
-
 }  // namespace
 
 QtFrame::QtFrame(qreal devicePixelRatio)
@@ -33,11 +22,7 @@ QtFrame::QtFrame(qreal devicePixelRatio)
 
 bool QtFrame::Draw(sim::SimState& state, std::string_view decimalSeparator,
                    const std::function<void()>& onBothStopped) {
-    bool stopped = false;
-    DrawWhole(next_, layouts_, state, decimalSeparator, [&stopped, &onBothStopped] {
-        stopped = true;
-        if (onBothStopped) onBothStopped();
-    });
+    const bool stopped = RasterizeFrame(next_, state, decimalSeparator, onBothStopped);
     // Before the first draw the buffer and the device image are both black,
     // so the comparison is exact from the start.
     boxes_ = ChangedBoxes(shown_, next_);

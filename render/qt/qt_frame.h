@@ -13,7 +13,6 @@
 
 #include "render/changed_boxes.h"
 #include "render/pixel_buffer.h"
-#include "render/qt/qt_surface.h"
 #include "render/qt/scaled_frame.h"
 #include "sim/simulation.h"
 
@@ -46,7 +45,6 @@ private:
     ScaledFrame scaled_;
     std::vector<Box> boxes_;
     QRegion changed_;
-    TextLayouts layouts_;
 };
 
 }  // namespace render

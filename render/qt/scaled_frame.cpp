@@ -55,8 +55,8 @@ QRect ScaledFrame::Update(const PixelBuffer& frame, const Box& box) {
         const uint8_t* source =
             frame.data() + static_cast<size_t>(sourceY_[static_cast<size_t>(y)]) * frame.bytesPerLine();
         for (int x = x1; x < x2; ++x) {
-            line[x] = DevicePixel(source + static_cast<size_t>(sourceX_[static_cast<size_t>(x)]) *
-                                               PixelBuffer::kBytesPerPixel);
+            line[x] = DevicePixel(source +
+                                  static_cast<size_t>(sourceX_[static_cast<size_t>(x)]) * PixelBuffer::kBytesPerPixel);
         }
     }
     return QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));

@@ -71,7 +71,8 @@ TEST_P(DialogWindow, OpensCentredOnTheScreenNotOverItsOwner) {
 INSTANTIATE_TEST_SUITE_P(BothDialogs, DialogWindow,
                          ::testing::Values(WindowCase{DialogKind::About, "form2", "O programie", {403, 331}, 9},
                                            WindowCase{
-                                               DialogKind::Description, "form3", "Opis programu", {432, 379}, 11}));
+                                               DialogKind::Description, "form3", "Opis programu", {432, 379}, 11}),
+                         testsupport::PrintedName());
 
 struct ControlCase {
     DialogKind kind;
@@ -115,7 +116,7 @@ class DialogLabel : public ::testing::TestWithParam<ControlCase> {};
 TEST_P(DialogLabel, IsPlacedStyledAndWorded) {
     const ControlCase& expected = GetParam();
     auto dialog = MakeDialog(expected.kind);
-    auto* label = ControlNamed<QLabel>(*dialog, expected.name);
+    auto* label = testsupport::ControlNamed<QLabel>(*dialog, expected.name);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->geometry(), expected.geometry);
     EXPECT_EQ(label->text(), expected.text);
@@ -131,14 +132,14 @@ TEST_P(DialogLabel, TextFitsItsBox) {
     // Our substitute faces must not clip the designed boxes.
     const ControlCase& expected = GetParam();
     auto dialog = MakeDialog(expected.kind);
-    auto* label = ControlNamed<QLabel>(*dialog, expected.name);
+    auto* label = testsupport::ControlNamed<QLabel>(*dialog, expected.name);
     ASSERT_NE(label, nullptr);
     const QSize needed = label->fontMetrics().size(0, label->text());
     EXPECT_LE(needed.width(), expected.geometry.width());
     EXPECT_LE(label->fontMetrics().ascent() + label->fontMetrics().descent(), expected.geometry.height() + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothDialogs, DialogLabel, ::testing::ValuesIn(kControls));
+INSTANTIATE_TEST_SUITE_P(BothDialogs, DialogLabel, ::testing::ValuesIn(kControls), testsupport::PrintedName());
 
 struct FixedControlCase {
     DialogKind kind;
@@ -152,7 +153,7 @@ class DialogControlPlace : public ::testing::TestWithParam<FixedControlCase> {};
 
 TEST_P(DialogControlPlace, IsWhereItWasLaidOut) {
     auto dialog = MakeDialog(GetParam().kind);
-    auto* control = ControlNamed<QWidget>(*dialog, GetParam().name);
+    auto* control = testsupport::ControlNamed<QWidget>(*dialog, GetParam().name);
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(control->geometry(), GetParam().geometry);
 }
@@ -163,13 +164,14 @@ INSTANTIATE_TEST_SUITE_P(BothDialogs, DialogControlPlace,
                                            FixedControlCase{DialogKind::About, "OKButton", {231, 292, 75, 25}},
                                            FixedControlCase{DialogKind::Description, "Image2", {8, 8, 57, 329}},
                                            FixedControlCase{DialogKind::Description, "RichEdit1", {72, 104, 353, 233}},
-                                           FixedControlCase{DialogKind::Description, "OKButton", {191, 344, 75, 25}}));
+                                           FixedControlCase{DialogKind::Description, "OKButton", {191, 344, 75, 25}}),
+                         testsupport::PrintedName());
 
 class WebAddressLabel : public ::testing::TestWithParam<DialogControl> {};
 
 TEST_P(WebAddressLabel, ShowsTheHintAndOpensNothing) {
     auto dialog = MakeDialog(GetParam().kind);
-    auto* label = ControlNamed<QLabel>(*dialog, GetParam().name);
+    auto* label = testsupport::ControlNamed<QLabel>(*dialog, GetParam().name);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->toolTip(), "Połącz się ze stroną internetową");
     EXPECT_FALSE(label->openExternalLinks());
@@ -179,11 +181,12 @@ TEST_P(WebAddressLabel, ShowsTheHintAndOpensNothing) {
 
 INSTANTIATE_TEST_SUITE_P(BothDialogs, WebAddressLabel,
                          ::testing::Values(DialogControl{DialogKind::About, "Label4"},
-                                           DialogControl{DialogKind::Description, "Label2"}));
+                                           DialogControl{DialogKind::Description, "Label2"}),
+                         testsupport::PrintedName());
 
 TEST(AboutNotice, IsAReadOnlyWrappedBoxInButtonFaceWithoutScrollBars) {
     auto dialog = MakeDialog(DialogKind::About);
-    auto* memo = ControlNamed<QPlainTextEdit>(*dialog, "Memo1");
+    auto* memo = testsupport::ControlNamed<QPlainTextEdit>(*dialog, "Memo1");
     ASSERT_NE(memo, nullptr);
     EXPECT_TRUE(memo->isReadOnly());
     EXPECT_TRUE(memo->toPlainText().contains("freeware"));
@@ -198,7 +201,7 @@ TEST(AboutNotice, IsAReadOnlyWrappedBoxInButtonFaceWithoutScrollBars) {
 TEST(AboutNotice, FitsItsBoxWithoutScrolling) {
     // With no scroll bars, text below the box could never be read.
     auto dialog = MakeDialog(DialogKind::About);
-    auto* memo = ControlNamed<QPlainTextEdit>(*dialog, "Memo1");
+    auto* memo = testsupport::ControlNamed<QPlainTextEdit>(*dialog, "Memo1");
     ASSERT_NE(memo, nullptr);
     dialog->show();
     QCoreApplication::processEvents();

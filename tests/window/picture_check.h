@@ -17,7 +17,8 @@
 #include <vector>
 
 #include "render/pixel_buffer.h"
-#include "render/qt/qt_frame.h"
+#include "render/raster_surface.h"
+#include "render/scene.h"
 #include "sim/simulation.h"
 #include "ui/frame_picture.h"
 
@@ -31,13 +32,13 @@ public:
 
     // The frame that drawing `before` gives.
     const render::PixelBuffer& Of(sim::SimState before) {
-        frame_.Draw(before, separator_);
-        return frame_.buffer();
+        render::RasterizeFrame(frame_, before, separator_);
+        return frame_;
     }
 
 private:
     std::string separator_;
-    render::QtFrame frame_{1.0};
+    render::PixelBuffer frame_{render::kFrameWidth, render::kFrameHeight};
 };
 
 // The frame at a device pixel ratio, by the rule the window promises:
@@ -59,7 +60,8 @@ inline void ScaleInto(const render::PixelBuffer& frame, qreal ratio, QImage& ima
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         const uint8_t* row = frame.data() + static_cast<size_t>(rows[static_cast<size_t>(y)]) * frame.bytesPerLine();
         for (int x = 0; x < size.width(); ++x) {
-            const uint8_t* p = row + static_cast<size_t>(columns[static_cast<size_t>(x)]) * render::PixelBuffer::kBytesPerPixel;
+            const uint8_t* p =
+                row + static_cast<size_t>(columns[static_cast<size_t>(x)]) * render::PixelBuffer::kBytesPerPixel;
             line[x] = qRgb(p[0], p[1], p[2]);
         }
     }

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "tests/support/test_names.h"
 #include "tests/window/form_fixture.h"
 #include "tests/window/picture_check.h"
 
@@ -81,7 +82,8 @@ TEST_P(ScaledPictureTest, ShowsTheScaledWholeFrameAtEveryTick) {
 // slowest and the widest impact.
 INSTANTIATE_TEST_SUITE_P(Runs, ScaledPictureTest,
                          ::testing::Values(kWorkedRuns[0], kWorkedRuns[1], kWorkedRuns[2], Sliders{2, 9, 37},
-                                           Sliders{8, 3, 199}, Sliders{10, 9, 150}));
+                                           Sliders{8, 3, 199}, Sliders{10, 9, 150}),
+                         testsupport::PrintedName());
 
 // Every slider combination's final picture, one speed per test.
 class EveryCombinationTest : public PictureTest, public ::testing::WithParamInterface<int> {};
@@ -105,7 +107,10 @@ TEST_P(EveryCombinationTest, FinalPictureOnScreenIsTheWholeFrame) {
     EXPECT_EQ(wrong, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Speeds, EveryCombinationTest, ::testing::Range(sim::kSpeedMin, sim::kSpeedMax + 1));
+INSTANTIATE_TEST_SUITE_P(Speeds, EveryCombinationTest, ::testing::Range(sim::kSpeedMin, sim::kSpeedMax + 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "speed_" + std::to_string(info.param);
+                         });
 
 // Every tick of a seeded sample of whole runs, in four parts of 50, and of the
 // worked runs.
@@ -117,8 +122,9 @@ std::vector<Sliders> SampledRuns(int part) {
     QRandomGenerator random(kSampleSeed);
     std::vector<Sliders> runs;
     for (int i = 0; i < kSampleParts * kRunsPerPart; ++i) {
-        const Sliders run{random.bounded(sim::kSpeedMin, sim::kSpeedMax + 1), random.bounded(sim::kMassMin, sim::kMassMax + 1),
-                      random.bounded(sim::kImpactMin, sim::kImpactMax + 1)};
+        const Sliders run{random.bounded(sim::kSpeedMin, sim::kSpeedMax + 1),
+                          random.bounded(sim::kMassMin, sim::kMassMax + 1),
+                          random.bounded(sim::kImpactMin, sim::kImpactMax + 1)};
         if (i / kRunsPerPart == part) runs.push_back(run);
     }
     return runs;
@@ -128,8 +134,8 @@ class SampledRunsTest : public PictureTest, public ::testing::WithParamInterface
 
 TEST_P(SampledRunsTest, EveryTickOnScreenIsTheWholeFrame) {
     const int part = GetParam();
-    const std::vector<Sliders> runs = part < kSampleParts ? SampledRuns(part)
-                                                      : std::vector<Sliders>(std::begin(kWorkedRuns), std::end(kWorkedRuns));
+    const std::vector<Sliders> runs =
+        part < kSampleParts ? SampledRuns(part) : std::vector<Sliders>(std::begin(kWorkedRuns), std::end(kWorkedRuns));
     for (const Sliders& run : runs) {
         SCOPED_TRACE(::testing::PrintToString(run));
         bool allEqual = true;
@@ -143,7 +149,11 @@ TEST_P(SampledRunsTest, EveryTickOnScreenIsTheWholeFrame) {
 }
 
 // Parts 0 to 3 are the sample; part 4 the worked runs.
-INSTANTIATE_TEST_SUITE_P(Parts, SampledRunsTest, ::testing::Range(0, kSampleParts + 1));
+INSTANTIATE_TEST_SUITE_P(Parts, SampledRunsTest, ::testing::Range(0, kSampleParts + 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return info.param < kSampleParts ? "sample_part_" + std::to_string(info.param)
+                                                              : std::string("worked_runs");
+                         });
 
 }  // namespace
 }  // namespace windowtest
