@@ -8,6 +8,7 @@
 #include <QRegion>
 
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -29,8 +30,9 @@ public:
 
     // The frame on show, in frame pixels.
     const PixelBuffer& buffer() const { return shown_; }
-    // The same at the device pixel ratio, with the ratio set.
-    const QImage& image() const { return scaled_.image(); }
+    // The same at the device pixel ratio, with the ratio set.  At ratio 1
+    // it is the buffer itself, not a copy.
+    const QImage& image() const { return scaled_ ? scaled_->image() : unscaled_; }
     // Where the last draw or change of ratio changed the picture, in frame
     // (logical) pixels.
     const QRegion& changed() const { return changed_; }
@@ -40,9 +42,14 @@ public:
     void SetDevicePixelRatio(qreal ratio);
 
 private:
+    // Shows shown_ as it is, at ratio 1.
+    void wrapShownBuffer();
+
     PixelBuffer shown_;
     PixelBuffer next_;
-    ScaledFrame scaled_;
+    QImage unscaled_;
+    // Only at ratios other than 1.
+    std::optional<ScaledFrame> scaled_;
     std::vector<Box> boxes_;
     QRegion changed_;
 };
