@@ -47,7 +47,7 @@ class SeriesHeading : public ::testing::TestWithParam<DialogControl> {};
 
 TEST_P(SeriesHeading, IsDrawnInABlackWeightFace) {
     auto dialog = MakeDialog(GetParam().kind);
-    auto* heading = ControlNamed<QLabel>(*dialog, GetParam().name);
+    auto* heading = testsupport::ControlNamed<QLabel>(*dialog, GetParam().name);
     ASSERT_NE(heading, nullptr);
     const QFontInfo shown(heading->font());
     EXPECT_TRUE(shown.family() == "Arial Black" || shown.family() == "Lato") << shown.family().toStdString();

@@ -11,6 +11,7 @@
 
 #include "render/glyph_text.h"
 #include "render/readout_atlas.h"
+#include "tests/support/test_names.h"
 
 namespace {
 
@@ -107,11 +108,12 @@ TEST(DrawTextTest, EmptyTextDrawsNothing) { EXPECT_EQ(Drawn(""), PixelBuffer(90,
 // readout that varies is the decimal separator, and "." reads as one
 // everywhere.  Broken UTF-8 is handled the same way, byte by byte.
 struct StandInCase {
+    const char* name;
     const char* text;
     const char* shownAs;
 };
 
-void PrintTo(const StandInCase& c, std::ostream* os) { *os << '"' << c.shownAs << '"'; }
+void PrintTo(const StandInCase& c, std::ostream* os) { *os << c.name; }
 
 class StandInTest : public testing::TestWithParam<StandInCase> {};
 
@@ -126,23 +128,24 @@ TEST_P(StandInTest, DrawnAndMeasuredAsFullStops) {
 INSTANTIATE_TEST_SUITE_P(Characters, StandInTest,
                          testing::Values(
                              // the decimal separator key symbol
-                             StandInCase{" v1 = 6\u239600", " v1 = 6.00"},
+                             StandInCase{"DecimalSeparatorKeySymbol", " v1 = 6\u239600", " v1 = 6.00"},
                              // an apostrophe
-                             StandInCase{" v1 = 6'00", " v1 = 6.00"},
+                             StandInCase{"Apostrophe", " v1 = 6'00", " v1 = 6.00"},
                              // kerned as "v." too
-                             StandInCase{"v\u00A01", "v.1"},
+                             StandInCase{"NoBreakSpaceKernedAsAStop", "v\u00A01", "v.1"},
                              // four bytes, one character
-                             StandInCase{"\U0001F600", "."},
+                             StandInCase{"FourByteCharacter", "\U0001F600", "."},
                              // a byte no UTF-8 starts with
-                             StandInCase{"6\xFFv", "6.v"},
+                             StandInCase{"ByteNoCharacterStartsWith", "6\xFFv", "6.v"},
                              // cut short at the end
-                             StandInCase{"6\xC3", "6."},
+                             StandInCase{"CutShortAtTheEnd", "6\xC3", "6."},
                              // cut short: each byte stands alone
-                             StandInCase{"6\xE2\x8Ev", "6..v"},
+                             StandInCase{"CutShortInTheMiddle", "6\xE2\x8Ev", "6..v"},
                              // an overlong "." is two bad bytes
-                             StandInCase{"6\xC0\xAE", "6.."},
+                             StandInCase{"OverlongFullStop", "6\xC0\xAE", "6.."},
                              // a UTF-16 surrogate
-                             StandInCase{"6\xED\xA0\x80", "6..."}));
+                             StandInCase{"Utf16Surrogate", "6\xED\xA0\x80", "6..."}),
+                         [](const testing::TestParamInfo<StandInCase>& info) { return std::string(info.param.name); });
 
 TEST(DrawTextTest, ArabicSeparatorHasItsOwnGlyph) {
     EXPECT_NE(Drawn(" v1 = 6\u066B00"), Drawn(" v1 = 6.00"));
@@ -178,8 +181,8 @@ TEST_P(ClipTest, MatchesTheUnclippedText) {
 INSTANTIATE_TEST_SUITE_P(Edges, ClipTest,
                          testing::Values(ClipCase{"left", -30, 0}, ClipCase{"right", 20, 0}, ClipCase{"top", 0, -7},
                                          ClipCase{"bottom", 0, 5}, ClipCase{"all sides", -10, -5},
-                                         ClipCase{"just off the left", -69, 0},
-                                         ClipCase{"just off the bottom", 0, 12}));
+                                         ClipCase{"just off the left", -69, 0}, ClipCase{"just off the bottom", 0, 12}),
+                         testsupport::PrintedName());
 
 TEST(DrawTextTest, FarOutsideTheBufferDrawsNothing) {
     for (const auto& [x, y] : {std::pair{INT_MAX, 0}, std::pair{INT_MIN, 0}, std::pair{0, INT_MAX},
