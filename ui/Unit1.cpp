@@ -217,20 +217,16 @@ QString TForm1::numberText(sim::Extended value) const {
 }
 
 void TForm1::rysunek2() {
-    stateBeforeShownFrame_ = state_;
+    // The frame is drawn whole, then shown only where its pixels changed.
     frame_.Draw(state_, decimalSeparator_, [this] { Timer1->stop(); });
-    // Most of the picture stays the same from one tick to the next;
-    // repainting and sending only what changed keeps a tick cheap.
     wykres1->showFrame(frame_.image(), frame_.changed());
 }
 
 void TForm1::redrawAtCurrentRatio() {
     if (devicePixelRatioF() == frame_.image().devicePixelRatio()) return;
+    // The frame on show, scaled anew: only the listed events may advance
+    // the experiment.
     frame_.SetDevicePixelRatio(devicePixelRatioF());
-    // Drawing from a copy repeats the frame on show without moving the
-    // experiment on: only the listed events may advance it.
-    sim::SimState replay = stateBeforeShownFrame_;
-    frame_.Draw(replay, decimalSeparator_);
     wykres1->showFrame(frame_.image(), frame_.changed());
 }
 

@@ -56,11 +56,8 @@ private:
 
     const std::string decimalSeparator_;
     sim::SimState state_;
-    // The state as it was before the frame on show was drawn: drawing it
-    // again reproduces that frame exactly without advancing the experiment.
-    sim::SimState stateBeforeShownFrame_;
-    // The picture's one frame buffer; it also knows which part of the
-    // picture each draw changed, so a tick repaints only that.
+    // The picture's frame; it also knows which part of the picture each
+    // draw changed, so a tick repaints only that.
     render::QtFrame frame_;
 
     CircleShape* Shape1 = nullptr;

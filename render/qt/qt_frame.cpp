@@ -1,45 +1,59 @@
 #include "render/qt/qt_frame.h"
 
-#include <QPainter>
-
+#include "render/raster_surface.h"
 #include "render/scene.h"
 
 namespace render {
 
-QtFrame::QtFrame(qreal devicePixelRatio) { SetDevicePixelRatio(devicePixelRatio); }
+namespace {
 
-void QtFrame::SetDevicePixelRatio(qreal ratio) {
-    if (!image_.isNull() && image_.devicePixelRatio() == ratio) return;
-    // One buffer reused for every frame.
-    image_ = QImage(qRound(kFrameWidth * ratio), qRound(kFrameHeight * ratio), QImage::Format_RGB32);
-    image_.setDevicePixelRatio(ratio);
-    image_.fill(Qt::gray);
-    // Nothing of what was drawn before is on the new image.
-    drawn_.clear();
+QRegion RegionOf(const std::vector<Box>& boxes) {
+    QRegion region;
+    for (const Box& box : boxes) region += QRect(box.x1, box.y1, box.width(), box.height());
+    return region;
+}
+
+}  // namespace
+
+QtFrame::QtFrame(qreal devicePixelRatio) : shown_(kFrameWidth, kFrameHeight), next_(kFrameWidth, kFrameHeight) {
+    wrapShownBuffer();
+    SetDevicePixelRatio(devicePixelRatio);
+}
+
+void QtFrame::wrapShownBuffer() {
+    // Alpha is always 255, so the buffer's bytes read as RGBX as well: Qt
+    // then copies them to the screen without blending.
+    unscaled_ = QImage(shown_.data(), shown_.width(), shown_.height(), static_cast<qsizetype>(shown_.bytesPerLine()),
+                       QImage::Format_RGBX8888);
 }
 
 bool QtFrame::Draw(sim::SimState& state, std::string_view decimalSeparator,
                    const std::function<void()>& onBothStopped) {
-    std::swap(previous_, drawn_);
-    // The whole frame is described from scratch, collision step included...
-    QtSurface recorder(nullptr, &drawn_, &layouts_);
-    const bool stopped = DrawFrame(recorder, state, decimalSeparator, onBothStopped);
-    changed_ = previous_.empty() ? QRegion(0, 0, kFrameWidth, kFrameHeight) : ChangedBetween(previous_, drawn_);
-    // ...and painted whole, clipped to where it differs from the last one:
-    // outside that, painting it would put back the very same pixels.  The
-    // painter opens even when nothing changed, so every draw is a new frame
-    // image (its cache key moves on).
-    QPainter painter(&image_);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
-    if (!changed_.isEmpty()) {
-        painter.setClipRegion(changed_);
-        const QRect reach = changed_.boundingRect();
-        for (const DrawnItem& item : drawn_) {
-            if (item.bounds.intersects(reach)) PaintItem(painter, item, layouts_);
-        }
+    const bool stopped = RasterizeFrame(next_, state, decimalSeparator, onBothStopped);
+    // Before the first draw the buffer and the device image are both black,
+    // so the comparison is exact from the start.
+    boxes_ = ChangedBoxes(shown_, next_);
+    std::swap(shown_, next_);
+    if (scaled_) {
+        for (const Box& box : boxes_) scaled_->Update(shown_, box);
+    } else {
+        wrapShownBuffer();
     }
+    changed_ = RegionOf(boxes_);
     return stopped;
+}
+
+void QtFrame::SetDevicePixelRatio(qreal ratio) {
+    if (!(ratio > 0)) ratio = 1.0;
+    if (image().devicePixelRatio() == ratio) return;
+    if (ratio == 1.0) {
+        scaled_.reset();
+    } else {
+        scaled_.emplace(kFrameWidth, kFrameHeight, ratio);
+        scaled_->UpdateAll(shown_);
+    }
+    boxes_ = {Box{0, 0, kFrameWidth, kFrameHeight}};
+    changed_ = RegionOf(boxes_);
 }
 
 }  // namespace render

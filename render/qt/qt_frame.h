@@ -1,18 +1,20 @@
-// The frame as a Qt image: a 570 x 250 (logical pixels) QImage, drawn whole
-// by QPainter without antialiasing, at the screen's device pixel ratio.
-// Each frame is described in full, then painted only where it differs from
-// the frame before, so a tick costs what changed rather than the whole
-// picture.
+// The frame as the window shows it.  Each draw renders the whole picture into
+// a pixel buffer, compares it with the buffer on show and brings the device
+// image up to date only in the boxes that really changed: a tick costs what
+// moved, and the picture never depends on what was repainted.
 #pragma once
 
 #include <QImage>
 #include <QRegion>
 
 #include <functional>
+#include <optional>
 #include <string_view>
+#include <vector>
 
-#include "render/qt/drawn_items.h"
-#include "render/qt/qt_surface.h"
+#include "render/changed_boxes.h"
+#include "render/pixel_buffer.h"
+#include "render/qt/scaled_frame.h"
 #include "sim/simulation.h"
 
 namespace render {
@@ -21,21 +23,34 @@ class QtFrame {
 public:
     explicit QtFrame(qreal devicePixelRatio = 1.0);
 
-    // Draws the next frame from scratch (one collision step included);
-    // returns true when both balls have stopped.
+    // Draws the next frame whole (one collision step included); returns true
+    // when both balls have stopped.  onBothStopped runs inside the step,
+    // before the balls are drawn.
     bool Draw(sim::SimState& state, std::string_view decimalSeparator, const std::function<void()>& onBothStopped = {});
 
-    const QImage& image() const { return image_; }
-    // Where the last Draw changed the image, in logical pixels: all of it
-    // after the first draw or a change of ratio.
+    // The frame on show, in frame pixels.
+    const PixelBuffer& buffer() const { return shown_; }
+    // The same at the device pixel ratio, with the ratio set.  At ratio 1
+    // it is the buffer itself, not a copy.
+    const QImage& image() const { return scaled_ ? scaled_->image() : unscaled_; }
+    // Where the last draw or change of ratio changed the picture, in frame
+    // (logical) pixels.
     const QRegion& changed() const { return changed_; }
+    const std::vector<Box>& changedBoxes() const { return boxes_; }
+
+    // Scales the frame on show anew: nothing of the experiment is redrawn.
     void SetDevicePixelRatio(qreal ratio);
 
 private:
-    QImage image_;
-    DrawnItems drawn_;
-    DrawnItems previous_;
-    TextLayouts layouts_;
+    // Shows shown_ as it is, at ratio 1.
+    void wrapShownBuffer();
+
+    PixelBuffer shown_;
+    PixelBuffer next_;
+    QImage unscaled_;
+    // Only at ratios other than 1.
+    std::optional<ScaledFrame> scaled_;
+    std::vector<Box> boxes_;
     QRegion changed_;
 };
 

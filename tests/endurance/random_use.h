@@ -63,7 +63,7 @@ public:
     std::optional<std::string> apply(const UserEvent& event, int ticksBehindDialog = 0);
 
     const sim::SimState& state() const { return state_; }
-    const QImage& picture() const { return frame_.image(); }
+    QImage picture() const { return frame_.image().convertToFormat(QImage::Format_RGB32); }
     bool timerOn() const { return timerOn_; }
     bool slidersEnabled() const { return slidersEnabled_; }
     const QString& status() const { return status_; }

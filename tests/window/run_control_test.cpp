@@ -104,7 +104,7 @@ TEST_P(RunControlTest, TimerDtSlidersStatusAndPicture) {
     const Transition& row = GetParam();
     reach(row.from);
     const double x1Before = state().x1;
-    const qint64 frameBefore = picture().shownFrame()->cacheKey();
+    const int framesBefore = picture().framesShown();
     const char* sliderName = SliderOf(row.event);
     const int positionBefore = sliderName ? slider(sliderName).value() : 0;
 
@@ -114,7 +114,7 @@ TEST_P(RunControlTest, TimerDtSlidersStatusAndPicture) {
     EXPECT_EQ(state().dt, row.dt);
     EXPECT_EQ(slidersEnabled(), row.slidersEnabled);
     EXPECT_EQ(label("StaticText1").text(), TextOf(row.status));
-    EXPECT_EQ(picture().shownFrame()->cacheKey() != frameBefore, row.redrawn);
+    EXPECT_EQ(picture().framesShown() != framesBefore, row.redrawn);
     if (row.event == Event::Restart) {
         EXPECT_EQ(state().x1, sim::kStartX);
         EXPECT_EQ(state().hit, 0);
@@ -138,9 +138,9 @@ INSTANTIATE_TEST_SUITE_P(AllStates, RunControlTest, ::testing::ValuesIn(kTransit
 
 // Start itself draws nothing: the first moving frame comes with the first tick.
 TEST_F(FormTest, StartLeavesThePictureToTheFirstTick) {
-    const qint64 frameBefore = picture().shownFrame()->cacheKey();
+    const int framesBefore = picture().framesShown();
     form->Start1Click();
-    EXPECT_EQ(picture().shownFrame()->cacheKey(), frameBefore);
+    EXPECT_EQ(picture().framesShown(), framesBefore);
     EXPECT_EQ(state().x1, sim::kStartX);
 }
 

@@ -1,0 +1,113 @@
+#include "render/changed_boxes.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+namespace render {
+
+namespace {
+
+struct Run {
+    int x1, x2;
+};
+
+// Pixels compared per memcmp while looking for differences inside a row that
+// differs: the unchanged stretches between a ring and its arrow go by fast.
+constexpr int kBlockPixels = 16;
+
+bool PixelDiffers(const uint8_t* a, const uint8_t* b, int x) {
+    return std::memcmp(a + x * PixelBuffer::kBytesPerPixel, b + x * PixelBuffer::kBytesPerPixel,
+                       PixelBuffer::kBytesPerPixel) != 0;
+}
+
+// The runs of differing pixels of one row, runs closer than kJoinGap joined.
+void RowRuns(const uint8_t* a, const uint8_t* b, int width, std::vector<Run>& runs) {
+    for (int block = 0; block < width; block += kBlockPixels) {
+        const int end = std::min(block + kBlockPixels, width);
+        if (std::memcmp(a + block * PixelBuffer::kBytesPerPixel, b + block * PixelBuffer::kBytesPerPixel,
+                        static_cast<size_t>(end - block) * PixelBuffer::kBytesPerPixel) == 0) {
+            continue;
+        }
+        for (int x = block; x < end; ++x) {
+            if (!PixelDiffers(a, b, x)) continue;
+            if (!runs.empty() && x - runs.back().x2 < kJoinGap) {
+                runs.back().x2 = x + 1;
+            } else {
+                runs.push_back({x, x + 1});
+            }
+        }
+    }
+}
+
+bool Near(const Box& box, int x1, int x2) { return box.x1 < x2 + kJoinGap && x1 < box.x2 + kJoinGap; }
+
+bool Overlap(const Box& a, const Box& b) { return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2; }
+
+Box Union(const Box& a, const Box& b) {
+    return {std::min(a.x1, b.x1), std::min(a.y1, b.y1), std::max(a.x2, b.x2), std::max(a.y2, b.y2)};
+}
+
+// Moves every box of `from` that lies near `box`'s columns into `box`.
+void Absorb(Box& box, std::vector<Box>& from) {
+    for (auto it = from.begin(); it != from.end();) {
+        if (Near(*it, box.x1, box.x2)) {
+            box = Union(box, *it);
+            it = from.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+// Boxes that grew sideways may have come to overlap one another.
+void MergeOverlapping(std::vector<Box>& boxes) {
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < boxes.size() && !merged; ++i) {
+            for (size_t j = i + 1; j < boxes.size(); ++j) {
+                if (!Overlap(boxes[i], boxes[j])) continue;
+                boxes[i] = Union(boxes[i], boxes[j]);
+                boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
+                merged = true;
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<Box> ChangedBoxes(const PixelBuffer& before, const PixelBuffer& after) {
+    const int width = after.width();
+    const int height = after.height();
+    if (before.width() != width || before.height() != height) {
+        if (width == 0 || height == 0) return {};
+        return {Box{0, 0, width, height}};
+    }
+    const size_t stride = after.bytesPerLine();
+    std::vector<Box> done;
+    std::vector<Box> open;  // boxes whose last row is the row above
+    std::vector<Box> next;
+    std::vector<Run> runs;
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* a = before.data() + static_cast<size_t>(y) * stride;
+        const uint8_t* b = after.data() + static_cast<size_t>(y) * stride;
+        runs.clear();
+        if (std::memcmp(a, b, stride) != 0) RowRuns(a, b, width, runs);
+        next.clear();
+        for (const Run& run : runs) {
+            Box box{run.x1, y, run.x2, y + 1};
+            Absorb(box, open);
+            Absorb(box, next);
+            next.push_back(box);
+        }
+        done.insert(done.end(), open.begin(), open.end());
+        std::swap(open, next);
+    }
+    done.insert(done.end(), open.begin(), open.end());
+    MergeOverlapping(done);
+    return done;
+}
+
+}  // namespace render

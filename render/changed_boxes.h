@@ -1,0 +1,36 @@
+// Where two frames differ, as a few boxes rather than one per pixel: what a
+// front end repaints (and sends to the display) after a tick.
+//
+// Rows are compared whole first, so the unchanged majority of the picture
+// costs one memcmp per row.  In a changed row the differing pixels are
+// grouped into runs; runs closer than kJoinGap pixels count as one, since a
+// box per ring segment or per dot of a dotted path would cost more in
+// bookkeeping than the few unchanged pixels between them.  Each run joins a
+// box that reached down to the row above and overlaps it horizontally (within
+// the same gap), so a ball moving on the left and another on the right stay
+// two boxes while a ring and its arrow become one.
+#pragma once
+
+#include <vector>
+
+#include "render/pixel_buffer.h"
+
+namespace render {
+
+// Pixels [x1, x2) x [y1, y2).
+struct Box {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int width() const { return x2 - x1; }
+    int height() const { return y2 - y1; }
+    long long area() const { return static_cast<long long>(width()) * height(); }
+    friend constexpr bool operator==(const Box&, const Box&) = default;
+};
+
+inline constexpr int kJoinGap = 16;
+
+// Disjoint boxes covering every pixel in which `after` differs from
+// `before`, and few others.  Buffers of different sizes differ everywhere:
+// the answer is then the whole of `after`.
+std::vector<Box> ChangedBoxes(const PixelBuffer& before, const PixelBuffer& after);
+
+}  // namespace render
