@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "control/run_control.h"
 #include "render/qt/qt_frame.h"
 #include "sim/simulation.h"
 
@@ -52,10 +53,14 @@ private:
     void centreOnScreen();
     void rysunek2();
     void redrawAtCurrentRatio();
-    QString numberText(long double value) const;
+    // Shows the run control's timer, slider and status settings on the controls.
+    void showRunState();
 
     const std::string decimalSeparator_;
-    sim::SimState state_;
+    // The run-control rules; the handlers tell it what happened and mirror
+    // what it decides.  It owns the experiment's state.
+    control::RunControl control_;
+    sim::SimState& state_ = control_.stateForDrawing();
     // The state as it was before the frame on show was drawn: drawing it
     // again reproduces that frame exactly without advancing the experiment.
     sim::SimState stateBeforeShownFrame_;
