@@ -1,6 +1,7 @@
 #include "render/number_text.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <system_error>
@@ -20,9 +21,16 @@ Decimal ToDecimal(long double value, int significantDigits) {
     // to_chars is locale-independent, unlike printf, whose decimal point
     // follows LC_NUMERIC.
     char buffer[64];
+#ifdef __EMSCRIPTEN__
+    // Emscripten's libc++ has no floating-point to_chars; its printf always
+    // formats in the C locale, which gives the same text.
+    const int length = std::snprintf(buffer, sizeof buffer, "%.*Le", significantDigits - 1, value);
+    const std::string_view text(buffer, static_cast<size_t>(length));
+#else
     const auto result =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, significantDigits - 1);
     const std::string_view text(buffer, static_cast<size_t>(result.ptr - buffer));
+#endif
     Decimal out;
     size_t i = 0;
     if (text[i] == '-') {
@@ -80,8 +88,13 @@ std::string FormatFixed2(long double value, std::string_view separator) {
 
 std::string FormatGeneral(long double value, std::string_view separator) {
     char buffer[64];
+#ifdef __EMSCRIPTEN__
+    const int length = std::snprintf(buffer, sizeof buffer, "%.15Lg", value);
+    std::string out(buffer, static_cast<size_t>(length));
+#else
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
     std::string out(buffer, result.ptr);
+#endif
     if (const size_t dot = out.find('.'); dot != std::string::npos) out.replace(dot, 1, separator);
     return out;
 }
