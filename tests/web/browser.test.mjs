@@ -226,15 +226,22 @@ describe('the page in Chromium', {skip: !haveChromium() && `no browser at ${chro
   });
 
   test('after a first visit the page starts without a network', async () => {
+    // A server of its own, which goes away for good after the first visit.
+    const ownServer = await startServer();
     const offline = await browser.newContext({locale: 'en-US'});
-    const page = await openPage(offline, server.address);
-    await page.evaluate(() => navigator.serviceWorker.ready);
-    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
-    await offline.setOffline(true);
-    await page.reload();
-    await page.waitForSelector('html[data-ready="true"]');
-    assert.equal(await page.textContent('#opisb2'), '1');
-    assert.equal(await page.evaluate(() => document.fonts.check('11px "Kolidar Sans"')), true);
-    await offline.close();
+    try {
+      const page = await openPage(offline, ownServer.address);
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+      ownServer.stop();
+      await offline.setOffline(true);
+      await page.reload();
+      await page.waitForSelector('html[data-ready="true"]');
+      assert.equal(await page.textContent('#opisb2'), '1');
+      assert.equal(await page.evaluate(() => document.fonts.check('11px "Kolidar Sans"')), true);
+    } finally {
+      ownServer.stop();
+      await offline.close();
+    }
   });
 });
