@@ -66,7 +66,8 @@ async function cpuShare(server, setUp) {
   const context = await browser.newContext();
   const page = await setUp(context);
   await page.waitForTimeout(1000);
-  const pid = browser.process().pid;
+  // The browser is a child of this process; its renderers are below it.
+  const pid = process.pid;
   const before = rendererCpuSeconds(pid);
   const start = performance.now();
   await page.waitForTimeout(kSeconds * 1000);

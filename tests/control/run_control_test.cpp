@@ -155,13 +155,18 @@ TEST_P(ValueLabels, FollowTheSlidersInTheGeneralFormat) {
     EXPECT_EQ(control.impactLabel(), c.impactLabel);
 }
 
-INSTANTIATE_TEST_SUITE_P(Positions, ValueLabels,
-                         ::testing::Values(LabelCase{6, 5, 100, ".", "6", "1", "1"},
-                                           LabelCase{2, 1, 0, ",", "2", "0,2", "0"},
-                                           LabelCase{10, 6, 199, ",", "10", "2", "1,99"},
-                                           LabelCase{7, 4, 1, ".", "7", "0.8", "0.01"},
-                                           // Out of range: held at the slider's ends.
-                                           LabelCase{11, 0, 250, ".", "10", "0.2", "1.99"},
-                                           LabelCase{-3, 12, -1, ".", "2", "5", "0"}));
+// clang-format off
+const LabelCase kLabelCases[] = {
+    {6, 5, 100, ".", "6", "1", "1"},
+    {2, 1, 0, ",", "2", "0,2", "0"},
+    {10, 6, 199, ",", "10", "2", "1,99"},
+    {7, 4, 1, ".", "7", "0.8", "0.01"},
+    // Out of range: held at the slider's ends.
+    {11, 0, 250, ".", "10", "0.2", "1.99"},
+    {-3, 12, -1, ".", "2", "5", "0"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Positions, ValueLabels, ::testing::ValuesIn(kLabelCases));
 
 }  // namespace

@@ -193,6 +193,8 @@
   function openDialog(id) {
     closeHelpMenu();
     const dialog = $(id);
+    // The texts come a moment after the first frame.
+    if (!texts) return;
     if (dialog.open) return;
     if (id === 'form3') buildDescription();
     dialog.showModal();
@@ -295,24 +297,24 @@
 
   async function boot() {
     separator = localeDecimalSeparator();
-    const [module, helpTexts] = await Promise.all([
-      createKolidar(),
-      fetch('help_texts.json').then((response) => response.json()),
-    ]);
-    core = module;
-    texts = helpTexts;
+    // Only the dialogs need the texts: the first frame does not wait for them.
+    const helpTexts = fetch('help_texts.json').then((response) => response.json());
+    performance.mark('kolidar-boot');
+    core = await createKolidar();
+    performance.mark('kolidar-core-ready');
     for (const slider of Object.values(sliders)) {
       drawTicks(slider.input);
       slider.input.addEventListener('input', () => sliderMoved(slider));
       slider.input.addEventListener('keydown', (event) => sliderKey(slider, event));
     }
-    fillHelpTexts();
-    setUpDialogs();
     setUpMenu();
     $('runAgain').addEventListener('click', runAgain);
     startProgram();
     performance.mark('kolidar-first-frame');
     sliders.suwakv1.input.focus();
+    texts = await helpTexts;
+    fillHelpTexts();
+    setUpDialogs();
     document.documentElement.dataset.ready = 'true';
   }
 
