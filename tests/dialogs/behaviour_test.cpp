@@ -32,7 +32,7 @@ class DialogKeys : public ::testing::TestWithParam<DialogCase> {
 protected:
     void SetUp() override {
         dialog = MakeDialog(GetParam().kind, &owner);
-        ok = ControlNamed<QPushButton>(*dialog, "OKButton");
+        ok = testsupport::ControlNamed<QPushButton>(*dialog, "OKButton");
         ASSERT_NE(ok, nullptr);
         dialog->show();
         dialog->activateWindow();
@@ -54,7 +54,7 @@ TEST_P(DialogKeys, OkIsTheDefaultButtonAndHasTheFocus) {
 
 TEST_P(DialogKeys, TabMovesFromOkToTheTextBox) {
     Press(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), ControlNamed<QWidget>(*dialog, GetParam().textBoxName));
+    EXPECT_EQ(QApplication::focusWidget(), testsupport::ControlNamed<QWidget>(*dialog, GetParam().textBoxName));
 }
 
 TEST_P(DialogKeys, EscapePressesNoButton) {
@@ -101,8 +101,8 @@ TEST_P(ModalOpening, EachOpeningIsFreshAndGoneAfterClosing) {
     for (int opening = 0; opening < 2; ++opening) {
         SCOPED_TRACE(opening == 0 ? "first opening" : "second opening");
         QPointer<QDialog> dialog = NewDialog(GetParam().kind, &owner);
-        const ModalRun run = ExecAndCloseWithOk(dialog, [&](QDialog& open) {
-            textsShown << TextOf(ControlNamed<QWidget>(open, GetParam().textBoxName));
+        const testsupport::ModalRun run = testsupport::ExecAndCloseWithOk(dialog, [&](QDialog& open) {
+            textsShown << TextOf(testsupport::ControlNamed<QWidget>(open, GetParam().textBoxName));
             return true;
         });
         EXPECT_FALSE(run.timedOut);
@@ -129,10 +129,11 @@ TEST_P(ModalOpening, TheOwnersTimerKeepsTickingBehindIt) {
 
     constexpr int kTicksWanted = 5;
     int ticksAtOpening = -1;
-    const ModalRun run = ExecAndCloseWithOk(NewDialog(GetParam().kind, &owner), [&](QDialog&) {
-        if (ticksAtOpening < 0) ticksAtOpening = ticks;
-        return ticks >= ticksAtOpening + kTicksWanted;
-    });
+    const testsupport::ModalRun run =
+        testsupport::ExecAndCloseWithOk(NewDialog(GetParam().kind, &owner), [&](QDialog&) {
+            if (ticksAtOpening < 0) ticksAtOpening = ticks;
+            return ticks >= ticksAtOpening + kTicksWanted;
+        });
     EXPECT_FALSE(run.timedOut) << "only " << (ticks - ticksAtOpening) << " ticks while open";
     EXPECT_EQ(run.result, QDialog::Accepted);
     EXPECT_GE(ticks - ticksAtOpening, kTicksWanted);

@@ -75,7 +75,7 @@ class DescriptionText : public ::testing::Test {
 protected:
     void SetUp() override {
         dialog = MakeDialog(DialogKind::Description);
-        box = ControlNamed<QTextEdit>(*dialog, "RichEdit1");
+        box = testsupport::ControlNamed<QTextEdit>(*dialog, "RichEdit1");
         ASSERT_NE(box, nullptr);
         document = box->document();
         text = document->toPlainText();

@@ -79,7 +79,7 @@ class BannerBox : public ::testing::TestWithParam<DialogControl> {};
 
 TEST_P(BannerBox, DrawsThePictureUnscaledFromItsTopLeftCorner) {
     auto dialog = MakeDialog(GetParam().kind);
-    auto* box = ControlNamed<QLabel>(*dialog, GetParam().name);
+    auto* box = testsupport::ControlNamed<QLabel>(*dialog, GetParam().name);
     ASSERT_NE(box, nullptr);
     ASSERT_EQ(box->size(), QSize(57, 329));
     const QImage picture = kolidar::BannerPicture().toImage();

@@ -115,7 +115,7 @@ class DialogLabel : public ::testing::TestWithParam<ControlCase> {};
 TEST_P(DialogLabel, IsPlacedStyledAndWorded) {
     const ControlCase& expected = GetParam();
     auto dialog = MakeDialog(expected.kind);
-    auto* label = ControlNamed<QLabel>(*dialog, expected.name);
+    auto* label = testsupport::ControlNamed<QLabel>(*dialog, expected.name);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->geometry(), expected.geometry);
     EXPECT_EQ(label->text(), expected.text);
@@ -131,7 +131,7 @@ TEST_P(DialogLabel, TextFitsItsBox) {
     // Our substitute faces must not clip the designed boxes.
     const ControlCase& expected = GetParam();
     auto dialog = MakeDialog(expected.kind);
-    auto* label = ControlNamed<QLabel>(*dialog, expected.name);
+    auto* label = testsupport::ControlNamed<QLabel>(*dialog, expected.name);
     ASSERT_NE(label, nullptr);
     const QSize needed = label->fontMetrics().size(0, label->text());
     EXPECT_LE(needed.width(), expected.geometry.width());
@@ -152,7 +152,7 @@ class DialogControlPlace : public ::testing::TestWithParam<FixedControlCase> {};
 
 TEST_P(DialogControlPlace, IsWhereItWasLaidOut) {
     auto dialog = MakeDialog(GetParam().kind);
-    auto* control = ControlNamed<QWidget>(*dialog, GetParam().name);
+    auto* control = testsupport::ControlNamed<QWidget>(*dialog, GetParam().name);
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(control->geometry(), GetParam().geometry);
 }
@@ -169,7 +169,7 @@ class WebAddressLabel : public ::testing::TestWithParam<DialogControl> {};
 
 TEST_P(WebAddressLabel, ShowsTheHintAndOpensNothing) {
     auto dialog = MakeDialog(GetParam().kind);
-    auto* label = ControlNamed<QLabel>(*dialog, GetParam().name);
+    auto* label = testsupport::ControlNamed<QLabel>(*dialog, GetParam().name);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->toolTip(), "Połącz się ze stroną internetową");
     EXPECT_FALSE(label->openExternalLinks());
@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(BothDialogs, WebAddressLabel,
 
 TEST(AboutNotice, IsAReadOnlyWrappedBoxInButtonFaceWithoutScrollBars) {
     auto dialog = MakeDialog(DialogKind::About);
-    auto* memo = ControlNamed<QPlainTextEdit>(*dialog, "Memo1");
+    auto* memo = testsupport::ControlNamed<QPlainTextEdit>(*dialog, "Memo1");
     ASSERT_NE(memo, nullptr);
     EXPECT_TRUE(memo->isReadOnly());
     EXPECT_TRUE(memo->toPlainText().contains("freeware"));
@@ -198,7 +198,7 @@ TEST(AboutNotice, IsAReadOnlyWrappedBoxInButtonFaceWithoutScrollBars) {
 TEST(AboutNotice, FitsItsBoxWithoutScrolling) {
     // With no scroll bars, text below the box could never be read.
     auto dialog = MakeDialog(DialogKind::About);
-    auto* memo = ControlNamed<QPlainTextEdit>(*dialog, "Memo1");
+    auto* memo = testsupport::ControlNamed<QPlainTextEdit>(*dialog, "Memo1");
     ASSERT_NE(memo, nullptr);
     dialog->show();
     QCoreApplication::processEvents();

@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "tests/endurance/state_bits.h"
+#include "tests/support/modal_dialogs.h"
 #include "tests/window/form_fixture.h"
-#include "tests/window/modal_dialog.h"
 
 namespace endurance {
 namespace {
@@ -244,9 +244,9 @@ private:
         return 0;
     }
 
-    QTimer& timer() { return *windowtest::Control<QTimer>(*form_, "Timer1"); }
-    QSlider& slider(const char* name) { return *windowtest::Control<QSlider>(*form_, name); }
-    FramePicture& picture() { return *windowtest::Control<FramePicture>(*form_, "wykres1"); }
+    QTimer& timer() { return *testsupport::ControlNamed<QTimer>(*form_, "Timer1"); }
+    QSlider& slider(const char* name) { return *testsupport::ControlNamed<QSlider>(*form_, name); }
+    FramePicture& picture() { return *testsupport::ControlNamed<FramePicture>(*form_, "wykres1"); }
 
     // A user can drag only an enabled slider; on a locked one even the keys
     // do nothing.
@@ -263,11 +263,11 @@ private:
         int ticks = 0;
         const QMetaObject::Connection counting = QObject::connect(&timer(), &QTimer::timeout, [&ticks] { ++ticks; });
         {
-            const windowtest::ModalDialogAccepter accepter;
+            const testsupport::ModalDialogCloser closer;
             (form_.get()->*open)();
         }
         QObject::disconnect(counting);
-        windowtest::DeleteClosedDialogs();
+        testsupport::DeleteClosedDialogs();
         return ticks;
     }
 
@@ -287,7 +287,7 @@ std::string PlayedWindow::differencesFrom(const WindowModel& model) {
     for (const SliderRange& range : kSliders) {
         Compare(out, range.name, slider(range.name).isEnabled(), model.slidersEnabled());
     }
-    Compare(out, "status", windowtest::Control<QLabel>(*form_, "StaticText1")->text().toStdString(),
+    Compare(out, "status", testsupport::ControlNamed<QLabel>(*form_, "StaticText1")->text().toStdString(),
             model.status().toStdString());
     const std::string state = StateDifferences(form_->state(), model.state());
     if (!state.empty()) out << "SimState differs (window != model):\n" << state;

@@ -3,8 +3,8 @@
 // deletion to WA_DeleteOnClose.
 #include <QDialog>
 
+#include "tests/support/modal_dialogs.h"
 #include "tests/window/form_fixture.h"
-#include "tests/window/modal_dialog.h"
 
 namespace endurance {
 namespace {
@@ -24,12 +24,12 @@ const HelpMenuItem kHelpMenu[] = {
 class RepeatedDialogTest : public windowtest::FormTest, public ::testing::WithParamInterface<HelpMenuItem> {};
 
 TEST_P(RepeatedDialogTest, EveryDialogIsDeletedOnClose) {
-    const windowtest::ModalDialogAccepter accepter;
+    const testsupport::ModalDialogCloser closer;
     for (int opening = 1; opening <= kOpenings; ++opening) {
         (form.get()->*GetParam().open)();
-        ASSERT_EQ(accepter.accepted(), opening);
-        windowtest::DeleteClosedDialogs();
-        ASSERT_TRUE(accepter.lastAccepted().isNull()) << "dialog " << opening << " outlived its closing";
+        ASSERT_EQ(closer.closed(), opening);
+        testsupport::DeleteClosedDialogs();
+        ASSERT_TRUE(closer.lastClosed().isNull()) << "dialog " << opening << " outlived its closing";
     }
     EXPECT_TRUE(form->findChildren<QDialog*>().isEmpty());
 }

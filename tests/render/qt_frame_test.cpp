@@ -1,7 +1,6 @@
 // The frame as the window shows it: the QImage, sampled at single pixels.
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QImage>
 
 #include "render/qt/qt_frame.h"
@@ -109,11 +108,3 @@ TEST_F(QtFrameTest, EachFrameIsDrawnWhole) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    // The build lists the tests by running this program, with no display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -1,4 +1,4 @@
-// A freshly started main window and typed access to its controls by name.
+// A freshly started main window and typed access to its controls.
 #pragma once
 
 #include <QAction>
@@ -19,6 +19,7 @@
 
 #include "render/qt/qt_frame.h"
 #include "sim/simulation.h"
+#include "tests/support/controls.h"
 #include "ui/Unit1.h"
 #include "ui/frame_picture.h"
 
@@ -27,13 +28,6 @@ namespace windowtest {
 inline const QString kStatusAtStartUp = QStringLiteral("Ustaw parametry i nasiśnij Start");
 inline const QString kStatusAfterRestart = QStringLiteral("Ustaw parametry i nasiśnij \"Start\"");
 inline const QString kStatusRunning = QStringLiteral("Aby zmienić parametry wybierz \"Restart\"");
-
-template <typename T>
-T* Control(const QObject& form, const char* name) {
-    T* control = form.findChild<T*>(QString::fromLatin1(name));
-    if (control == nullptr) ADD_FAILURE() << "no control named " << name;
-    return control;
-}
 
 // What the picture shows, as the screen would get it.
 inline QImage Shown(FramePicture& picture) { return picture.grab().toImage().convertToFormat(QImage::Format_RGB32); }
@@ -61,11 +55,11 @@ protected:
     explicit FormTest(std::string separator = ".")
         : separator(std::move(separator)), form(std::make_unique<TForm1>(this->separator)) {}
 
-    QTimer& timer() { return *Control<QTimer>(*form, "Timer1"); }
-    QSlider& slider(const char* name) { return *Control<QSlider>(*form, name); }
-    QLabel& label(const char* name) { return *Control<QLabel>(*form, name); }
-    QAction& action(const char* name) { return *Control<QAction>(*form, name); }
-    FramePicture& picture() { return *Control<FramePicture>(*form, "wykres1"); }
+    QTimer& timer() { return *testsupport::ControlNamed<QTimer>(*form, "Timer1"); }
+    QSlider& slider(const char* name) { return *testsupport::ControlNamed<QSlider>(*form, name); }
+    QLabel& label(const char* name) { return *testsupport::ControlNamed<QLabel>(*form, name); }
+    QAction& action(const char* name) { return *testsupport::ControlNamed<QAction>(*form, name); }
+    FramePicture& picture() { return *testsupport::ControlNamed<FramePicture>(*form, "wykres1"); }
     const sim::SimState& state() const { return form->state(); }
 
     bool slidersEnabled() {

@@ -44,7 +44,7 @@ TEST(LabelSeparatorTest, CommaReachesTheSpeedReadoutsToo) {
     TForm1 polish(",");
     sim::SimState initial;
     sim::restart(initial, sim::kSpeedDefault, sim::kMassDefault, sim::kImpactDefault);
-    auto* picture = Control<FramePicture>(polish, "wykres1");
+    auto* picture = testsupport::ControlNamed<FramePicture>(polish, "wykres1");
     ASSERT_NE(picture, nullptr);
     ASSERT_NE(ReferenceFrame(initial, ","), ReferenceFrame(initial, "."));
     EXPECT_EQ(Shown(*picture), ReferenceFrame(initial, ","));

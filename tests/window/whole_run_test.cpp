@@ -1,6 +1,6 @@
 // Whole runs driven tick by tick through the timer's handler.
+#include "tests/support/modal_dialogs.h"
 #include "tests/window/form_fixture.h"
-#include "tests/window/modal_dialog.h"
 
 namespace windowtest {
 namespace {
@@ -88,14 +88,14 @@ class DialogWhileRunningTest : public FormTest, public ::testing::WithParamInter
 
 TEST_P(DialogWhileRunningTest, TimerKeepsTickingAndTheDialogIsFreedOnClose) {
     form->Start1Click();
-    const ModalDialogAccepter accepter(200);
+    const testsupport::ModalDialogCloser closer(200);
     const double x1Before = state().x1;
     (form.get()->*GetParam())();
     EXPECT_GT(state().x1, x1Before);
     EXPECT_TRUE(timer().isActive());
-    ASSERT_EQ(accepter.accepted(), 1);
-    DeleteClosedDialogs();
-    EXPECT_TRUE(accepter.lastAccepted().isNull());
+    ASSERT_EQ(closer.closed(), 1);
+    testsupport::DeleteClosedDialogs();
+    EXPECT_TRUE(closer.lastClosed().isNull());
 }
 
 INSTANTIATE_TEST_SUITE_P(HelpMenu, DialogWhileRunningTest,

@@ -30,12 +30,12 @@ const Placement kStaticTexts[] = {
 
 TEST_F(WindowTest, ControlsSitWhereTheLayoutPutsThem) {
     for (const Placement& p : kFixedControls) {
-        const QWidget* control = Control<QWidget>(*form, p.name);
+        const QWidget* control = testsupport::ControlNamed<QWidget>(*form, p.name);
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(control->geometry(), p.geometry) << p.name;
     }
     for (const Placement& p : kStaticTexts) {
-        const QLabel* text = Control<QLabel>(*form, p.name);
+        const QLabel* text = testsupport::ControlNamed<QLabel>(*form, p.name);
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(text->pos(), p.geometry.topLeft()) << p.name;
         EXPECT_EQ(text->size(), text->sizeHint()) << p.name;
@@ -87,7 +87,7 @@ TEST_F(WindowTest, WindowHasAFixedSizeTitleAndNoMaximizeButton) {
 }
 
 TEST_F(WindowTest, ShapeIsARedDotCentredInItsBox) {
-    const QImage shape = Control<CircleShape>(*form, "Shape1")->grab().toImage();
+    const QImage shape = testsupport::ControlNamed<CircleShape>(*form, "Shape1")->grab().toImage();
     EXPECT_EQ(shape.pixelColor(8, 5), QColor(Qt::red));
     EXPECT_EQ(shape.pixelColor(1, 5), form->palette().color(QPalette::Window));
     EXPECT_EQ(shape.pixelColor(15, 5), form->palette().color(QPalette::Window));
@@ -103,7 +103,7 @@ const MenuItem kBarItems[] = {
 };
 
 TEST_F(WindowTest, MenuBarShowsEveryItemInOrderWithItsMnemonic) {
-    QMenuBar& bar = *Control<QMenuBar>(*form, "MainMenu1");
+    QMenuBar& bar = *testsupport::ControlNamed<QMenuBar>(*form, "MainMenu1");
     EXPECT_FALSE(bar.isNativeMenuBar());
     const QList<QAction*> actions = bar.actions();
     ASSERT_EQ(actions.size(), std::size(kBarItems));
@@ -124,7 +124,7 @@ TEST_F(WindowTest, MenuBarShowsEveryItemInOrderWithItsMnemonic) {
     const auto* extension = bar.findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
     EXPECT_TRUE(extension == nullptr || !extension->isVisible());
 
-    EXPECT_EQ(Control<QMenu>(*form, "Pomoc1")->actions(),
+    EXPECT_EQ(testsupport::ControlNamed<QMenu>(*form, "Pomoc1")->actions(),
               (QList<QAction*>{&action("Opisprogramu1"), &action("Oprogramie1")}));
     EXPECT_EQ(action("Opisprogramu1").text(), "&Opis programu");
     EXPECT_EQ(action("Oprogramie1").text(), "O &programie");

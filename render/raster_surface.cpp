@@ -1,0 +1,219 @@
+#include "render/raster_surface.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "render/scene.h"
+
+namespace render {
+
+namespace {
+
+constexpr int kFar = 1 << 24;
+
+// The dotted pen: one pixel drawn in every three.
+constexpr int64_t kDotPeriod = 3;
+
+int Clamp(int v) { return std::clamp(v, -kFar, kFar); }
+
+// Floor and ceiling of n / d for d > 0, whatever the sign of n.
+int64_t FloorDiv(int64_t n, int64_t d) { return n >= 0 ? n / d : -((-n + d - 1) / d); }
+int64_t CeilDiv(int64_t n, int64_t d) { return -FloorDiv(-n, d); }
+
+// Pixels [x1, x2) of row y in one colour, cut to the buffer.
+void FillRow(PixelBuffer& target, int64_t y, int64_t x1, int64_t x2, Color color) {
+    if (y < 0 || y >= target.height()) return;
+    x1 = std::max<int64_t>(x1, 0);
+    x2 = std::min<int64_t>(x2, target.width());
+    if (x1 >= x2) return;
+    const uint8_t rgba[PixelBuffer::kBytesPerPixel] = {color.r, color.g, color.b, 255};
+    uint8_t* p = target.data() + static_cast<size_t>(y) * target.bytesPerLine() +
+                 static_cast<size_t>(x1) * PixelBuffer::kBytesPerPixel;
+    for (int64_t x = x1; x < x2; ++x, p += PixelBuffer::kBytesPerPixel) std::memcpy(p, rgba, sizeof rgba);
+}
+
+void FillBox(PixelBuffer& target, int64_t x1, int64_t y1, int64_t x2, int64_t y2, Color color) {
+    y1 = std::max<int64_t>(y1, 0);
+    y2 = std::min<int64_t>(y2, target.height());
+    for (int64_t y = y1; y < y2; ++y) FillRow(target, y, x1, x2, color);
+}
+
+}  // namespace
+
+void RasterSurface::SetPenWidth(int width) {
+    // A width of 0 or less is the thinnest pen, as on a GDI canvas; the upper
+    // bound only keeps a pen block from being absurd.
+    penWidth_ = std::clamp(width, 1, 64);
+}
+
+void RasterSurface::Rectangle(int x1, int y1, int x2, int y2) {
+    x1 = Clamp(x1), y1 = Clamp(y1), x2 = Clamp(x2), y2 = Clamp(y2);
+    if (x2 <= x1 || y2 <= y1) return;
+    const int w = penWidth_;
+    if (x2 - x1 <= 2 * w || y2 - y1 <= 2 * w) {
+        FillBox(target_, x1, y1, x2, y2, penColor_);
+        return;
+    }
+    // Each pixel is written once: these boxes cover most of the frame.
+    FillBox(target_, x1, y1, x2, y1 + w, penColor_);
+    FillBox(target_, x1, y2 - w, x2, y2, penColor_);
+    FillBox(target_, x1, y1 + w, x1 + w, y2 - w, penColor_);
+    FillBox(target_, x2 - w, y1 + w, x2, y2 - w, penColor_);
+    FillBox(target_, x1 + w, y1 + w, x2 - w, y2 - w, brushColor_);
+}
+
+// One span per row: the pixels whose centres lie inside the ellipse inscribed
+// in [x1, x2) x [y1, y2).  The only floating-point step here is this one, in
+// doubles, with operations IEEE rounds the same everywhere.
+void RasterSurface::FillEllipse(int x1, int y1, int x2, int y2, Color color) {
+    if (x2 <= x1 || y2 <= y1) return;
+    const double rx = (x2 - x1) / 2.0;
+    const double ry = (y2 - y1) / 2.0;
+    const double cx = x1 + rx;
+    const double cy = y1 + ry;
+    const int top = std::max(y1, 0);
+    const int bottom = std::min(y2, target_.height());
+    for (int y = top; y < bottom; ++y) {
+        const double dy = (y + 0.5 - cy) / ry;
+        if (dy * dy > 1.0) continue;
+        const double half = rx * std::sqrt(1.0 - dy * dy);
+        const auto left = static_cast<int64_t>(std::ceil(cx - half - 0.5));
+        const auto right = static_cast<int64_t>(std::floor(cx + half - 0.5));
+        FillRow(target_, y, left, right + 1, color);
+    }
+}
+
+void RasterSurface::Ellipse(int x1, int y1, int x2, int y2) {
+    x1 = Clamp(x1), y1 = Clamp(y1), x2 = Clamp(x2), y2 = Clamp(y2);
+    FillEllipse(x1, y1, x2, y2, penColor_);
+    const int w = penWidth_;
+    FillEllipse(x1 + w, y1 + w, x2 - w, y2 - w, brushColor_);
+}
+
+void RasterSurface::MoveTo(int x, int y) {
+    position_ = {Clamp(x), Clamp(y)};
+    dotCount_ = 0;
+}
+
+void RasterSurface::LineTo(int x, int y) {
+    const Point to{Clamp(x), Clamp(y)};
+    Stroke(position_, to, dotCount_);
+    position_ = to;
+}
+
+void RasterSurface::PlotPen(int64_t x, int64_t y) {
+    const int w = penWidth_;
+    if (w == 1) {
+        if (target_.Contains(static_cast<int>(x), static_cast<int>(y)))
+            target_.Set(static_cast<int>(x), static_cast<int>(y), penColor_);
+        return;
+    }
+    const int64_t left = x - w / 2;
+    const int64_t top = y - w / 2;
+    FillBox(target_, left, top, left + w, top + w, penColor_);
+}
+
+void RasterSurface::Stroke(Point from, Point to, int64_t& dotCount) {
+    const int64_t dx = int64_t{to.x} - from.x;
+    const int64_t dy = int64_t{to.y} - from.y;
+    const int64_t steps = std::max(std::abs(dx), std::abs(dy));
+    if (steps == 0) return;
+    const bool xMajor = std::abs(dx) >= std::abs(dy);
+    const int64_t major0 = xMajor ? from.x : from.y;
+    const int64_t minor0 = xMajor ? from.y : from.x;
+    const int64_t majorStep = (xMajor ? dx : dy) > 0 ? 1 : -1;
+    const int64_t minorDelta = xMajor ? dy : dx;
+    const bool dotted = penStyle_ == PenStyle::Dot && penWidth_ == 1;
+
+    // Only the steps whose pen block can touch the buffer along the major
+    // axis are walked; the pattern counts from step 0 all the same.
+    const int64_t extent = xMajor ? target_.width() : target_.height();
+    const int64_t margin = penWidth_;
+    const int64_t lo = -margin;
+    const int64_t hi = extent + margin;
+    int64_t first = majorStep > 0 ? lo - major0 : major0 - hi + 1;
+    int64_t last = majorStep > 0 ? hi - major0 : major0 - lo + 1;  // exclusive
+    first = std::max<int64_t>(first, 0);
+    last = std::min(last, steps);
+
+    // Minor coordinate of step i: minor0 + floor((2 i minorDelta + steps) / (2 steps)),
+    // i.e. the exact value rounded with halves upwards; walked as quotient
+    // and remainder.
+    const int64_t twoSteps = 2 * steps;
+    int64_t numerator = 2 * first * minorDelta + steps;
+    int64_t offset = FloorDiv(numerator, twoSteps);
+    int64_t remainder = numerator - offset * twoSteps;
+    for (int64_t i = first; i < last; ++i) {
+        if (!dotted || (dotCount + i) % kDotPeriod == 0) {
+            const int64_t major = major0 + majorStep * i;
+            const int64_t minor = minor0 + offset;
+            if (xMajor) {
+                PlotPen(major, minor);
+            } else {
+                PlotPen(minor, major);
+            }
+        }
+        remainder += 2 * minorDelta;
+        if (remainder >= twoSteps) {
+            remainder -= twoSteps;
+            ++offset;
+        } else if (remainder < 0) {
+            remainder += twoSteps;
+            --offset;
+        }
+    }
+    dotCount += steps;
+}
+
+void RasterSurface::Polygon(std::span<const Point> points) {
+    if (points.empty()) return;
+    std::vector<Point> corners;
+    corners.reserve(points.size());
+    for (const Point& p : points) corners.push_back({Clamp(p.x), Clamp(p.y)});
+
+    // Fill: row y samples the centre line y + 1/2.  A side from (xa, ya) to
+    // (xb, yb) with ya < yb crosses it when ya <= y < yb, at
+    // X = xa + (y + 1/2 - ya) (xb - xa) / (yb - ya); the first pixel whose
+    // centre is at or right of X is ceil(X - 1/2).
+    const auto [minIt, maxIt] =
+        std::minmax_element(corners.begin(), corners.end(), [](Point a, Point b) { return a.y < b.y; });
+    const int top = std::max(minIt->y, 0);
+    const int bottom = std::min(maxIt->y, target_.height());
+    std::vector<int64_t> crossings;
+    for (int y = top; y < bottom; ++y) {
+        crossings.clear();
+        for (size_t i = 0; i < corners.size(); ++i) {
+            Point a = corners[i];
+            Point b = corners[(i + 1) % corners.size()];
+            if (a.y == b.y) continue;
+            if (a.y > b.y) std::swap(a, b);
+            if (y < a.y || y >= b.y) continue;
+            const int64_t ddy = int64_t{b.y} - a.y;
+            const int64_t ddx = int64_t{b.x} - a.x;
+            crossings.push_back(CeilDiv(2 * a.x * ddy + (2 * (int64_t{y} - a.y) + 1) * ddx - ddy, 2 * ddy));
+        }
+        std::sort(crossings.begin(), crossings.end());
+        for (size_t i = 0; i + 1 < crossings.size(); i += 2) {
+            FillRow(target_, y, crossings[i], crossings[i + 1], brushColor_);
+        }
+    }
+
+    int64_t dotCount = 0;
+    for (size_t i = 0; i < corners.size(); ++i) Stroke(corners[i], corners[(i + 1) % corners.size()], dotCount);
+}
+
+void RasterSurface::TextOut(int x, int y, std::string_view utf8Text) {
+    // The readout face's glyphs are not drawn yet.
+    (void)x, (void)y, (void)utf8Text;
+}
+
+bool RasterizeFrame(PixelBuffer& frame, sim::SimState& state, std::string_view decimalSeparator,
+                    const std::function<void()>& onBothStopped) {
+    RasterSurface surface(frame);
+    return DrawFrame(surface, state, decimalSeparator, onBothStopped);
+}
+
+}  // namespace render
