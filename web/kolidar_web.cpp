@@ -7,8 +7,8 @@
 
 #include "control/run_control.h"
 #include "render/pixel_buffer.h"
+#include "render/raster_surface.h"
 #include "render/scene.h"
-#include "web/raster_stand_in.h"
 #include "web/run_fingerprint.h"
 
 namespace {

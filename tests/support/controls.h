@@ -12,8 +12,7 @@ namespace testsupport {
 // null if there is none.  FindDirectChildrenOnly also checks that the control
 // sits directly on `owner`.
 template <typename T>
-T* ControlNamed(const QObject& owner, const QString& name,
-                Qt::FindChildOptions options = Qt::FindChildrenRecursively) {
+T* ControlNamed(const QObject& owner, const QString& name, Qt::FindChildOptions options = Qt::FindChildrenRecursively) {
     T* control = owner.findChild<T*>(name, options);
     if (control == nullptr) {
         ADD_FAILURE() << "no control " << name.toStdString() << " in " << owner.objectName().toStdString();

@@ -52,7 +52,8 @@ struct ModalRun {
 
 // Opens `dialog` with exec(), deleted on close, as the main window's menu
 // handlers do, and closes it with OK as ModalDialogCloser does.
-ModalRun ExecAndCloseWithOk(QDialog* dialog, const ModalDialogCloser::ReadyToClose& readyToClose, int deadlineMs = 5000);
+ModalRun ExecAndCloseWithOk(QDialog* dialog, const ModalDialogCloser::ReadyToClose& readyToClose,
+                            int deadlineMs = 5000);
 
 // Runs the deletions that closing WA_DeleteOnClose dialogs has posted; the
 // tests call the handlers outside any event loop, where nothing else would.
