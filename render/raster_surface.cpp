@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "render/glyph_text.h"
 #include "render/scene.h"
 
 namespace render {
@@ -206,8 +207,7 @@ void RasterSurface::Polygon(std::span<const Point> points) {
 }
 
 void RasterSurface::TextOut(int x, int y, std::string_view utf8Text) {
-    // The readout face's glyphs are not drawn yet.
-    (void)x, (void)y, (void)utf8Text;
+    DrawText(target_, Clamp(x), Clamp(y), utf8Text, fontColor_, brushColor_);
 }
 
 bool RasterizeFrame(PixelBuffer& frame, sim::SimState& state, std::string_view decimalSeparator,

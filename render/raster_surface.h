@@ -30,7 +30,7 @@
 //    side is on its left), then outlines the path with the pen, each side
 //    drawn as LineTo would; the current point does not move.
 //  - TextOut fills the text cell, top-left at (x, y), with the brush colour
-//    and draws the readout face's glyphs on it in the font colour.
+//    and draws the glyph atlas's readout face on it in the font colour.
 //  - Nothing is ever written outside the buffer.  Coordinates are clamped to
 //    +-2^24, far beyond any picture, so that every product fits in 64 bits.
 #pragma once
@@ -56,7 +56,8 @@ public:
     void SetPenWidth(int width) override;
     void SetPenStyle(PenStyle style) override { penStyle_ = style; }
     void SetBrushColor(Color color) override { brushColor_ = color; }
-    void SetFontHeight(int height) override { fontHeight_ = height; }
+    // The atlas holds the readout face at the one height the frame asks for.
+    void SetFontHeight(int /*height*/) override {}
     void SetFontColor(Color color) override { fontColor_ = color; }
 
     void Rectangle(int x1, int y1, int x2, int y2) override;
@@ -80,7 +81,6 @@ private:
     PenStyle penStyle_ = PenStyle::Solid;
     Color brushColor_{255, 255, 255};
     Color fontColor_ = kBlack;
-    int fontHeight_ = 0;
     Point position_;
     int64_t dotCount_ = 0;
 };

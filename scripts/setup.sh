@@ -11,7 +11,10 @@ KOLIDAR_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the golden frames of the picture are PNG files, read and written by the tests
+  libpng-dev
   fonts-dejavu-core fonts-liberation2
+  fonts-lato  # the black-weight face of the help dialogs' series heading
   xvfb xauth
   # the packaging checks: dpkg-shlibdeps, the validators, `file` and xwininfo
   dpkg-dev desktop-file-utils appstream file x11-utils

@@ -22,9 +22,10 @@ constexpr Substitute kSubstitutes[] = {
     // The old bitmap dialog face is close to Arial at small sizes; fontconfig
     // alone would pick the much wider DejaVu Sans.
     {"MS Sans Serif", "Liberation Sans", "DejaVu Sans"},
-    // No free face matches Arial Black; DejaVu Sans Bold is the heaviest and
-    // broadest we ship.  The heading asks for black weight, which picks it.
-    {"Arial Black", "DejaVu Sans", "Liberation Sans"},
+    // Arial Black is a face of its own, heavier than bold.  Lato (fonts-lato)
+    // has a true black weight with every Polish letter; DejaVu has no black
+    // weight, so a heading asking for it would get plain bold.
+    {"Arial Black", "Lato", "DejaVu Sans"},
 };
 
 }  // namespace

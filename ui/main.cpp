@@ -1,52 +1,99 @@
-// Start-up: the application, its name, the main window, the message loop.
+// Start-up: the command line, the application, its name, the main window,
+// the message loop.
 #include <QApplication>
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <string>
+#include <vector>
 
 #include "ui/Unit1.h"
+#include "ui/command_line.h"
+#include "ui/display_messages.h"
 #include "ui/fonts.h"
 
 namespace {
 
-bool IsSet(const char* variable) {
-    const char* value = std::getenv(variable);
-    return value != nullptr && *value != '\0';
-}
+// While the application starts, Qt's messages are held back.  When the
+// display cannot be opened, Qt warns a few times and then ends the program
+// with a fatal message and a core dump, advising to reinstall; the held
+// warnings and the fatal message are replaced by one line that names the
+// display.  When the start succeeds, the held messages are passed on.
+struct HeldMessage {
+    QtMsgType type;
+    const char* file;
+    int line;
+    const char* function;
+    const char* category;  // literals of Qt's own, alive for the whole run
+    QString text;
+};
 
-bool PlatformChosenOnCommandLine(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0 ||
-            std::strncmp(argv[i], "-platform=", 10) == 0) {
-            return true;
-        }
+std::vector<HeldMessage> heldMessages;
+QtMessageHandler qtHandler = nullptr;
+std::string unopenedDisplayMessage;
+
+void PassOn(const HeldMessage& message) {
+    const QMessageLogContext context(message.file, message.line, message.function, message.category);
+    if (qtHandler != nullptr) {
+        qtHandler(message.type, context, message.text);
+    } else {
+        std::fprintf(stderr, "%s\n", qPrintable(message.text));
     }
-    return false;
 }
 
-// Without any display Qt aborts with a core dump; say plainly what is
-// missing instead.
-bool DisplayAvailable(int argc, char** argv) {
-    return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("QT_QPA_PLATFORM") ||
-           PlatformChosenOnCommandLine(argc, argv);
+void HoldStartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg && text.contains(QLatin1String("platform plugin"))) {
+        std::fputs(unopenedDisplayMessage.c_str(), stderr);
+        // The application is half built, and Qt would abort here: leave at
+        // once, without running any destructor.
+        std::_Exit(1);
+    }
+    HeldMessage message{type, context.file, context.line, context.function, context.category, text};
+    if (type == QtFatalMsg) {
+        for (const HeldMessage& held : heldMessages) PassOn(held);
+        PassOn(message);  // Qt's handler aborts
+    }
+    heldMessages.push_back(std::move(message));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!DisplayAvailable(argc, argv)) {
-        std::fputs(
-            "kolidar: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); "
-            "Kolidar 2D needs a graphical desktop.\n",
-            stderr);
+    const kolidar::CommandLine commandLine = kolidar::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    switch (commandLine.action) {
+        case kolidar::CommandLine::Action::ShowHelp:
+            std::fputs(kolidar::HelpText().c_str(), stdout);
+            return kolidar::kAnsweredStatus;
+        case kolidar::CommandLine::Action::ShowVersion:
+            std::fputs(kolidar::VersionText().c_str(), stdout);
+            return kolidar::kAnsweredStatus;
+        case kolidar::CommandLine::Action::Refuse:
+            std::fprintf(stderr, "%s\n", commandLine.refusal.c_str());
+            return kolidar::kRefusedStatus;
+        case kolidar::CommandLine::Action::Run: break;
+    }
+
+    const auto environment = kolidar::DisplayEnvironment::OfThisProcess();
+    if (const auto message = kolidar::NoDisplayMessage(environment, commandLine)) {
+        std::fputs(message->c_str(), stderr);
         return 1;
     }
+    unopenedDisplayMessage = kolidar::UnopenedDisplayMessage(environment, commandLine);
+
     // A tick changes only a few thousand pixels.  Sent over the X socket they
     // cost less than a shared-memory image, whose every reuse waits for the
     // server to finish reading it.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+    qtHandler = qInstallMessageHandler(HoldStartupMessage);
     QApplication application(argc, argv);
+    qInstallMessageHandler(qtHandler);
+    for (const HeldMessage& held : heldMessages) PassOn(held);
+    heldMessages.clear();
+
+    // The window's layout is fixed, the picture and its controls placed for
+    // reading from left to right; Qt's -reverse (or a right-to-left
+    // translation) must not mirror it.
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     kolidar::InstallFontSubstitutes();
     // The task bar takes its name from this (WM_CLASS).  A display name would
     // also be appended to the window title, which must stay "Kolidar 2D".

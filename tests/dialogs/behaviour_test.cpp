@@ -90,7 +90,7 @@ TEST_P(DialogKeys, TheCloseButtonStillCloses) {
 
 const DialogCase kBothDialogs[] = {{DialogKind::About, "Memo1"}, {DialogKind::Description, "RichEdit1"}};
 
-INSTANTIATE_TEST_SUITE_P(BothDialogs, DialogKeys, ::testing::ValuesIn(kBothDialogs));
+INSTANTIATE_TEST_SUITE_P(BothDialogs, DialogKeys, ::testing::ValuesIn(kBothDialogs), testsupport::PrintedName());
 
 class ModalOpening : public ::testing::TestWithParam<DialogCase> {};
 
@@ -139,6 +139,6 @@ TEST_P(ModalOpening, TheOwnersTimerKeepsTickingBehindIt) {
     EXPECT_GE(ticks - ticksAtOpening, kTicksWanted);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothDialogs, ModalOpening, ::testing::ValuesIn(kBothDialogs));
+INSTANTIATE_TEST_SUITE_P(BothDialogs, ModalOpening, ::testing::ValuesIn(kBothDialogs), testsupport::PrintedName());
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "tests/support/controls.h"
 #include "tests/support/modal_dialogs.h"
+#include "tests/support/test_names.h"
 
 #include <memory>
 #include <ostream>

@@ -38,7 +38,33 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SubstituteCase{"Arial", QFont::Normal, {"Arial", "Liberation Sans"}},
                       SubstituteCase{"Times New Roman", QFont::Normal, {"Times New Roman", "Liberation Serif"}},
                       SubstituteCase{"MS Sans Serif", QFont::Normal, {"MS Sans Serif", "Liberation Sans"}},
-                      SubstituteCase{"Arial Black", QFont::Black, {"Arial Black", "DejaVu Sans"}}));
+                      SubstituteCase{"Arial Black", QFont::Black, {"Arial Black", "Lato"}}),
+    testsupport::PrintedName());
+
+// The series heading is drawn in a face that really has a black weight, not
+// in a bold face standing in for it.
+class SeriesHeading : public ::testing::TestWithParam<DialogControl> {};
+
+TEST_P(SeriesHeading, IsDrawnInABlackWeightFace) {
+    auto dialog = MakeDialog(GetParam().kind);
+    auto* heading = testsupport::ControlNamed<QLabel>(*dialog, GetParam().name);
+    ASSERT_NE(heading, nullptr);
+    const QFontInfo shown(heading->font());
+    EXPECT_TRUE(shown.family() == "Arial Black" || shown.family() == "Lato") << shown.family().toStdString();
+    EXPECT_EQ(shown.styleName().toStdString(), "Black");
+    EXPECT_GE(shown.weight(), QFont::Black);
+    // A bold face asked for black weight is no heavier than bold: the black
+    // face's letters are wider.
+    QFont bold = heading->font();
+    bold.setWeight(QFont::Bold);
+    EXPECT_GT(heading->fontMetrics().horizontalAdvance(heading->text()),
+              QFontMetrics(bold).horizontalAdvance(heading->text()));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothDialogs, SeriesHeading,
+                         ::testing::Values(DialogControl{DialogKind::About, "Label2"},
+                                           DialogControl{DialogKind::Description, "Label3"}),
+                         testsupport::PrintedName());
 
 const QString kPolishLetters = "ąćęłńóśźżĄĆĘŁŃÓŚŹŻ";
 
@@ -65,7 +91,8 @@ TEST_P(PolishLetters, HaveGlyphsInEveryTextControl) {
     EXPECT_GE(checked, 7);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothDialogs, PolishLetters, ::testing::Values(DialogKind::About, DialogKind::Description));
+INSTANTIATE_TEST_SUITE_P(BothDialogs, PolishLetters, ::testing::Values(DialogKind::About, DialogKind::Description),
+                         testsupport::PrintedName());
 
 TEST(Banner, DecodesThroughTheJpegPlugin) {
     EXPECT_TRUE(QImageReader::supportedImageFormats().contains("jpeg"))
@@ -94,6 +121,7 @@ TEST_P(BannerBox, DrawsThePictureUnscaledFromItsTopLeftCorner) {
 
 INSTANTIATE_TEST_SUITE_P(BothDialogs, BannerBox,
                          ::testing::Values(DialogControl{DialogKind::About, "Image1"},
-                                           DialogControl{DialogKind::Description, "Image2"}));
+                                           DialogControl{DialogKind::Description, "Image2"}),
+                         testsupport::PrintedName());
 
 }  // namespace

@@ -71,7 +71,8 @@ TEST_P(DialogWindow, OpensCentredOnTheScreenNotOverItsOwner) {
 INSTANTIATE_TEST_SUITE_P(BothDialogs, DialogWindow,
                          ::testing::Values(WindowCase{DialogKind::About, "form2", "O programie", {403, 331}, 9},
                                            WindowCase{
-                                               DialogKind::Description, "form3", "Opis programu", {432, 379}, 11}));
+                                               DialogKind::Description, "form3", "Opis programu", {432, 379}, 11}),
+                         testsupport::PrintedName());
 
 struct ControlCase {
     DialogKind kind;
@@ -138,7 +139,7 @@ TEST_P(DialogLabel, TextFitsItsBox) {
     EXPECT_LE(label->fontMetrics().ascent() + label->fontMetrics().descent(), expected.geometry.height() + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothDialogs, DialogLabel, ::testing::ValuesIn(kControls));
+INSTANTIATE_TEST_SUITE_P(BothDialogs, DialogLabel, ::testing::ValuesIn(kControls), testsupport::PrintedName());
 
 struct FixedControlCase {
     DialogKind kind;
@@ -163,7 +164,8 @@ INSTANTIATE_TEST_SUITE_P(BothDialogs, DialogControlPlace,
                                            FixedControlCase{DialogKind::About, "OKButton", {231, 292, 75, 25}},
                                            FixedControlCase{DialogKind::Description, "Image2", {8, 8, 57, 329}},
                                            FixedControlCase{DialogKind::Description, "RichEdit1", {72, 104, 353, 233}},
-                                           FixedControlCase{DialogKind::Description, "OKButton", {191, 344, 75, 25}}));
+                                           FixedControlCase{DialogKind::Description, "OKButton", {191, 344, 75, 25}}),
+                         testsupport::PrintedName());
 
 class WebAddressLabel : public ::testing::TestWithParam<DialogControl> {};
 
@@ -179,7 +181,8 @@ TEST_P(WebAddressLabel, ShowsTheHintAndOpensNothing) {
 
 INSTANTIATE_TEST_SUITE_P(BothDialogs, WebAddressLabel,
                          ::testing::Values(DialogControl{DialogKind::About, "Label4"},
-                                           DialogControl{DialogKind::Description, "Label2"}));
+                                           DialogControl{DialogKind::Description, "Label2"}),
+                         testsupport::PrintedName());
 
 TEST(AboutNotice, IsAReadOnlyWrappedBoxInButtonFaceWithoutScrollBars) {
     auto dialog = MakeDialog(DialogKind::About);

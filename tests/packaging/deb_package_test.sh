@@ -10,7 +10,7 @@ dpkg-deb -x "${debs[0]}" "$WORK_DIR/root"
 check_tree "$WORK_DIR/root/usr"
 
 depends="$(dpkg-deb -f "${debs[0]}" Depends)"
-for needed in fonts-dejavu-core fonts-liberation2 libqt6widgets6 libc6; do
+for needed in fonts-dejavu-core fonts-lato fonts-liberation2 libqt6widgets6 libc6; do
   [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed: $depends"
 done
 echo "package ok: $(basename "${debs[0]}")"

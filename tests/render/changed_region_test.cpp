@@ -5,10 +5,13 @@
 #include <QImage>
 #include <QPainter>
 
+#include <ostream>
+
 #include "render/qt/drawn_items.h"
 #include "render/qt/qt_frame.h"
 #include "render/qt/qt_surface.h"
 #include "render/scene.h"
+#include "tests/support/test_names.h"
 
 namespace {
 
@@ -45,6 +48,10 @@ struct RunCase {
     int speed, mass, impact;
     qreal ratio;
 };
+
+void PrintTo(const RunCase& c, std::ostream* out) {
+    *out << "speed " << c.speed << " mass " << c.mass << " impact " << c.impact << " ratio " << c.ratio;
+}
 
 class ChangedRegionRunTest : public testing::TestWithParam<RunCase> {};
 
@@ -83,7 +90,8 @@ TEST_P(ChangedRegionRunTest, MatchesAWholeRedrawAtEveryTick) {
 
 INSTANTIATE_TEST_SUITE_P(Runs, ChangedRegionRunTest,
                          testing::Values(RunCase{6, 5, 100, 1.0}, RunCase{6, 5, 0, 1.0}, RunCase{10, 1, 0, 1.0},
-                                         RunCase{2, 9, 37, 1.0}, RunCase{8, 3, 199, 1.0}, RunCase{7, 2, 61, 1.5}));
+                                         RunCase{2, 9, 37, 1.0}, RunCase{8, 3, 199, 1.0}, RunCase{7, 2, 61, 1.5}),
+                         testsupport::PrintedName());
 
 TEST(ChangedRegion, NewRatioRepaintsEverything) {
     sim::SimState state;

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "render/glyph_text.h"
+#include "tests/support/test_names.h"
 #include "render/readout_atlas.h"
 
 namespace {
@@ -24,8 +25,9 @@ namespace render {
 void PrintTo(const PixelBuffer& buffer, std::ostream* os) {
     *os << buffer.width() << " x " << buffer.height() << "\n";
     for (int y = 0; y < buffer.height(); ++y) {
-        for (int x = 0; x < buffer.width(); ++x)
+        for (int x = 0; x < buffer.width(); ++x) {
             *os << (buffer.At(x, y) == kRed ? '#' : buffer.At(x, y) == kSilver ? '_' : '.');
+        }
         *os << "\n";
     }
 }
@@ -106,6 +108,7 @@ TEST(DrawTextTest, EmptyTextDrawsNothing) { EXPECT_EQ(Drawn(""), PixelBuffer(90,
 // readout that varies is the decimal separator, and "." reads as one
 // everywhere.  Broken UTF-8 is handled the same way, byte by byte.
 struct StandInCase {
+    const char* name;
     const char* text;
     const char* shownAs;
 };
@@ -120,33 +123,33 @@ TEST_P(StandInTest, DrawnAndMeasuredAsFullStops) {
     EXPECT_EQ(render::MeasureText(c.text).width, render::MeasureText(c.shownAs).width);
 }
 
+// Bytes that do not begin well-formed UTF-8 are followed by "v", which no
+// hex escape can swallow.
 INSTANTIATE_TEST_SUITE_P(Characters, StandInTest,
-                         testing::Values(StandInCase{" v1 = 6\u2396"
-                                                     "00",
-                                                     " v1 = 6.00"},                // the decimal separator key symbol
-                                         StandInCase{" v1 = 6'00", " v1 = 6.00"},  // an apostrophe
-                                         StandInCase{"v\u00A0"
-                                                     "1",
-                                                     "v.1"},              // kerned as "v." too
-                                         StandInCase{"\U0001F600", "."},  // four bytes, one character
-                                         StandInCase{"6\xFF"
-                                                     "0",
-                                                     "6.0"},          // a byte no UTF-8 starts with
-                                         StandInCase{"6\xC3", "6."},  // cut short at the end
-                                         StandInCase{"6\xE2\x8E"
-                                                     "0",
-                                                     "6..0"},                     // cut short: each byte stands alone
-                                         StandInCase{"6\xC0\xAE", "6.."},         // overlong "." is two bad bytes
-                                         StandInCase{"6\xED\xA0\x80", "6..."}));  // a UTF-16 surrogate
+                         testing::Values(
+                             // the decimal separator key symbol
+                             StandInCase{"DecimalSeparatorKeySymbol", " v1 = 6\u239600", " v1 = 6.00"},
+                             // an apostrophe
+                             StandInCase{"Apostrophe", " v1 = 6'00", " v1 = 6.00"},
+                             // kerned as "v." too
+                             StandInCase{"NoBreakSpaceKernedAsAStop", "v\u00A01", "v.1"},
+                             // four bytes, one character
+                             StandInCase{"FourByteCharacter", "\U0001F600", "."},
+                             // a byte no UTF-8 starts with
+                             StandInCase{"ByteNoCharacterStartsWith", "6\xFFv", "6.v"},
+                             // cut short at the end
+                             StandInCase{"CutShortAtTheEnd", "6\xC3", "6."},
+                             // cut short: each byte stands alone
+                             StandInCase{"CutShortInTheMiddle", "6\xE2\x8Ev", "6..v"},
+                             // an overlong "." is two bad bytes
+                             StandInCase{"OverlongFullStop", "6\xC0\xAE", "6.."},
+                             // a UTF-16 surrogate
+                             StandInCase{"Utf16Surrogate", "6\xED\xA0\x80", "6..."}),
+                         [](const testing::TestParamInfo<StandInCase>& info) { return std::string(info.param.name); });
 
 TEST(DrawTextTest, ArabicSeparatorHasItsOwnGlyph) {
-    EXPECT_NE(Drawn(" v1 = 6\u066B"
-                    "00"),
-              Drawn(" v1 = 6.00"));
-    EXPECT_EQ(render::MeasureText(" v1 = 6\u066B"
-                                  "00")
-                  .width,
-              64);
+    EXPECT_NE(Drawn(" v1 = 6\u066B00"), Drawn(" v1 = 6.00"));
+    EXPECT_EQ(render::MeasureText(" v1 = 6\u066B00").width, 64);
 }
 
 // The text placed partly or wholly off the buffer must look like the same
@@ -162,13 +165,16 @@ class ClipTest : public testing::TestWithParam<ClipCase> {};
 
 TEST_P(ClipTest, MatchesTheUnclippedText) {
     const ClipCase& c = GetParam();
-    constexpr int kWidth = 40, kHeight = 12, kMargin = 100;
+    constexpr int kWidth = 40;
+    constexpr int kHeight = 12;
+    constexpr int kMargin = 100;
     const PixelBuffer clipped = Drawn(" v1 = 11.11", c.x, c.y, kWidth, kHeight);
     const PixelBuffer whole =
         Drawn(" v1 = 11.11", c.x + kMargin, c.y + kMargin, kWidth + 2 * kMargin, kHeight + 2 * kMargin);
     for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x)
+        for (int x = 0; x < kWidth; ++x) {
             ASSERT_EQ(clipped.At(x, y), whole.At(x + kMargin, y + kMargin)) << x << "," << y;
+        }
     }
 }
 
@@ -176,7 +182,8 @@ INSTANTIATE_TEST_SUITE_P(Edges, ClipTest,
                          testing::Values(ClipCase{"left", -30, 0}, ClipCase{"right", 20, 0}, ClipCase{"top", 0, -7},
                                          ClipCase{"bottom", 0, 5}, ClipCase{"all sides", -10, -5},
                                          ClipCase{"just off the left", -69, 0},
-                                         ClipCase{"just off the bottom", 0, 12}));
+                                         ClipCase{"just off the bottom", 0, 12}),
+                         testsupport::PrintedName());
 
 TEST(DrawTextTest, FarOutsideTheBufferDrawsNothing) {
     for (const auto& [x, y] : {std::pair{INT_MAX, 0}, std::pair{INT_MIN, 0}, std::pair{0, INT_MAX},

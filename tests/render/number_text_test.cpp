@@ -4,6 +4,7 @@
 #include <string>
 
 #include "render/number_text.h"
+#include "tests/support/test_names.h"
 
 namespace {
 
@@ -15,6 +16,11 @@ struct TextCase {
 };
 
 void PrintTo(const TextCase& c, std::ostream* os) { *os << static_cast<double>(c.value) << " '" << c.separator << "'"; }
+
+// Several rows expect the same text, so the row number leads the name.
+std::string RowName(const testing::TestParamInfo<TextCase>& info) {
+    return "Row" + std::to_string(info.index) + "_" + testsupport::TestNameOf(info.param.text);
+}
 
 using FixedCase = TextCase;
 using GeneralCase = TextCase;
@@ -46,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         FixedCase{-1.5L, ".", "-1.50"}, FixedCase{-0.001L, ".", "0.00"},
         // Separators.
         FixedCase{6.0L, ",", "6,00"}, FixedCase{16.666666666666667L, ",", "16,67"},
-        FixedCase{3.5L, "\u066B", "3\u066B50"}));
+        FixedCase{3.5L, "\u066B", "3\u066B50"}),
+    RowName);
 
 class FormatGeneralTest : public testing::TestWithParam<GeneralCase> {};
 
@@ -62,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(Values, FormatGeneralTest,
                                          GeneralCase{5.0L, ",", "5"}, GeneralCase{1.0L / 3, ".", "0.333333333333333"},
                                          // The double nearest 0.07 still reads 0.07 at 15 digits.
                                          GeneralCase{static_cast<double>(0.07), ",", "0,07"},
-                                         GeneralCase{0.35L, "\u066B", "0\u066B35"}));
+                                         GeneralCase{0.35L, "\u066B", "0\u066B35"}),
+                         RowName);
 
 TEST(FormatGeneral, EverySliderValueReadsAsTyped) {
     for (int p = 0; p <= 199; ++p) {

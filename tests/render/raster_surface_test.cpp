@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "render/glyph_text.h"
 #include "render/raster_surface.h"
 #include "render/scene.h"
 
@@ -267,6 +268,26 @@ TEST_F(RasterTest, APolygonIsFilledByPixelCentresAndOutlinedLikeAClosedPath) {
     EXPECT_EQ(Corner(buffer, 8, 8), want);
 }
 
+TEST_F(RasterTest, ASlopedSideIsFilledUpToThePixelCentresInside) {
+    // No pixel centre lies exactly on a side of this triangle, so inside and
+    // outside are plain; the thin outline leaves the fill visible.
+    const Point triangle[] = {{2, 2}, {12, 2}, {2, 9}};
+    surface.Polygon(triangle);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            // Centre (x + 1/2, y + 1/2) against the sides, in doubled units.
+            const int cx = 2 * x + 1;
+            const int cy = 2 * y + 1;
+            const bool inside = cy > 4 && cx > 4 && 7 * (cx - 24) + 10 * (cy - 4) < 0;
+            if (inside) {
+                EXPECT_NE(buffer.At(x, y), kPaper) << x << ", " << y;
+            } else {
+                EXPECT_NE(buffer.At(x, y), kBrush) << x << ", " << y;
+            }
+        }
+    }
+}
+
 TEST_F(RasterTest, APolygonIsFilledByTheEvenOddRule) {
     // Traced twice round, the square's inside is crossed twice: outside.
     const Point twice[] = {{2, 2}, {10, 2}, {10, 10}, {2, 10}, {2, 2}, {10, 2}, {10, 10}, {2, 10}};
@@ -278,8 +299,8 @@ TEST_F(RasterTest, APolygonIsFilledByTheEvenOddRule) {
 TEST_F(RasterTest, APolygonLeavesTheCurrentPointAndItsDotsAlone) {
     surface.SetPenStyle(render::PenStyle::Dot);
     surface.MoveTo(0, 0);
-    surface.LineTo(2, 0);  // steps 0 and 1: a dot at 0
-    const Point triangle[] = {{5, 5}, {9, 5}, {5, 9}};
+    surface.LineTo(2, 0);                                // steps 0 and 1: a dot at 0
+    const Point triangle[] = {{5, 5}, {10, 5}, {5, 9}};  // 14 steps round
     surface.Polygon(triangle);
     surface.LineTo(4, 0);  // steps 2 and 3: a dot at 3
     EXPECT_EQ(buffer.At(0, 0), kPen);
@@ -474,6 +495,25 @@ TEST_F(RasterTest, ABallsRingIsSymmetricAboutItsCentre) {
     }
 }
 
+// --- Text ----------------------------------------------------------------------------
+
+TEST(RasterText, ReadoutsStandOnTheBrushInTheFontColour) {
+    render::PixelBuffer buffer(80, 24, kPaper);
+    render::RasterSurface surface(buffer);
+    surface.SetPenColor(render::kBlack);
+    surface.SetBrushColor(kBrush);
+    surface.SetFontHeight(-14);
+    surface.SetFontColor(kPen);
+    surface.TextOut(3, 2, " v1 = 6.00");
+
+    render::PixelBuffer want(80, 24, kPaper);
+    render::DrawText(want, 3, 2, " v1 = 6.00", kPen, kBrush);
+    EXPECT_EQ(buffer, want);
+    // The cell's corner is background; the glyphs are in the font colour.
+    EXPECT_EQ(buffer.At(3, 2), kBrush);
+    EXPECT_GT(Inked(buffer).size(), 40u);
+}
+
 // --- The buffer's edges ------------------------------------------------------------
 
 // Everything the frame draws, placed so that it crosses every edge of a
@@ -485,8 +525,10 @@ void DrawAcrossTheEdges(render::Surface& surface, Point offset) {
     surface.SetPenWidth(2);
     surface.Rectangle(at(-3, -3).x, at(-3, -3).y, at(4, 5).x, at(4, 5).y);
     surface.Ellipse(at(8, -4).x, at(8, -4).y, at(16, 4).x, at(16, 4).y);
-    surface.MoveTo(at(6, 6).x, at(6, 6).y);
-    surface.LineTo(at(20, 9).x, at(20, 9).y);
+    // Steps down a row just as it reaches the right edge: that step's pen
+    // block still shows in the last column.
+    surface.MoveTo(at(6, 4).x, at(6, 4).y);
+    surface.LineTo(at(20, 8).x, at(20, 8).y);
     surface.MoveTo(at(0, 11).x, at(0, 11).y);
     surface.LineTo(at(11, 11).x, at(11, 11).y);
     const std::vector<Point> head = {at(-3, 8), at(4, 4), at(4, 14)};

@@ -19,7 +19,10 @@
 
 namespace {
 
-constexpr int kWidth = 100, kHeight = 32, kX = 8, kY = 8;
+constexpr int kWidth = 100;
+constexpr int kHeight = 32;
+constexpr int kX = 8;
+constexpr int kY = 8;
 const QColor kQtGray(128, 128, 128);
 const QColor kQtSilver(192, 192, 192);
 
@@ -85,10 +88,7 @@ std::string Shown(const QImage& qt, const QImage& atlas) {
 
 // The reference drawing must be what the window's surface draws today.
 TEST(QtReadoutReferenceTest, DrawsLikeTheQtSurface) {
-    for (const std::string text : {" v1 = 6.00", " v2 = 11,11",
-                                   " v1 = 6\u066B"
-                                   "11",
-                                   ""}) {
+    for (const std::string text : {" v1 = 6.00", " v2 = 11,11", " v1 = 6\u066B11", ""}) {
         QImage surfaceImage(kWidth, kHeight, QImage::Format_RGB32);
         surfaceImage.fill(kQtGray);
         {
@@ -148,8 +148,7 @@ TEST(ArabicSeparatorAgainstQtTest, MatchesQtButForTheKerningOfElevenAfterIt) {
         const QImage qt = DrawnByQt(text);
         const QImage atlas = DrawnByAtlas(text);
         const int qtWidth = readout_atlas::QtReadoutCell(ToQString(text)).width();
-        if (text.find("\u066B"
-                      "11") == std::string::npos) {
+        if (text.find("\u066B11") == std::string::npos) {
             EXPECT_EQ(render::MeasureText(text).width, qtWidth) << '"' << text << '"';
             if (qt != atlas && ++failures <= 3) ADD_FAILURE() << '"' << text << "\"\n" << Shown(qt, atlas);
             continue;

@@ -1,5 +1,6 @@
 // The value labels: number texts, the locale's separator, and sizes that
 // follow the text while the left and top edges stay.
+#include "tests/support/test_names.h"
 #include "tests/window/form_fixture.h"
 
 namespace windowtest {
@@ -21,6 +22,10 @@ const LabelCase kLabelCases[] = {
     {".", "suwakv1", 10, "opisv1", "10"},   {",", "suwakv1", 2, "opisv1", "2"},
 };
 
+void PrintTo(const LabelCase& c, std::ostream* out) {
+    *out << c.slider << " " << c.position << (std::string(c.separator) == "," ? " comma" : " point");
+}
+
 class LabelTest : public FormTest, public ::testing::WithParamInterface<LabelCase> {
 protected:
     LabelTest() : FormTest(GetParam().separator) {}
@@ -38,7 +43,7 @@ TEST_P(LabelTest, ShowsTheValueAndFitsItsText) {
     EXPECT_EQ(value.size(), value.sizeHint());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sliders, LabelTest, ::testing::ValuesIn(kLabelCases));
+INSTANTIATE_TEST_SUITE_P(Sliders, LabelTest, ::testing::ValuesIn(kLabelCases), testsupport::PrintedName());
 
 TEST(LabelSeparatorTest, CommaReachesTheSpeedReadoutsToo) {
     TForm1 polish(",");

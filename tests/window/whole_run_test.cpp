@@ -99,7 +99,10 @@ TEST_P(DialogWhileRunningTest, TimerKeepsTickingAndTheDialogIsFreedOnClose) {
 }
 
 INSTANTIATE_TEST_SUITE_P(HelpMenu, DialogWhileRunningTest,
-                         ::testing::Values(&TForm1::Opisprogramu1Click, &TForm1::Oprogramie1Click));
+                         ::testing::Values(&TForm1::Opisprogramu1Click, &TForm1::Oprogramie1Click),
+                         [](const auto& info) {
+                             return info.param == &TForm1::Opisprogramu1Click ? "Opisprogramu1" : "Oprogramie1";
+                         });
 
 }  // namespace
 }  // namespace windowtest

@@ -65,12 +65,17 @@ Picture CutPicture(char32_t cp) {
     QImage image(64, 48, QImage::Format_RGB32);
     image.fill(Qt::white);
     readout_atlas::DrawQtReadout(image, QPoint(kPen, kPen), ToQString(cp), Qt::black, Qt::white);
-    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    int left = image.width();
+    int right = -1;
+    int top = image.height();
+    int bottom = -1;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             if (image.pixel(x, y) != qRgb(0, 0, 0)) continue;
-            left = std::min(left, x), right = std::max(right, x);
-            top = std::min(top, y), bottom = std::max(bottom, y);
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
         }
     }
     Picture picture;
@@ -87,8 +92,9 @@ Picture CutPicture(char32_t cp) {
     picture.glyph.height = static_cast<uint8_t>(bottom - top + 1);
     for (int y = top; y <= bottom; ++y) {
         uint16_t bits = 0;
-        for (int x = left; x <= right; ++x)
+        for (int x = left; x <= right; ++x) {
             bits = static_cast<uint16_t>(bits << 1 | (image.pixel(x, y) == qRgb(0, 0, 0)));
+        }
         picture.rows.push_back(bits);
     }
     return picture;
@@ -139,7 +145,10 @@ bool MeasurePairs(const QString& text, const std::map<char32_t, int>& advances, 
 
 // Draws `text` with Qt and with the atlas; the number of pixels that differ.
 int CountDifferences(const render::ReadoutAtlas& atlas, const std::string& text) {
-    constexpr int kWidth = 110, kHeight = 32, kX = 8, kY = 8;
+    constexpr int kWidth = 110;
+    constexpr int kHeight = 32;
+    constexpr int kX = 8;
+    constexpr int kY = 8;
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     image.fill(QColor(128, 128, 128));
     readout_atlas::DrawQtReadout(image, QPoint(kX, kY), ToQString(text), QColor(255, 0, 0), QColor(192, 192, 192));
@@ -208,10 +217,69 @@ std::string Source(const std::vector<Picture>& pictures, const std::map<Pair, in
     return out.str();
 }
 
+std::vector<Picture> CutPictures(const std::vector<char32_t>& characters) {
+    std::vector<Picture> pictures;
+    pictures.reserve(characters.size());
+    for (char32_t cp : characters) pictures.push_back(CutPicture(cp));
+    return pictures;
+}
+
+// Kerning first from the readouts themselves, then, for pairs no readout has
+// (the minus sign, say), from a readout-shaped text around the pair.
+std::optional<std::map<Pair, int>> MeasureKernings(const std::vector<Picture>& pictures,
+                                                   const std::vector<std::string>& readouts) {
+    std::map<char32_t, int> advances;
+    for (const Picture& p : pictures) advances[p.glyph.codepoint] = int{p.glyph.advance};
+    std::map<Pair, int> kernings;
+    for (const std::string& text : readouts) {
+        if (!MeasurePairs(ToQString(text), advances, kernings)) return std::nullopt;
+    }
+    for (const auto& [a, advanceA] : advances) {
+        for (const auto& [b, advanceB] : advances) {
+            if (kernings.contains({a, b})) continue;
+            if (!MeasurePairs(ToQString(" v1 = ") + ToQString(a) + ToQString(b), advances, kernings)) {
+                return std::nullopt;
+            }
+        }
+    }
+    return kernings;
+}
+
+// How many readouts the atlas draws otherwise than Qt, cell included.
+int CountMismatches(const render::ReadoutAtlas& atlas, const std::vector<std::string>& readouts) {
+    int mismatches = 0;
+    for (const std::string& text : readouts) {
+        // After the Arabic separator Qt shapes the digits as Arabic-script
+        // text with unrounded kerning, so there "11" stands half a pixel
+        // closer and its feet merge into one bar.  The atlas keeps the
+        // kerning of every other readout: the tests pin that difference.
+        if (text.find("\u066B11") != std::string::npos) continue;
+        const QSize cell = readout_atlas::QtReadoutCell(ToQString(text));
+        const render::TextExtent extent = render::MeasureTextWith(atlas, text);
+        const int differences = CountDifferences(atlas, text);
+        if (differences != 0 || extent.width != cell.width() || extent.height != cell.height()) {
+            if (++mismatches <= 10) std::fprintf(stderr, "\"%s\": %d pixels differ\n", text.c_str(), differences);
+        }
+    }
+    return mismatches;
+}
+
+// The faces the pictures come from, for the generated file's header.
+QString Faces(const std::vector<char32_t>& characters) {
+    QString faces = QStringLiteral("Liberation Sans at 14 px");
+    for (char32_t cp : characters) {
+        const QString face = FaceDrawing(cp);
+        if (face != QStringLiteral("Liberation Sans")) {
+            faces += QStringLiteral(", U+%1 from %2 (Qt's fallback)").arg(Hex(cp).substr(2).c_str(), face);
+        }
+    }
+    return faces;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);
+    const QGuiApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s OUTPUT.cpp\n", argv[0]);
         return 2;
@@ -225,26 +293,10 @@ int main(int argc, char** argv) {
 
     std::vector<char32_t> characters(std::begin(kCharacters), std::end(kCharacters));
     std::sort(characters.begin(), characters.end());
-    std::vector<Picture> pictures;
-    std::map<char32_t, int> advances;
-    for (char32_t cp : characters) {
-        pictures.push_back(CutPicture(cp));
-        advances[cp] = pictures.back().glyph.advance;
-    }
-
-    // Kerning first from the readouts themselves, then, for pairs no readout
-    // has (the minus sign, say), from a readout-shaped text around the pair.
+    const std::vector<Picture> pictures = CutPictures(characters);
     const std::vector<std::string> readouts = ReadoutStrings();
-    std::map<Pair, int> kernings;
-    for (const std::string& text : readouts) {
-        if (!MeasurePairs(ToQString(text), advances, kernings)) return 1;
-    }
-    for (char32_t a : characters) {
-        for (char32_t b : characters) {
-            if (kernings.count({a, b}) != 0) continue;
-            if (!MeasurePairs(ToQString(" v1 = ") + ToQString(a) + ToQString(b), advances, kernings)) return 1;
-        }
-    }
+    const std::optional<std::map<Pair, int>> kernings = MeasureKernings(pictures, readouts);
+    if (!kernings) return 1;
 
     std::vector<AtlasGlyph> glyphs;
     std::vector<uint16_t> rows;
@@ -255,42 +307,25 @@ int main(int argc, char** argv) {
         rows.insert(rows.end(), p.rows.begin(), p.rows.end());
     }
     std::vector<AtlasKerning> kerningTable;
-    for (const auto& [pair, adjust] : kernings) {
+    for (const auto& [pair, adjust] : *kernings) {
         if (adjust != 0) kerningTable.push_back({pair.first, pair.second, static_cast<int8_t>(adjust)});
     }
     const int cellHeight = readout_atlas::QtReadoutCell(QStringLiteral("0")).height();
     const render::ReadoutAtlas atlas{cellHeight, glyphs, rows, kerningTable, kStandIn};
 
-    int failures = 0;
-    for (const std::string& text : readouts) {
-        // After the Arabic separator Qt shapes the digits as Arabic-script
-        // text with unrounded kerning, so there "11" stands half a pixel
-        // closer and its feet merge into one bar.  The atlas keeps the
-        // kerning of every other readout: the tests pin that difference.
-        if (text.find("\u066B11") != std::string::npos) continue;
-        const QSize cell = readout_atlas::QtReadoutCell(ToQString(text));
-        const render::TextExtent extent = render::MeasureTextWith(atlas, text);
-        const int differences = CountDifferences(atlas, text);
-        if (differences != 0 || extent.width != cell.width() || extent.height != cell.height()) {
-            if (++failures <= 10) std::fprintf(stderr, "\"%s\": %d pixels differ\n", text.c_str(), differences);
-        }
-    }
-    if (failures != 0) {
-        std::fprintf(stderr, "%d of %zu readouts differ from Qt's; nothing written\n", failures, readouts.size());
+    if (const int mismatches = CountMismatches(atlas, readouts); mismatches != 0) {
+        std::fprintf(stderr, "%d of %zu readouts differ from Qt's; nothing written\n", mismatches, readouts.size());
         return 1;
     }
-
-    QString faces = QStringLiteral("Liberation Sans at 14 px");
-    for (char32_t cp : characters) {
-        const QString face = FaceDrawing(cp);
-        if (face != QStringLiteral("Liberation Sans")) {
-            faces += QStringLiteral(", U+%1 from %2 (Qt's fallback)").arg(Hex(cp).substr(2).c_str(), face);
-        }
+    std::ofstream out(argv[1]);
+    out << Source(pictures, *kernings, cellHeight, Faces(characters));
+    out.close();
+    if (!out) {
+        std::fprintf(stderr, "could not write %s\n", argv[1]);
+        return 1;
     }
-    std::ofstream(argv[1]) << Source(pictures, kernings, cellHeight, faces);
     std::printf(
-        "%zu glyphs, %zu kerning pairs; all %zu readouts match Qt's but the Arabic \"\u066B"
-        "11\" ones; wrote %s\n",
+        "%zu glyphs, %zu kerning pairs; all %zu readouts match Qt's but the Arabic \"\u066B11\" ones; wrote %s\n",
         glyphs.size(), kerningTable.size(), readouts.size(), argv[1]);
     return 0;
 }

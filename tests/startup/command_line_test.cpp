@@ -1,0 +1,113 @@
+// What the command line asks of the program: run, answer, or refuse.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "ui/command_line.h"
+
+namespace kolidar {
+namespace {
+
+using Action = CommandLine::Action;
+
+struct ArgumentsCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    Action action;
+    std::string platform = {};
+    std::string display = {};
+};
+
+void PrintTo(const ArgumentsCase& c, std::ostream* out) { *out << c.name; }
+
+class Arguments : public ::testing::TestWithParam<ArgumentsCase> {};
+
+TEST_P(Arguments, AreRunAnsweredOrRefused) {
+    const ArgumentsCase& c = GetParam();
+    const CommandLine parsed = ParseCommandLine(c.arguments);
+    EXPECT_EQ(parsed.action, c.action);
+    EXPECT_EQ(parsed.platform, c.platform);
+    EXPECT_EQ(parsed.display, c.display);
+    EXPECT_EQ(parsed.refusal.empty(), c.action != Action::Refuse) << parsed.refusal;
+}
+
+// clang-format off
+const ArgumentsCase kArguments[] = {
+    {"None", {}, Action::Run},
+    {"Help", {"--help"}, Action::ShowHelp},
+    {"ShortHelp", {"-h"}, Action::ShowHelp},
+    {"Version", {"--version"}, Action::ShowVersion},
+    {"HelpAfterQtOptions", {"-reverse", "-platform", "xcb", "--help"}, Action::ShowHelp},
+    // Qt's options pass, with their values, in either dash form.
+    {"Platform", {"-platform", "offscreen"}, Action::Run, "offscreen"},
+    {"PlatformTwoDashes", {"--platform", "xcb"}, Action::Run, "xcb"},
+    {"Display", {"-display", ":3"}, Action::Run, {}, ":3"},
+    {"PlatformAndDisplay", {"-display", ":3", "-platform", "xcb:nograb"}, Action::Run, "xcb:nograb", ":3"},
+    {"Reverse", {"-reverse"}, Action::Run},
+    {"StyleAttached", {"-style=fusion", "--stylesheet=a.qss"}, Action::Run},
+    {"ValuesThatLookLikeOptions", {"-qwindowtitle", "--help", "-name", "-x"}, Action::Run},
+    {"EveryFlag", {"-reverse", "-widgetcount", "-nograb", "-dograb"}, Action::Run},
+    // Anything else is refused.
+    {"UnknownLongOption", {"--foo"}, Action::Refuse},
+    {"UnknownShortOption", {"-x"}, Action::Refuse},
+    {"FileName", {"run.txt"}, Action::Refuse},
+    {"UnknownAfterQtOption", {"-platform", "xcb", "--verbose"}, Action::Refuse},
+    {"ValueMissing", {"-platform"}, Action::Refuse},
+    {"ValueAttachedWhereQtWantsItApart", {"-platform=xcb"}, Action::Refuse},
+    {"AttachedValueMissing", {"-style="}, Action::Refuse},
+    {"LoneDash", {"-"}, Action::Refuse},
+    {"Empty", {""}, Action::Refuse},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(CommandLines, Arguments, ::testing::ValuesIn(kArguments),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct RefusalCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string named;  // what the line must quote
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
+
+class Refusal : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(Refusal, IsOneLineNamingTheArgumentAndPointingToHelp) {
+    const CommandLine parsed = ParseCommandLine(GetParam().arguments);
+    ASSERT_EQ(parsed.action, Action::Refuse);
+    EXPECT_TRUE(parsed.refusal.starts_with("kolidar: ")) << parsed.refusal;
+    EXPECT_NE(parsed.refusal.find(GetParam().named), std::string::npos) << parsed.refusal;
+    EXPECT_NE(parsed.refusal.find("--help"), std::string::npos) << parsed.refusal;
+    EXPECT_EQ(parsed.refusal.find('\n'), std::string::npos) << parsed.refusal;
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLines, Refusal,
+                         ::testing::Values(RefusalCase{"Unknown", {"-reverse", "--frobnicate"}, "\"--frobnicate\""},
+                                           RefusalCase{"FirstOfTwo", {"one", "two"}, "\"one\""},
+                                           RefusalCase{"ValueMissing", {"-display"}, "-display needs a value"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HelpText, SaysWhatTheProgramIsThatItTakesNoOptionsAndNamesQtsDisplayOptions) {
+    const std::string help = HelpText();
+    for (const char* part : {"Usage: kolidar", "Kolidar 2D", "no options of its own", "--version", "-platform",
+                             "-display", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        EXPECT_NE(help.find(part), std::string::npos) << part;
+    }
+    EXPECT_TRUE(help.ends_with('\n'));
+    for (std::size_t start = 0, end; (end = help.find('\n', start)) != std::string::npos; start = end + 1) {
+        EXPECT_LE(end - start, 80U) << help.substr(start, end - start);
+    }
+}
+
+TEST(VersionText, IsOneLineWithTheProgramAndItsVersion) {
+    const std::string version = VersionText();
+    EXPECT_TRUE(version.starts_with("kolidar (Kolidar 2D) ")) << version;
+    EXPECT_NE(version.find_first_of("0123456789"), std::string::npos) << version;
+    EXPECT_EQ(version.find('\n'), version.size() - 1) << version;
+}
+
+}  // namespace
+}  // namespace kolidar

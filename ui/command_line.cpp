@@ -1,0 +1,111 @@
+#include "ui/command_line.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+#include <utility>
+
+namespace kolidar {
+
+namespace {
+
+// Qt's standard options as QGuiApplication, QApplication and the X11
+// platform take them from the command line.  Qt reads each with one dash
+// and accepts two as well.
+struct QtOption {
+    std::string_view name;
+    bool takesValue;
+};
+
+constexpr QtOption kQtOptions[] = {
+    {"platform", true},    {"platformpluginpath", true},
+    {"platformtheme", true}, {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true},
+    {"qwindowtitle", true},  {"session", true},
+    {"style", true},       {"stylesheet", true},
+    {"reverse", false},    {"widgetcount", false},
+    // The X11 platform's own.
+    {"display", true},     {"geometry", true},
+    {"title", true},       {"icon", true},
+    {"name", true},        {"visual", true},
+    {"nograb", false},     {"dograb", false},
+};
+
+// Options that Qt reads with their value attached after "=".
+constexpr std::string_view kQtAttachedValueOptions[] = {"style=", "stylesheet=", "qmljsdebugger="};
+
+// The option's name without its one or two leading dashes; empty for an
+// argument that is not an option.
+std::string_view OptionName(std::string_view argument) {
+    if (argument.size() < 2 || argument[0] != '-') return {};
+    argument.remove_prefix(argument[1] == '-' ? 2 : 1);
+    return argument;
+}
+
+const QtOption* FindQtOption(std::string_view name) {
+    const auto* found = std::find_if(std::begin(kQtOptions), std::end(kQtOptions),
+                                     [name](const QtOption& option) { return option.name == name; });
+    return found == std::end(kQtOptions) ? nullptr : found;
+}
+
+bool IsAttachedValueOption(std::string_view name) {
+    return std::any_of(std::begin(kQtAttachedValueOptions), std::end(kQtAttachedValueOptions),
+                       [name](std::string_view prefix) { return name.size() > prefix.size() && name.starts_with(prefix); });
+}
+
+CommandLine Answer(CommandLine::Action action) {
+    CommandLine answer;
+    answer.action = action;
+    return answer;
+}
+
+CommandLine Refusal(std::string line) {
+    CommandLine refused = Answer(CommandLine::Action::Refuse);
+    refused.refusal = std::move(line);
+    return refused;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+    CommandLine result;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--help" || argument == "-h") return Answer(CommandLine::Action::ShowHelp);
+        if (argument == "--version") return Answer(CommandLine::Action::ShowVersion);
+
+        const std::string_view name = OptionName(argument);
+        if (IsAttachedValueOption(name)) continue;
+        const QtOption* option = FindQtOption(name);
+        if (option == nullptr) {
+            return Refusal("kolidar: unknown argument \"" + argument +
+                           "\"; the program takes no arguments of its own (see kolidar --help)");
+        }
+        if (!option->takesValue) continue;
+        if (i + 1 == arguments.size()) {
+            return Refusal("kolidar: the option " + argument + " needs a value (see kolidar --help)");
+        }
+        const std::string& value = arguments[++i];
+        if (name == "platform") result.platform = value;
+        if (name == "display") result.display = value;
+    }
+    return result;
+}
+
+std::string HelpText() {
+    return "Usage: kolidar [Qt option]...\n"
+           "Kolidar 2D animates an elastic collision of two balls in a window: three\n"
+           "sliders set the speed, the mass ratio and the impact parameter, the menu\n"
+           "starts, stops and resets the animation.  The interface is in Polish.\n"
+           "\n"
+           "The program takes no options of its own besides --help and --version.\n"
+           "It accepts Qt's standard options, which choose where the window is shown:\n"
+           "  -platform NAME   the display platform: xcb (X11), wayland, offscreen...\n"
+           "  -display NAME    the X display to open instead of $DISPLAY\n"
+           "The environment variables DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM\n"
+           "do the same.\n";
+}
+
+std::string VersionText() { return "kolidar (Kolidar 2D) " KOLIDAR_VERSION "\n"; }
+
+}  // namespace kolidar
