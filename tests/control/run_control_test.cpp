@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "tests/support/test_names.h"
+
 namespace {
 
 using control::Redraw;
@@ -167,6 +169,13 @@ const LabelCase kLabelCases[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Positions, ValueLabels, ::testing::ValuesIn(kLabelCases));
+INSTANTIATE_TEST_SUITE_P(Positions, ValueLabels, ::testing::ValuesIn(kLabelCases),
+                         [](const ::testing::TestParamInfo<LabelCase>& info) {
+                             const LabelCase& c = info.param;
+                             return testsupport::TestNameOf("speed " + std::to_string(c.speed) + " mass " +
+                                                            std::to_string(c.mass) + " impact " +
+                                                            std::to_string(c.impact) + " separator " +
+                                                            (c.separator[0] == ',' ? "comma" : "point"));
+                         });
 
 }  // namespace
