@@ -18,7 +18,12 @@ KOLIDAR_PACKAGES=(
   xvfb xauth
   # the packaging checks: dpkg-shlibdeps, the validators, `file` and xwininfo
   dpkg-dev desktop-file-utils appstream file x11-utils
+  emscripten  # the web page's WebAssembly build
+  nodejs      # the web page's server and its tests
+  chromium    # the browser the web page's tests drive
 )
+# Node 20 may come with an npm of its own, which Debian's npm would clash with.
+command -v npm >/dev/null 2>&1 || KOLIDAR_PACKAGES+=(npm)  # the web tests' playwright-core
 
 # Installs the build's packages and any extra ones given, skipping those
 # already installed.

@@ -1,14 +1,6 @@
 # Shared by scripts/web and scripts/test: the web build.  Source it after
 # setup.sh; do not run it.
 
-KOLIDAR_WEB_PACKAGES=(
-  emscripten   # the compiler and loader for the page's WebAssembly
-  nodejs       # the static server and the tests
-  chromium     # the browser the tests drive
-)
-# Node 20 may come with its own npm, which Debian's npm package would clash with.
-command -v npm >/dev/null 2>&1 || KOLIDAR_WEB_PACKAGES+=(npm)
-
 WEB_BUILD_DIR="${WEB_BUILD_DIR:-$ROOT/build-web}"
 WEB_SITE_DIR="$WEB_BUILD_DIR/site"
 # Made by the native build: the help texts, and the references the tests compare with.

@@ -43,8 +43,9 @@ export function haveChromium() {
 
 export async function launchChromium() {
   const {chromium} = await import('playwright-core');
-  // As root (CI containers) Chromium runs only without its sandbox.
-  return chromium.launch({executablePath: chromiumPath, args: ['--no-sandbox']});
+  // As root (CI containers) Chromium runs only without its sandbox, and a
+  // container's small /dev/shm would make its renderers crash.
+  return chromium.launch({executablePath: chromiumPath, args: ['--no-sandbox', '--disable-dev-shm-usage']});
 }
 
 // FNV-1a over the canvas's RGBA bytes, as the native build hashes its buffer.
