@@ -19,7 +19,9 @@ namespace {
 
 struct Run {
     int speed, mass, impact;
-    auto operator<=>(const Run&) const = default;
+    friend bool operator<(const Run& a, const Run& b) {
+        return std::tie(a.speed, a.mass, a.impact) < std::tie(b.speed, b.mass, b.impact);
+    }
 };
 
 // The runs the program's documentation works through: the defaults, a
@@ -72,8 +74,9 @@ std::vector<Run> Sample() {
     std::set<Run> chosen(std::begin(kWorkedRuns), std::end(kWorkedRuns));
     std::vector<Run> sample;
     std::mt19937 random(kSampleSeed);
-    std::uniform_int_distribution<int> speed(sim::kSpeedMin, sim::kSpeedMax), mass(sim::kMassMin, sim::kMassMax),
-        impact(sim::kImpactMin, sim::kImpactMax);
+    std::uniform_int_distribution<int> speed(sim::kSpeedMin, sim::kSpeedMax);
+    std::uniform_int_distribution<int> mass(sim::kMassMin, sim::kMassMax);
+    std::uniform_int_distribution<int> impact(sim::kImpactMin, sim::kImpactMax);
     while (static_cast<int>(sample.size()) < kSampleSize) {
         const Run run{speed(random), mass(random), impact(random)};
         if (chosen.insert(run).second) sample.push_back(run);

@@ -6,8 +6,8 @@ namespace web {
 
 namespace {
 
-constexpr uint32_t kFnvOffset = 2166136261u;
-constexpr uint32_t kFnvPrime = 16777619u;
+constexpr uint32_t kFnvOffset = 2166136261U;
+constexpr uint32_t kFnvPrime = 16777619U;
 
 uint32_t Fold(uint32_t hash, const void* data, size_t size) {
     const auto* bytes = static_cast<const uint8_t*>(data);
@@ -29,7 +29,8 @@ uint32_t RunFingerprint(int speedPosition, int massPosition, int impactPosition)
     sim::restart(s, speedPosition, massPosition, impactPosition);
     sim::oblicz2(s);  // the idle frame's step
     s.dt = sim::kRunningDt;
-    int contactTick = 0, stopTick = 0;
+    int contactTick = 0;
+    int stopTick = 0;
     for (int tick = 1; tick <= kTickCap && stopTick == 0; ++tick) {
         if (sim::oblicz2(s)) stopTick = tick;
         if (contactTick == 0 && s.hit == 1) contactTick = tick;
