@@ -24,7 +24,7 @@ kolidar_web_build() {
 
   # The page's WebAssembly, with the toolchain of the "web" preset.
   if [ ! -f "$WEB_BUILD_DIR/CMakeCache.txt" ]; then
-    cmake --preset web -S "$ROOT" >/dev/null
+    cmake --preset web -S "$ROOT" -B "$WEB_BUILD_DIR" >/dev/null
   fi
   cmake --build "$WEB_BUILD_DIR" --parallel "$KOLIDAR_JOBS" --target kolidar_web
 
