@@ -1,4 +1,12 @@
-// The speed readouts' text, drawn without a font engine at run time.
+// The speed readouts' text, drawn without a font engine at run time: one-bit
+// pictures of Liberation Sans at 14 pixels (render/readout_atlas.h), placed as
+// Qt placed them, so the picture is the same wherever the program runs.
+//
+// The atlas holds what a readout can contain (" v12=0123456789.,-") and the
+// decimal separators of the locales Qt and glibc know: ".", "," and the
+// Arabic U+066B.  Any other character, and every byte that does not begin
+// well-formed UTF-8, is drawn and measured as a full stop: the one character
+// of a readout that varies is the separator, and "." reads as one everywhere.
 #pragma once
 
 #include <string_view>

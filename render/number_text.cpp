@@ -1,4 +1,5 @@
 #include "render/number_text.h"
+#include "render/non_finite_text.h"
 
 #include <charconv>
 #include <cstdio>
@@ -48,6 +49,7 @@ Decimal ToDecimal(long double value, int significantDigits) {
 }  // namespace
 
 std::string FormatFixed2(long double value, std::string_view separator) {
+    if (const char* text = NonFiniteText(value)) return text;
     // Take 18 significant digits, then round half up on those decimal digits
     // at the second decimal: the digit rule, not the binary value, decides
     // ties, so 0.125 shows as 0.13.
@@ -87,6 +89,7 @@ std::string FormatFixed2(long double value, std::string_view separator) {
 }
 
 std::string FormatGeneral(long double value, std::string_view separator) {
+    if (const char* text = NonFiniteText(value)) return text;
     char buffer[64];
 #ifdef __EMSCRIPTEN__
     const int length = std::snprintf(buffer, sizeof buffer, "%.15Lg", value);

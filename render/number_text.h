@@ -1,4 +1,5 @@
-// The number texts the program shows.
+// The number texts the program shows.  Both formats take any value: NaN and
+// the infinities read "NAN", "INF" and "-INF" (see non_finite_text.h).
 #pragma once
 
 #include <string>

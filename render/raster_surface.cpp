@@ -39,7 +39,18 @@ void FillRow(PixelBuffer& target, int64_t y, int64_t x1, int64_t x2, Color color
 void FillBox(PixelBuffer& target, int64_t x1, int64_t y1, int64_t x2, int64_t y2, Color color) {
     y1 = std::max<int64_t>(y1, 0);
     y2 = std::min<int64_t>(y2, target.height());
-    for (int64_t y = y1; y < y2; ++y) FillRow(target, y, x1, x2, color);
+    x1 = std::max<int64_t>(x1, 0);
+    x2 = std::min<int64_t>(x2, target.width());
+    if (y1 >= y2 || x1 >= x2) return;
+    // The first row pixel by pixel, the others copied from it: the frame's
+    // two big boxes are most of the work of a frame.
+    FillRow(target, y1, x1, x2, color);
+    const size_t offset = static_cast<size_t>(x1) * PixelBuffer::kBytesPerPixel;
+    const size_t length = static_cast<size_t>(x2 - x1) * PixelBuffer::kBytesPerPixel;
+    const uint8_t* first = target.data() + static_cast<size_t>(y1) * target.bytesPerLine() + offset;
+    for (int64_t y = y1 + 1; y < y2; ++y) {
+        std::memcpy(target.data() + static_cast<size_t>(y) * target.bytesPerLine() + offset, first, length);
+    }
 }
 
 }  // namespace
@@ -107,11 +118,6 @@ void RasterSurface::LineTo(int x, int y) {
 
 void RasterSurface::PlotPen(int64_t x, int64_t y) {
     const int w = penWidth_;
-    if (w == 1) {
-        if (target_.Contains(static_cast<int>(x), static_cast<int>(y)))
-            target_.Set(static_cast<int>(x), static_cast<int>(y), penColor_);
-        return;
-    }
     const int64_t left = x - w / 2;
     const int64_t top = y - w / 2;
     FillBox(target_, left, top, left + w, top + w, penColor_);
@@ -194,7 +200,7 @@ void RasterSurface::Polygon(std::span<const Point> points) {
             if (y < a.y || y >= b.y) continue;
             const int64_t ddy = int64_t{b.y} - a.y;
             const int64_t ddx = int64_t{b.x} - a.x;
-            crossings.push_back(CeilDiv(2 * a.x * ddy + (2 * (int64_t{y} - a.y) + 1) * ddx - ddy, 2 * ddy));
+            crossings.push_back(CeilDiv(2 * int64_t{a.x} * ddy + (2 * (int64_t{y} - a.y) + 1) * ddx - ddy, 2 * ddy));
         }
         std::sort(crossings.begin(), crossings.end());
         for (size_t i = 0; i + 1 < crossings.size(); i += 2) {

@@ -1,7 +1,7 @@
 // The drawing surface on our own rasteriser: every pixel of the frame comes
 // from the rules below, computed with integers (and, for ellipses only,
-// correctly rounded double + - * / and sqrt), so the same calls give the same
-// pixels on every processor and in WebAssembly.
+// correctly rounded double + - * / and sqrt, and exact floor and ceil), so
+// the same calls give the same pixels on every processor and in WebAssembly.
 //
 // Pixel (x, y) is the unit square [x, x+1) x [y, y+1); its centre is
 // (x + 1/2, y + 1/2).
@@ -21,10 +21,10 @@
 //    centre lies symmetrically about it.
 //  - The dotted pen draws one pixel and skips two (the look the program's
 //    paths have always had), counted along the longer axis from the last
-//    MoveTo.  The count runs on from one LineTo to the
-//    next: a path keeps its even spacing round a corner, and the dots of a
-//    path that grows from a fixed start stay where they are from frame to
-//    frame.  A dotted pen wider than 1 draws solid, as GDI's pens do.
+//    MoveTo.  The count runs on from one LineTo to the next: a path keeps its
+//    even spacing round a corner, and the dots of a path that grows from a
+//    fixed start stay where they are from frame to frame.  A dotted pen
+//    wider than 1 draws solid, as GDI's pens do.
 //  - Polygon fills the pixels whose centres lie inside the closed path by the
 //    even-odd rule (a centre exactly on a side counts as inside when that
 //    side is on its left), then outlines the path with the pen, each side

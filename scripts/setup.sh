@@ -1,9 +1,14 @@
 # Shared by the scripts: installs what the build needs and is missing, then
 # configures and builds.  Source it; do not run it.
+#
+# Each step is one phase that prints one line ("Building ... done in 3m 12s")
+# and keeps its full output in a log under $BUILD_DIR/logs/, which the line
+# names; if the step fails, the end of its log is printed.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
+LOG_DIR="$BUILD_DIR/logs"
 # The machines are shared by several engineers building at once.
 KOLIDAR_JOBS="${KOLIDAR_JOBS:-2}"
 
@@ -18,12 +23,96 @@ KOLIDAR_PACKAGES=(
   xvfb xauth
   # the packaging checks: dpkg-shlibdeps, the validators, `file` and xwininfo
   dpkg-dev desktop-file-utils appstream file x11-utils
+  openbox  # a window manager with title bars, for the window placement checks
+  x11-apps  # xwd, to compare what the window shows
   emscripten  # the web page's WebAssembly build
   nodejs      # the web page's server and its tests
   chromium    # the browser the web page's tests drive
 )
 # Node 20 may come with an npm of its own, which Debian's npm would clash with.
 command -v npm >/dev/null 2>&1 || KOLIDAR_PACKAGES+=(npm)  # the web tests' playwright-core
+
+# A duration in seconds as "42 s" or "3 min 12 s".
+kolidar_duration() {
+  if [ "$1" -lt 60 ]; then echo "$1 s"; else echo "$(($1 / 60)) min $(($1 % 60)) s"; fi
+}
+
+# The path as the user would type it from the source folder.
+kolidar_shown_path() {
+  case "$1" in
+    "$ROOT"/*) echo "${1#"$ROOT"/}" ;;
+    *) echo "$1" ;;
+  esac
+}
+
+# kolidar_phase [--append] [--summary REGEX] TITLE LOG COMMAND...
+# Runs COMMAND with its output in LOG (after what LOG holds with --append),
+# and shows the phase as one
+# line: TITLE, then "done" (or the last log line that matches REGEX) and the
+# time it took.  On a terminal the line also shows the latest [n/m] progress
+# that the command logs (ninja does).  If COMMAND fails, prints the end of
+# LOG (all of it under CI, whose log is all there is to read afterwards) and
+# returns COMMAND's status.
+kolidar_phase() {
+  local summary="" append=false
+  while true; do
+    case "${1:-}" in
+      --append) append=true; shift ;;
+      --summary) summary="$2"; shift 2 ;;
+      *) break ;;
+    esac
+  done
+  local title="$1" log="$2"
+  shift 2
+  mkdir -p "$(dirname "$log")"
+  $append || : >"$log"
+  local start=$SECONDS status=0 shown
+  shown="$(kolidar_shown_path "$log")"
+  printf '%s ...' "$title"
+  if [ -t 1 ]; then
+    "$@" >>"$log" 2>&1 &
+    local pid=$! progress
+    while kill -0 "$pid" 2>/dev/null; do
+      progress="$(tail -n 5 "$log" 2>/dev/null | grep -oE '^\[[0-9]+/[0-9]+\]' | tail -n 1 || true)"
+      [ -n "$progress" ] && printf '\r\033[K%s ... %s' "$title" "$progress"
+      sleep 0.5
+    done
+    wait "$pid" || status=$?
+    printf '\r\033[K%s ...' "$title"
+  else
+    "$@" >>"$log" 2>&1 || status=$?
+  fi
+  local took
+  took="$(kolidar_duration $((SECONDS - start)))"
+  if [ $status -ne 0 ]; then
+    printf ' FAILED after %s (status %d; full log: %s)\n' "$took" "$status" "$shown"
+    if [ "${CI:-}" = "true" ]; then
+      cat "$log"
+    else
+      echo "--- last lines of $shown ---"
+      tail -n "${KOLIDAR_LOG_TAIL:-40}" "$log"
+      echo "---"
+    fi
+    return $status
+  fi
+  local result="done"
+  if [ -n "$summary" ]; then
+    result="$(grep -E "$summary" "$log" | tail -n 1 || true)"
+    [ -n "$result" ] || result="done"
+  fi
+  printf ' %s in %s (log: %s)\n' "$result" "$took" "$shown"
+}
+
+# Runs a command as root: directly when we are root, through sudo otherwise.
+# sudo starts the command in a clean environment, so settings such as
+# DEBIAN_FRONTEND go on its command line, after "sudo".
+kolidar_as_root() {
+  if [ "$(id -u)" -eq 0 ]; then
+    env "$@"
+  else
+    sudo "$@"
+  fi
+}
 
 # Installs the build's packages and any extra ones given, skipping those
 # already installed.
@@ -33,21 +122,30 @@ kolidar_install_missing() {
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
-  echo "Installing missing packages: ${missing[*]}"
-  local sudo=()
-  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-  "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Installing packages needs root: sudo may ask for your password."
+    sudo -v
+  fi
+  local log="$LOG_DIR/apt.log"
+  local apt=(kolidar_as_root DEBIAN_FRONTEND=noninteractive apt-get -y -o DPkg::Lock::Timeout=600)
+  kolidar_phase "Updating the package lists" "$log" "${apt[@]}" update
+  local total
+  total="$(apt-get install -s --no-install-recommends "${missing[@]}" 2>/dev/null | grep -c '^Inst ' || true)"
+  kolidar_phase --append "Installing ${#missing[@]} packages (${missing[*]}), $total with what they need" "$log" \
+    "${apt[@]}" install --no-install-recommends "${missing[@]}"
 }
 
 # Configures BUILD_DIR on its first use (extra arguments go to cmake) and builds it.
 kolidar_build() {
   local werror=OFF
   [ "${CI:-}" = "true" ] && werror=ON
+  local shown
+  shown="$(kolidar_shown_path "$BUILD_DIR")"
   if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
-    cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKOLIDAR_WERROR="$werror" "$@"
+    kolidar_phase "Configuring $shown/" "$LOG_DIR/configure.log" \
+      cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKOLIDAR_WERROR="$werror" "$@"
   else
-    cmake "$BUILD_DIR" -DKOLIDAR_WERROR="$werror" "$@" >/dev/null
+    kolidar_phase "Configuring $shown/" "$LOG_DIR/configure.log" cmake "$BUILD_DIR" -DKOLIDAR_WERROR="$werror" "$@"
   fi
-  cmake --build "$BUILD_DIR" --parallel "$KOLIDAR_JOBS"
+  kolidar_phase "Building in $shown/" "$LOG_DIR/build.log" cmake --build "$BUILD_DIR" --parallel "$KOLIDAR_JOBS"
 }

@@ -1,16 +1,25 @@
 #include "sim/simulation.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace sim {
 
 namespace {
 using ld = long double;
+
+// A slider never reports a position outside its range, and the core keeps
+// to the same rule: an impact position past 199 would give b >= 2 and NaN
+// from the square roots, a wild speed position an overflowing product.
+int SpeedPosition(int position) { return std::clamp(position, kSpeedMin, kSpeedMax); }
+int MassPosition(int position) { return std::clamp(position, kMassMin, kMassMax); }
+int ImpactPosition(int position) { return std::clamp(position, kImpactMin, kImpactMax); }
 }  // namespace
 
 int Round(long double value) { return static_cast<int>(std::lrint(value)); }
 
 double MassRatioFromPosition(int position) {
+    position = MassPosition(position);
     if (position >= 6) {
         return position - 4;
     }
@@ -19,17 +28,20 @@ double MassRatioFromPosition(int position) {
 }
 
 double ImpactFromPosition(int position) {
+    position = ImpactPosition(position);
     // Formed in extended precision; the stored double is the one nearest p/100
     // (a double product would be one ulp off at 24 positions).
     return static_cast<double>(static_cast<ld>(position) * 0.01L);
 }
 
 double SpeedFromPosition(int position) {
+    position = SpeedPosition(position);
     constexpr int k = 10;
     return position * k;  // integer product, then converted
 }
 
 void restart(SimState& s, int speedPosition, int massPosition, int impactPosition) {
+    speedPosition = SpeedPosition(speedPosition);  // mass and impact: by their mappings
     s.k = 10;
     s.r = 10;
     s.dt = 0.0;

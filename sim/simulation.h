@@ -63,6 +63,9 @@ inline constexpr int kImpactMin = 0, kImpactMax = 199, kImpactDefault = 100;
 // Nearest integer, halves to the even neighbour (the FPU's default mode).
 int Round(long double value);
 
+// The slider mappings and restart take a position outside its slider's range
+// as the nearest end of the range, as the slider itself would.
+//
 // Mass slider 1..9 -> 0.2, 0.4, 0.6, 0.8, 1, 2, 3, 4, 5.
 double MassRatioFromPosition(int position);
 // Impact slider 0..199 -> 0.00 .. 1.99 (never 2, so the roots stay real).

@@ -9,7 +9,6 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QSlider>
-#include <QStyle>
 #include <QTimer>
 #include <QWindow>
 
@@ -22,6 +21,7 @@
 #include "ui/circle_shape.h"
 #include "ui/frame_picture.h"
 #include "ui/static_text.h"
+#include "ui/window_placement.h"
 
 namespace {
 
@@ -206,7 +206,7 @@ void TForm1::centreOnScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) return;
     adjustSize();
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+    kolidar::CentreOnScreen(*this, *screen);
 }
 
 void TForm1::rysunek2() {

@@ -18,17 +18,27 @@ struct QtOption {
 };
 
 constexpr QtOption kQtOptions[] = {
-    {"platform", true},    {"platformpluginpath", true},
-    {"platformtheme", true}, {"plugin", true},
-    {"qwindowgeometry", true}, {"qwindowicon", true},
-    {"qwindowtitle", true},  {"session", true},
-    {"style", true},       {"stylesheet", true},
-    {"reverse", false},    {"widgetcount", false},
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"qwindowicon", true},
+    {"qwindowtitle", true},
+    {"session", true},
+    {"style", true},
+    {"stylesheet", true},
+    {"reverse", false},
+    {"widgetcount", false},
     // The X11 platform's own.
-    {"display", true},     {"geometry", true},
-    {"title", true},       {"icon", true},
-    {"name", true},        {"visual", true},
-    {"nograb", false},     {"dograb", false},
+    {"display", true},
+    {"geometry", true},
+    {"title", true},
+    {"icon", true},
+    {"name", true},
+    {"visual", true},
+    {"nograb", false},
+    {"dograb", false},
 };
 
 // Options that Qt reads with their value attached after "=".
@@ -49,8 +59,9 @@ const QtOption* FindQtOption(std::string_view name) {
 }
 
 bool IsAttachedValueOption(std::string_view name) {
-    return std::any_of(std::begin(kQtAttachedValueOptions), std::end(kQtAttachedValueOptions),
-                       [name](std::string_view prefix) { return name.size() > prefix.size() && name.starts_with(prefix); });
+    return std::any_of(
+        std::begin(kQtAttachedValueOptions), std::end(kQtAttachedValueOptions),
+        [name](std::string_view prefix) { return name.size() > prefix.size() && name.starts_with(prefix); });
 }
 
 CommandLine Answer(CommandLine::Action action) {

@@ -10,6 +10,7 @@ add_library(kolidar_dialogs STATIC
   dialog_controls.cpp dialog_controls.h
   banner_picture.cpp banner_picture.h
   fonts.cpp fonts.h
+  window_placement.cpp window_placement.h  # shared with the main window
   resources/dialogs.qrc
 )
 target_include_directories(kolidar_dialogs PUBLIC ${PROJECT_SOURCE_DIR})

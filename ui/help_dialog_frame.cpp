@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "ui/dialog_controls.h"
+#include "ui/window_placement.h"
 
 namespace kolidar {
 
@@ -34,12 +35,12 @@ void ShapeHelpDialog(QDialog& dialog, const HelpDialogLook& look) {
     dialog.setPalette(palette);
     dialog.setAutoFillBackground(true);
 
-    // Moving the dialog here marks it as placed, so QDialog does not centre
-    // it over its owner when shown: these dialogs belong in the screen's middle.
+    // Placing the dialog here marks it as placed, so QDialog does not centre
+    // it over its owner when shown: these dialogs belong in the screen's
+    // middle.  The owner's frame is the best guess of the dialog's.
     if (QScreen* screen = ScreenOf(dialog)) {
-        QRect frame(QPoint(), look.clientSize);
-        frame.moveCenter(screen->availableGeometry().center());
-        dialog.move(frame.topLeft());
+        const QWidget* owner = dialog.parentWidget();
+        CentreOnScreen(dialog, *screen, owner != nullptr ? owner->window() : nullptr);
     }
 }
 

@@ -3,6 +3,8 @@
 // deletion to WA_DeleteOnClose.
 #include <QDialog>
 
+#include <ostream>
+
 #include "tests/support/modal_dialogs.h"
 #include "tests/window/form_fixture.h"
 
@@ -15,6 +17,8 @@ struct HelpMenuItem {
     const char* name;
     void (TForm1::*open)();
 };
+
+void PrintTo(const HelpMenuItem& item, std::ostream* out) { *out << item.name; }
 
 const HelpMenuItem kHelpMenu[] = {
     {"Opisprogramu1", &TForm1::Opisprogramu1Click},

@@ -10,8 +10,8 @@
 #include <utility>
 
 #include "render/glyph_text.h"
-#include "tests/support/test_names.h"
 #include "render/readout_atlas.h"
+#include "tests/support/test_names.h"
 
 namespace {
 
@@ -113,7 +113,7 @@ struct StandInCase {
     const char* shownAs;
 };
 
-void PrintTo(const StandInCase& c, std::ostream* os) { *os << '"' << c.shownAs << '"'; }
+void PrintTo(const StandInCase& c, std::ostream* os) { *os << c.name; }
 
 class StandInTest : public testing::TestWithParam<StandInCase> {};
 
@@ -181,8 +181,7 @@ TEST_P(ClipTest, MatchesTheUnclippedText) {
 INSTANTIATE_TEST_SUITE_P(Edges, ClipTest,
                          testing::Values(ClipCase{"left", -30, 0}, ClipCase{"right", 20, 0}, ClipCase{"top", 0, -7},
                                          ClipCase{"bottom", 0, 5}, ClipCase{"all sides", -10, -5},
-                                         ClipCase{"just off the left", -69, 0},
-                                         ClipCase{"just off the bottom", 0, 12}),
+                                         ClipCase{"just off the left", -69, 0}, ClipCase{"just off the bottom", 0, 12}),
                          testsupport::PrintedName());
 
 TEST(DrawTextTest, FarOutsideTheBufferDrawsNothing) {

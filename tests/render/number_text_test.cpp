@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <ostream>
 #include <string>
 
@@ -7,6 +8,9 @@
 #include "tests/support/test_names.h"
 
 namespace {
+
+constexpr long double kNaN = std::numeric_limits<long double>::quiet_NaN();
+constexpr long double kInf = std::numeric_limits<long double>::infinity();
 
 // A value, the separator to use, and the text expected.
 struct TextCase {
@@ -19,7 +23,7 @@ void PrintTo(const TextCase& c, std::ostream* os) { *os << static_cast<double>(c
 
 // Several rows expect the same text, so the row number leads the name.
 std::string RowName(const testing::TestParamInfo<TextCase>& info) {
-    return "Row" + std::to_string(info.index) + "_" + testsupport::TestNameOf(info.param.text);
+    return testsupport::RowName(info.index, info.param.text);
 }
 
 using FixedCase = TextCase;
@@ -47,12 +51,18 @@ INSTANTIATE_TEST_SUITE_P(
         // u/k for m = 1 lands a hair from a tie: 18 digits decide.
         FixedCase{200.0L / 3 / 10, ".", "6.67"}, FixedCase{100.0L / 3 / 10, ".", "3.33"},
         FixedCase{static_cast<double>(51.96152422706632) / 10.0L, ".", "5.20"},
+        // u1 = 1.95 (sliders at 3, 5 and 13) over k: 18 digits read
+        // 0.194999999999999996; 17 would already have rounded up to 0.195.
+        FixedCase{static_cast<double>(1.95) / 10.0L, ".", "0.19"},
         // Small values and negatives.
         FixedCase{0.005L, ".", "0.01"}, FixedCase{0.0049L, ".", "0.00"}, FixedCase{0.0004L, ".", "0.00"},
         FixedCase{-1.5L, ".", "-1.50"}, FixedCase{-0.001L, ".", "0.00"},
         // Separators.
         FixedCase{6.0L, ",", "6,00"}, FixedCase{16.666666666666667L, ",", "16,67"},
-        FixedCase{3.5L, "\u066B", "3\u066B50"}),
+        FixedCase{3.5L, "\u066B", "3\u066B50"},
+        // No digits to show: a word instead, and no separator.
+        FixedCase{kNaN, ",", "NAN"}, FixedCase{-kNaN, ".", "NAN"}, FixedCase{kInf, ",", "INF"},
+        FixedCase{-kInf, ".", "-INF"}),
     RowName);
 
 class FormatGeneralTest : public testing::TestWithParam<GeneralCase> {};
@@ -69,7 +79,10 @@ INSTANTIATE_TEST_SUITE_P(Values, FormatGeneralTest,
                                          GeneralCase{5.0L, ",", "5"}, GeneralCase{1.0L / 3, ".", "0.333333333333333"},
                                          // The double nearest 0.07 still reads 0.07 at 15 digits.
                                          GeneralCase{static_cast<double>(0.07), ",", "0,07"},
-                                         GeneralCase{0.35L, "\u066B", "0\u066B35"}),
+                                         GeneralCase{0.35L, "\u066B", "0\u066B35"},
+                                         // No digits to show: a word instead, and no separator.
+                                         GeneralCase{kNaN, ",", "NAN"}, GeneralCase{-kNaN, ".", "NAN"},
+                                         GeneralCase{kInf, ",", "INF"}, GeneralCase{-kInf, ".", "-INF"}),
                          RowName);
 
 TEST(FormatGeneral, EverySliderValueReadsAsTyped) {

@@ -243,7 +243,7 @@ TEST_F(RasterTest, ADottedPenWiderThanOnePixelDrawsSolid) {
     surface.SetPenStyle(render::PenStyle::Dot);
     surface.SetPenWidth(2);
     Line({1, 1}, {8, 1});
-    EXPECT_EQ(Inked(buffer).size(), 2u * 8u);
+    EXPECT_EQ(Inked(buffer).size(), 2U * 8U);
 }
 
 // --- Polygons ------------------------------------------------------------------
@@ -429,7 +429,7 @@ TEST_F(RasterTest, ARectangleOwnsItsBoxWithThePenInside) {
     };
     // clang-format on
     EXPECT_EQ(Corner(buffer, 16, 8), want);
-    EXPECT_EQ(Inked(buffer).size(), 7u * 6u - 3u * 2u + 4u * 4u);
+    EXPECT_EQ(Inked(buffer).size(), 7U * 6U - 3U * 2U + 4U * 4U);
 }
 
 struct EllipseCase {
@@ -511,7 +511,7 @@ TEST(RasterText, ReadoutsStandOnTheBrushInTheFontColour) {
     EXPECT_EQ(buffer, want);
     // The cell's corner is background; the glyphs are in the font colour.
     EXPECT_EQ(buffer.At(3, 2), kBrush);
-    EXPECT_GT(Inked(buffer).size(), 40u);
+    EXPECT_GT(Inked(buffer).size(), 40U);
 }
 
 // --- The buffer's edges ------------------------------------------------------------

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QGlyphRun>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QRawFont>
@@ -165,11 +164,3 @@ TEST(ArabicSeparatorAgainstQtTest, MatchesQtButForTheKerningOfElevenAfterIt) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    // The build lists the tests by running this program, with no display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -89,6 +89,15 @@ TEST_F(FrameTest, AfterContactThePathTurnsAtTheContactPoint) {
     EXPECT_EQ(state.hit, 1);
 }
 
+// The corner sits at 285 - Round(d): at impact 90, d = 17.86, so the path
+// turns at 267, not at the 268 that cutting d to 17 would give.
+TEST_F(FrameTest, PathCornerRoundsTheContactDistance) {
+    const Calls calls = Frame(6, 5, 90, 120);
+    ASSERT_EQ(state.hit, 1);
+    const Calls path(calls.begin() + 14, calls.begin() + 17);
+    EXPECT_EQ(path, (Calls{"MoveTo (90,120)", "LineTo (267,120)", "LineTo (281,95)"}));
+}
+
 TEST_F(FrameTest, HeadOnBothBallsOnTheLine) {
     const Calls calls = Frame(6, 5, 0, 0);
     // clang-format off
@@ -118,7 +127,8 @@ TEST_F(FrameTest, EveryFrameRunsOneStepAfterTheField) {
     const double x1 = state.x1;
     rendertest::RecordingSurface surface;
     render::DrawFrame(surface, state, ".");
-    EXPECT_DOUBLE_EQ(state.x1, x1 + 60 * sim::kRunningDt);
+    EXPECT_EQ(x1, 90.0);
+    EXPECT_EQ(state.x1, 92.00004);                              // 90 + 60 * 0.033334, rounded once
     EXPECT_EQ(surface.calls[8], "Ellipse (82,110)-(102,130)");  // drawn where the step moved it
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
+
 #include "sim/simulation.h"
 
 namespace {
@@ -55,6 +58,52 @@ TEST(Mappings, HalfOffsetForEveryImpactPosition) {
         }
     }
     EXPECT_EQ(checked, 200);
+}
+
+// A position outside a slider's range counts as the nearest end of the
+// range, as the slider itself would have it: never b >= 2, never an
+// overflowing speed product.
+struct OutOfRange {
+    int speed, mass, impact;        // what the caller passes
+    int inSpeed, inMass, inImpact;  // the positions that count
+};
+
+const OutOfRange kOutOfRange[] = {
+    {11, 10, 200, 10, 9, 199},
+    {1, 0, -1, 2, 1, 0},
+    {INT_MAX, INT_MAX, INT_MAX, 10, 9, 199},
+    {INT_MIN, INT_MIN, INT_MIN, 2, 1, 0},
+    {6, 5, 300, 6, 5, 199},
+};
+
+TEST(Mappings, PositionsOutsideTheSliderCountAsItsNearestEnd) {
+    for (const auto& c : kOutOfRange) {
+        SCOPED_TRACE(testing::Message() << "speed " << c.speed << " mass " << c.mass << " impact " << c.impact);
+        EXPECT_EQ(sim::SpeedFromPosition(c.speed), sim::SpeedFromPosition(c.inSpeed));
+        EXPECT_EQ(sim::MassRatioFromPosition(c.mass), sim::MassRatioFromPosition(c.inMass));
+        EXPECT_EQ(sim::ImpactFromPosition(c.impact), sim::ImpactFromPosition(c.inImpact));
+        EXPECT_LT(sim::ImpactFromPosition(c.impact), 2.0);
+    }
+}
+
+TEST(Mappings, RestartOutsideTheSlidersRunsAsAtTheirEnds) {
+    for (const auto& c : kOutOfRange) {
+        SCOPED_TRACE(testing::Message() << "speed " << c.speed << " mass " << c.mass << " impact " << c.impact);
+        sim::SimState got;
+        sim::SimState want;
+        sim::restart(got, c.speed, c.mass, c.impact);
+        sim::restart(want, c.inSpeed, c.inMass, c.inImpact);
+        EXPECT_TRUE(got == want);
+        // Through the contact and on: the roots stay real.
+        got.dt = want.dt = sim::kRunningDt;
+        for (int n = 0; n < 300; ++n) {
+            sim::oblicz2(got);
+            sim::oblicz2(want);
+        }
+        EXPECT_EQ(got.hit, 1);
+        EXPECT_FALSE(std::isnan(got.d) || std::isnan(got.vx1) || std::isnan(got.u2));
+        EXPECT_TRUE(got == want);
+    }
 }
 
 }  // namespace

@@ -2,9 +2,23 @@
 // first frame, then Start and one step per tick.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <iomanip>
+
 #include "sim/simulation.h"
 
 namespace simtest {
+
+// The core reproduces its values to the last bit, so a double it computes is
+// compared bit for bit: EXPECT_DOUBLE_EQ would let four units in the last
+// place through, and == would not tell 0 from -0.
+inline testing::AssertionResult SameBits(double got, double want) {
+    if (std::bit_cast<uint64_t>(got) == std::bit_cast<uint64_t>(want)) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << std::setprecision(17) << got << ", expected " << want;
+}
 
 struct RunLog {
     int contactStep = 0;  // step in which hit became 1

@@ -157,7 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
                                       {},
                                       {{"WAYLAND_DISPLAY", "kolidar-no-compositor"}},
                                       "Wayland display \"kolidar-no-compositor\" (WAYLAND_DISPLAY)"},
-                      UnreachableCase{"XByOption", {"-platform", "xcb", "-display", kDeadX}, {}, "\":7493\" (-display)"}),
+                      UnreachableCase{
+                          "XByOption", {"-platform", "xcb", "-display", kDeadX}, {}, "\":7493\" (-display)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

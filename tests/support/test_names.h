@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,13 @@ inline std::string TestNameOf(std::string_view text) {
         }
     }
     return name.empty() ? "_" : name;
+}
+
+// For tables where several rows share a text: "Row3_0_13" for row 3 showing
+// "0.13", "Row3" if the text has no letter or digit.
+inline std::string RowName(std::size_t index, std::string_view text) {
+    const std::string name = TestNameOf(text);
+    return "Row" + std::to_string(index) + (name == "_" ? "" : "_" + name);
 }
 
 // Names each case by what the test framework prints for its parameter (its

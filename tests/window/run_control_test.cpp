@@ -1,4 +1,7 @@
 // Idle, Running and Paused against every command, slider move and the timer.
+#include <ostream>
+
+#include "tests/support/test_names.h"
 #include "tests/window/form_fixture.h"
 
 namespace windowtest {
@@ -124,13 +127,14 @@ TEST_P(RunControlTest, TimerDtSlidersStatusAndPicture) {
     }
 }
 
-std::string RowName(const ::testing::TestParamInfo<Transition>& info) {
+// A row reads as its state and event, in failure messages and test names.
+void PrintTo(const Transition& row, std::ostream* out) {
     static const char* const kFrom[] = {"Idle", "Running", "Paused"};
     static const char* const kEvent[] = {"Start", "Stop", "Restart", "SpeedKey", "MassKey", "ImpactKey", "TimerRuns"};
-    return std::string(kFrom[static_cast<int>(info.param.from)]) + "_" + kEvent[static_cast<int>(info.param.event)];
+    *out << kFrom[static_cast<int>(row.from)] << " " << kEvent[static_cast<int>(row.event)];
 }
 
-INSTANTIATE_TEST_SUITE_P(AllStates, RunControlTest, ::testing::ValuesIn(kTransitions), RowName);
+INSTANTIATE_TEST_SUITE_P(AllStates, RunControlTest, ::testing::ValuesIn(kTransitions), testsupport::PrintedName());
 
 // Start itself draws nothing: the first moving frame comes with the first tick.
 TEST_F(FormTest, StartLeavesThePictureToTheFirstTick) {

@@ -1,0 +1,30 @@
+// Starts the main window as the program does and opens one of its help
+// dialogs through its menu command, for the checks that look at the windows
+// from outside.  Usage: open_help_dialog Oprogramie1|Opisprogramu1
+#include <QAction>
+#include <QApplication>
+#include <QTimer>
+
+#include <cstdio>
+
+#include "ui/Unit1.h"
+#include "ui/fonts.h"
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        std::fputs("usage: open_help_dialog Oprogramie1|Opisprogramu1\n", stderr);
+        return 2;
+    }
+    kolidar::InstallFontSubstitutes();
+    QApplication::setApplicationName(QStringLiteral("Kolidar"));
+    TForm1 Form1;
+    auto* command = Form1.findChild<QAction*>(QString::fromLocal8Bit(argv[1]));
+    if (command == nullptr) {
+        std::fprintf(stderr, "open_help_dialog: no menu command %s\n", argv[1]);
+        return 2;
+    }
+    // The dialog is modal: its command returns only when it is closed.
+    QTimer::singleShot(0, command, &QAction::trigger);
+    return QApplication::exec();
+}

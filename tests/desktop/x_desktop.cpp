@@ -1,0 +1,165 @@
+#include "tests/desktop/x_desktop.h"
+
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <chrono>
+#include <cstdio>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kPatience = 20s;
+constexpr auto kPoll = 50ms;
+// A window is at rest when it has not moved for this long.
+constexpr auto kRest = 300ms;
+
+template <typename Ready>
+bool WaitFor(Ready ready, std::chrono::milliseconds patience = kPatience) {
+    for (auto waited = 0ms; waited < patience; waited += kPoll) {
+        if (ready()) return true;
+        QThread::msleep(kPoll.count());
+    }
+    return ready();
+}
+
+// The numbers after "label:" in xwininfo's report, or -1.
+int Field(const QString& report, const QString& label) {
+    const QRegularExpression pattern(QRegularExpression::escape(label) + QStringLiteral(":\\s*(-?\\d+)"));
+    const QRegularExpressionMatch match = pattern.match(report);
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+// "NAME = 1, 2, 3, 4" or "NAME(CARDINAL) = 1, 2, 3, 4" as printed by xprop.
+std::vector<int> Cardinals(const QString& report) {
+    std::vector<int> values;
+    const qsizetype equals = report.indexOf(QLatin1Char('='));
+    if (equals < 0) return values;
+    for (const QString& value : report.mid(equals + 1).split(QLatin1Char(','))) {
+        bool ok = false;
+        const int number = value.trimmed().toInt(&ok);
+        if (!ok) return {};
+        values.push_back(number);
+    }
+    return values;
+}
+
+}  // namespace
+
+XDesktop::XDesktop(QSize screen) {
+    // The server picks a free display and writes its number to stdout.
+    server_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                           QStringLiteral("0"),
+                                           QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
+                                           QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    const bool numbered = server_.waitForStarted() && WaitFor([this] {
+                              server_.waitForReadyRead(0);
+                              return server_.canReadLine();
+                          });
+    if (!numbered) {
+        failure_ = QStringLiteral("Xvfb did not start: ") + QString::fromLocal8Bit(server_.readAllStandardError());
+        return;
+    }
+    display_ = QLatin1Char(':') + QString::fromLatin1(server_.readLine()).trimmed();
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display_);
+    windowManager_.setProcessEnvironment(environment);
+    windowManager_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    const bool managing = windowManager_.waitForStarted() && WaitFor([this] {
+                              return run(QStringLiteral("xprop"), {QStringLiteral("-root"),
+                                                                   QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                                  .contains("window id");
+                          });
+    if (!managing) failure_ = QStringLiteral("openbox did not start on ") + display_;
+}
+
+XDesktop::~XDesktop() {
+    // Clients first, so that none dies of a lost display.
+    for (auto& program : programs_) {
+        program->terminate();
+        if (!program->waitForFinished()) program->kill();
+    }
+    for (QProcess* process : {&windowManager_, &server_}) {
+        if (process->state() == QProcess::NotRunning) continue;
+        process->terminate();
+        if (!process->waitForFinished()) process->kill();
+    }
+}
+
+void XDesktop::start(const QString& program, const QStringList& arguments, const QStringList& environment) {
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    variables.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    variables.insert(QStringLiteral("DISPLAY"), display_);
+    variables.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    for (const QString& variable : environment) {
+        variables.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
+    }
+    auto process = std::make_unique<QProcess>();
+    process->setProcessEnvironment(variables);
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process->start(program, arguments);
+    process->waitForStarted();
+    programs_.push_back(std::move(process));
+}
+
+std::optional<XDesktop::Window> XDesktop::framedWindow(const QString& title) {
+    const auto look = [&]() -> std::optional<Window> {
+        const QString report = QString::fromLocal8Bit(run(QStringLiteral("xwininfo"), {QStringLiteral("-name"), title}));
+        if (!report.contains(QStringLiteral("IsViewable"))) return std::nullopt;
+        const QRegularExpressionMatch id = QRegularExpression(QStringLiteral("Window id: (0x[0-9a-f]+)")).match(report);
+        Window window{id.captured(1),
+                      QRect(Field(report, QStringLiteral("Absolute upper-left X")),
+                            Field(report, QStringLiteral("Absolute upper-left Y")), Field(report, QStringLiteral("Width")),
+                            Field(report, QStringLiteral("Height"))),
+                      {}};
+        const std::vector<int> extents = Cardinals(QString::fromLocal8Bit(
+            run(QStringLiteral("xprop"), {QStringLiteral("-id"), window.id, QStringLiteral("_NET_FRAME_EXTENTS")})));
+        if (extents.size() != 4) return std::nullopt;  // not framed yet
+        window.frame = QMargins(extents[0], extents[2], extents[1], extents[3]);  // left, right, top, bottom
+        return window;
+    };
+    std::optional<Window> seen;
+    if (!WaitFor([&] { return (seen = look()).has_value(); })) return std::nullopt;
+    // The program may move the window once more when it learns the frame.
+    for (int i = 0; i < 20; ++i) {
+        QThread::msleep(kRest.count());
+        std::optional<Window> now = look();
+        if (now && now->client == seen->client) return now;
+        seen = now ? now : seen;
+    }
+    return std::nullopt;
+}
+
+QRect XDesktop::workArea() {
+    const std::vector<int> area = Cardinals(QString::fromLocal8Bit(
+        run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_WORKAREA")})));
+    if (area.size() < 4) return {};
+    return {area[0], area[1], area[2], area[3]};
+}
+
+QByteArray XDesktop::pixels(const Window& window) {
+    const QByteArray dump = run(QStringLiteral("xwd"), {QStringLiteral("-silent"), QStringLiteral("-id"), window.id});
+    if (dump.size() < 4) return {};
+    // The header (its size is the first big-endian word) holds the window's
+    // name and position; the colour map and the pixels follow it.
+    const auto byte = [&](int i) { return static_cast<quint32>(static_cast<unsigned char>(dump[i])); };
+    const quint32 headerSize = byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+    return dump.mid(headerSize);
+}
+
+QByteArray XDesktop::run(const QString& tool, const QStringList& arguments) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display_);
+    process.setProcessEnvironment(environment);
+    process.start(tool, arguments);
+    if (!process.waitForFinished()) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    return process.readAllStandardOutput();
+}

@@ -1,0 +1,37 @@
+// FNV-1a, 64 bits, over bytes serialised explicitly: integers little-endian,
+// doubles as their IEEE-754 bit patterns, texts with their length first.
+// The same calls give the same hash on any processor and with any compiler,
+// unlike std::hash or hashing the bytes of a struct, padding and all.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <string_view>
+
+namespace golden {
+
+class Fnv1a64 {
+public:
+    void Byte(uint8_t byte) { hash_ = (hash_ ^ byte) * kPrime; }
+    void U32(uint32_t value) {
+        for (int shift = 0; shift < 32; shift += 8) Byte(static_cast<uint8_t>(value >> shift));
+    }
+    void I32(int32_t value) { U32(static_cast<uint32_t>(value)); }
+    void U64(uint64_t value) {
+        for (int shift = 0; shift < 64; shift += 8) Byte(static_cast<uint8_t>(value >> shift));
+    }
+    void Double(double value) { U64(std::bit_cast<uint64_t>(value)); }
+    void Text(std::string_view text) {
+        U32(static_cast<uint32_t>(text.size()));
+        for (const char c : text) Byte(static_cast<uint8_t>(c));
+    }
+
+    uint64_t value() const { return hash_; }
+
+private:
+    static constexpr uint64_t kOffsetBasis = 0xcbf29ce484222325;
+    static constexpr uint64_t kPrime = 0x100000001b3;
+    uint64_t hash_ = kOffsetBasis;
+};
+
+}  // namespace golden
