@@ -33,7 +33,12 @@ KOLIDAR_PACKAGES=(
   qemu-user
   # ... with GoogleTest built from its sources for ARM
   googletest
+  emscripten  # the web page's WebAssembly build
+  nodejs      # the web page's server and its tests
+  chromium    # the browser the web page's tests drive
 )
+# Node 20 may come with an npm of its own, which Debian's npm would clash with.
+command -v npm >/dev/null 2>&1 || KOLIDAR_PACKAGES+=(npm)  # the web tests' playwright-core
 
 # A duration in seconds as "42 s" or "3 min 12 s".
 kolidar_duration() {

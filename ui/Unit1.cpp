@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <string_view>
 #include <utility>
 
 #include "render/number_text.h"
@@ -25,11 +26,8 @@
 namespace {
 
 constexpr QSize kClientSize(578, 383);
-constexpr int kTimerIntervalMs = 30;
 
-const QString kStatusAtStartUp = QStringLiteral("Ustaw parametry i nasiśnij Start");
-const QString kStatusAfterRestart = QStringLiteral("Ustaw parametry i nasiśnij \"Start\"");
-const QString kStatusRunning = QStringLiteral("Aby zmienić parametry wybierz \"Restart\"");
+QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 struct SliderSettings {
     const char* name;
@@ -82,7 +80,7 @@ std::string TForm1::SystemDecimalSeparator() {
 }
 
 TForm1::TForm1(std::string decimalSeparator, QWidget* parent)
-    : QMainWindow(parent), decimalSeparator_(std::move(decimalSeparator)) {
+    : QMainWindow(parent), decimalSeparator_(std::move(decimalSeparator)), control_(decimalSeparator_) {
     Q_INIT_RESOURCE(window);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Kolidar 2D"));
@@ -104,7 +102,7 @@ TForm1::TForm1(std::string decimalSeparator, QWidget* parent)
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setTimerType(Qt::PreciseTimer);
-    Timer1->setInterval(kTimerIntervalMs);
+    Timer1->setInterval(control::kTimerIntervalMs);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
 
     FormCreate();
@@ -155,7 +153,7 @@ void TForm1::createControls() {
     opiv = CreateStaticText("opiv", QStringLiteral("v1 ="), {70, 42}, client);
     opisv1 = CreateStaticText("opisv1", QStringLiteral("6"), {96, 42}, client);
 
-    StaticText1 = new QLabel(kStatusAtStartUp, client);
+    StaticText1 = new QLabel(FromUtf8(control::kStatusAtStartUp), client);
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
     StaticText1->setTextFormat(Qt::PlainText);
     StaticText1->setGeometry(264, 360, 305, 17);
@@ -195,11 +193,10 @@ void TForm1::FormCreate() {
 
     Shape1->setBrushColor(Qt::red);
     Shape1->setPenColor(Qt::red);
-    opisv1->setCaption(QString::number(suwakv1->value()));
-    opisb2->setCaption(numberText(sim::ImpactFromPosition(suwakb->value())));
-
-    sim::restart(state_, suwakv1->value(), suwakm1->value(), suwakb->value());
-    opism2->setCaption(numberText(state_.m));
+    // The control starts from the sliders' design positions, reset from them.
+    opisv1->setCaption(FromUtf8(control_.speedLabel()));
+    opisb2->setCaption(FromUtf8(control_.impactLabel()));
+    opism2->setCaption(FromUtf8(control_.massLabel()));
 
     frame_.SetDevicePixelRatio(devicePixelRatioF());
     rysunek2();
@@ -212,13 +209,12 @@ void TForm1::centreOnScreen() {
     kolidar::CentreOnScreen(*this, *screen);
 }
 
-QString TForm1::numberText(sim::Extended value) const {
-    return QString::fromStdString(render::FormatGeneral(value, decimalSeparator_));
-}
-
 void TForm1::rysunek2() {
     // The frame is drawn whole, then shown only where its pixels changed.
-    frame_.Draw(state_, decimalSeparator_, [this] { Timer1->stop(); });
+    frame_.Draw(state_, decimalSeparator_, [this] {
+        control_.BothStopped();
+        Timer1->stop();
+    });
     wykres1->showFrame(frame_.image(), frame_.changed());
 }
 
@@ -230,26 +226,31 @@ void TForm1::redrawAtCurrentRatio() {
     wykres1->showFrame(frame_.image(), frame_.changed());
 }
 
-void TForm1::Start1Click() {
+void TForm1::showRunState() {
     // Restarting a running QTimer would restart its period as well.
-    if (!Timer1->isActive()) Timer1->start();
-    state_.dt = sim::kRunningDt;
-    suwakb->setEnabled(false);
-    suwakm1->setEnabled(false);
-    suwakv1->setEnabled(false);
-    StaticText1->setText(kStatusRunning);
+    if (control_.timerOn() && !Timer1->isActive()) Timer1->start();
+    if (!control_.timerOn()) Timer1->stop();
+    const bool enabled = control_.slidersEnabled();
+    suwakb->setEnabled(enabled);
+    suwakm1->setEnabled(enabled);
+    suwakv1->setEnabled(enabled);
+    StaticText1->setText(FromUtf8(control_.statusText()));
 }
 
-void TForm1::Stop11Click() { Timer1->stop(); }
+void TForm1::Start1Click() {
+    control_.Start();
+    showRunState();
+}
+
+void TForm1::Stop11Click() {
+    control_.Stop();
+    showRunState();
+}
 
 void TForm1::wyczysc1Click() {
-    Timer1->stop();
-    suwakb->setEnabled(true);
-    suwakm1->setEnabled(true);
-    suwakv1->setEnabled(true);
-    StaticText1->setText(kStatusAfterRestart);
-    sim::restart(state_, suwakv1->value(), suwakm1->value(), suwakb->value());
-    rysunek2();
+    const control::Redraw redraw = control_.Restart();
+    showRunState();
+    if (redraw == control::Redraw::Yes) rysunek2();
 }
 
 // A slot of the window like the other menu commands, though it needs none of its state.
@@ -271,21 +272,24 @@ void TForm1::Oprogramie1Click() {
     dialog->exec();
 }
 
-void TForm1::Timer1Timer() { rysunek2(); }
+void TForm1::Timer1Timer() {
+    if (control_.Tick() == control::Redraw::Yes) rysunek2();
+}
 
 void TForm1::suwakv1Change() {
-    opisv1->setCaption(QString::number(suwakv1->value()));
-    state_.v1 = static_cast<double>(suwakv1->value() * state_.k);
-    rysunek2();
+    const control::Redraw redraw = control_.SpeedChanged(suwakv1->value());
+    opisv1->setCaption(FromUtf8(control_.speedLabel()));
+    if (redraw == control::Redraw::Yes) rysunek2();
 }
 
 void TForm1::suwakm1Change() {
-    state_.m = sim::MassRatioFromPosition(suwakm1->value());
-    opism2->setCaption(numberText(state_.m));
+    const control::Redraw redraw = control_.MassChanged(suwakm1->value());
+    opism2->setCaption(FromUtf8(control_.massLabel()));
+    if (redraw == control::Redraw::Yes) rysunek2();
 }
 
 void TForm1::suwakbChange() {
-    state_.b = sim::ImpactFromPosition(suwakb->value());
-    opisb2->setCaption(numberText(state_.b));
-    rysunek2();
+    const control::Redraw redraw = control_.ImpactChanged(suwakb->value());
+    opisb2->setCaption(FromUtf8(control_.impactLabel()));
+    if (redraw == control::Redraw::Yes) rysunek2();
 }

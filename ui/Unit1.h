@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "control/run_control.h"
 #include "render/qt/qt_frame.h"
 #include "sim/simulation.h"
 
@@ -52,10 +53,14 @@ private:
     void centreOnScreen();
     void rysunek2();
     void redrawAtCurrentRatio();
-    QString numberText(sim::Extended value) const;
+    // Shows the run control's timer, slider and status settings on the controls.
+    void showRunState();
 
     const std::string decimalSeparator_;
-    sim::SimState state_;
+    // The run-control rules; the handlers tell it what happened and mirror
+    // what it decides.  It owns the experiment's state.
+    control::RunControl control_;
+    sim::SimState& state_ = control_.stateForDrawing();
     // The picture's frame; it also knows which part of the picture each
     // draw changed, so a tick repaints only that.
     render::QtFrame frame_;

@@ -9,22 +9,12 @@
 #include "ui/dialog_controls.h"
 #include "ui/help_dialog_frame.h"
 #include "ui/help_dialog_parts.h"
+#include "ui/help_texts.h"
 
 namespace {
 
-constexpr QStringView kFreewareNotice =
-    u"Kolidar 2 jest programem typu freeware.\n"
-    u"\n"
-    u"Wolno go bezpłatnie używać, kopiować i rozpowszechniać w niezmienionej "
-    u"postaci, bez pobierania jakichkolwiek opłat.\n"
-    u"\n"
-    u"Program jest udostępniany bez żadnej gwarancji. Autor nie odpowiada "
-    u"za skutki jego używania.\n"
-    u"\n"
-    u"Uwagi prosimy kierować przez stronę podaną niżej.";
-
 QPlainTextEdit* AddNoticeBox(QWidget& parent) {
-    auto* memo = new QPlainTextEdit(kFreewareNotice.toString(), &parent);
+    auto* memo = new QPlainTextEdit(kolidar::help_text::kFreewareNotice.toString(), &parent);
     memo->setObjectName(QStringLiteral("Memo1"));
     memo->setGeometry(72, 128, 321, 153);
     memo->setFont(kolidar::PixelFont(QStringLiteral("Arial"), 12));

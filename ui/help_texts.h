@@ -17,4 +17,16 @@ inline constexpr QStringView kAuthorWebAddress = u"www.example.org/kolidar";
 inline constexpr QStringView kLectureAddress = u"www.example.org/wyklady/zderzenia.html";
 inline constexpr QStringView kEnglishTextAddress = u"www.example.org/en/collisions.html";
 
+// The about dialog's notice, with its line breaks.
+inline constexpr QStringView kFreewareNotice =
+    u"Kolidar 2 jest programem typu freeware.\n"
+    u"\n"
+    u"Wolno go bezpłatnie używać, kopiować i rozpowszechniać w niezmienionej "
+    u"postaci, bez pobierania jakichkolwiek opłat.\n"
+    u"\n"
+    u"Program jest udostępniany bez żadnej gwarancji. Autor nie odpowiada "
+    u"za skutki jego używania.\n"
+    u"\n"
+    u"Uwagi prosimy kierować przez stronę podaną niżej.";
+
 }  // namespace kolidar::help_text

@@ -1,0 +1,122 @@
+// Figures of the web page, in headless Chromium: download size, time to the
+// first frame, time per tick, and the CPU the page's renderer uses while
+// animating, next to a page that only animates two rings on a canvas.
+// Run by scripts/bench after scripts/web --build-only.
+import {readFileSync, readdirSync} from 'node:fs';
+import path from 'node:path';
+import {gzipSync} from 'node:zlib';
+
+import {chromiumPath, haveChromium, launchChromium, openPage, siteDir, startServer} from '../../tests/web/site.mjs';
+
+const kSeconds = Number(process.env.KOLIDAR_CPU_SECONDS ?? 10);
+const kClockTicks = 100;  // USER_HZ of /proc/<pid>/stat
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
+
+function sizes() {
+  let raw = 0;
+  let gzipped = 0;
+  for (const name of ['kolidar.wasm', 'kolidar.js']) {
+    const bytes = readFileSync(path.join(siteDir, name));
+    const packed = gzipSync(bytes, {level: 9}).length;
+    console.log(`${name}: ${kb(bytes.length)} raw, ${kb(packed)} gzipped`);
+    raw += bytes.length;
+    gzipped += packed;
+  }
+  console.log(`together: ${kb(raw)} raw, ${kb(gzipped)} gzipped (target 100 KB gzipped)`);
+}
+
+// CPU seconds of every renderer process under the browser.
+function rendererCpuSeconds(browserPid) {
+  const parents = new Map();
+  const renderers = [];
+  for (const entry of readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
+      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      parents.set(Number(entry), Number(fields[1]));
+      const cmdline = readFileSync(`/proc/${entry}/cmdline`, 'utf8');
+      if (cmdline.includes('--type=renderer')) renderers.push([Number(entry), Number(fields[11]) + Number(fields[12])]);
+    } catch {
+      // The process ended while we looked.
+    }
+  }
+  const under = (pid) => {
+    for (let p = pid; p > 1; p = parents.get(p) ?? 0) if (p === browserPid) return true;
+    return false;
+  };
+  return renderers.filter(([pid]) => under(pid)).reduce((sum, [, ticks]) => sum + ticks, 0) / kClockTicks;
+}
+
+const kFloorPage = `<!DOCTYPE html><canvas id="c" width="570" height="250"></canvas><script>
+const c = document.getElementById('c').getContext('2d');
+let x = 90;
+setInterval(() => {
+  c.fillStyle = '#c0c0c0'; c.fillRect(0, 0, 570, 250); c.lineWidth = 2;
+  x = x > 480 ? 90 : x + 2;
+  c.strokeStyle = '#f00'; c.beginPath(); c.arc(x, 120, 10, 0, 2 * Math.PI); c.stroke();
+  c.strokeStyle = '#00f'; c.beginPath(); c.arc(285, 130, 10, 0, 2 * Math.PI); c.stroke();
+}, 30);
+</script>`;
+
+async function cpuShare(server, setUp) {
+  const browser = await launchChromium();
+  const context = await browser.newContext();
+  const page = await setUp(context);
+  await page.waitForTimeout(1000);
+  // The browser is a child of this process; its renderers are below it.
+  const pid = process.pid;
+  const before = rendererCpuSeconds(pid);
+  const start = performance.now();
+  await page.waitForTimeout(kSeconds * 1000);
+  const share = (rendererCpuSeconds(pid) - before) / ((performance.now() - start) / 1000);
+  await browser.close();
+  return share;
+}
+
+async function main() {
+  sizes();
+  if (!haveChromium()) {
+    console.log(`no browser at ${chromiumPath}: the browser figures are left out`);
+    return;
+  }
+  const server = await startServer();
+  try {
+    const firstFrames = [];
+    for (let i = 0; i < 5; ++i) {
+      const browser = await launchChromium();
+      const page = await openPage(await browser.newContext(), server.address);
+      firstFrames.push(await page.evaluate(() => performance.getEntriesByName('kolidar-first-frame')[0].startTime));
+      await browser.close();
+    }
+    console.log(`first frame after navigation: median ${median(firstFrames).toFixed(0)} ms of ${firstFrames.map((t) => t.toFixed(0)).join(', ')} (target 200 ms)`);
+
+    const browser = await launchChromium();
+    const page = await openPage(await browser.newContext(), server.address);
+    await page.click('#Start1');
+    await page.waitForTimeout(3000);
+    const ticks = await page.evaluate(() => window.kolidarTest.tickTimes());
+    await browser.close();
+    console.log(`time per tick: median ${median(ticks).toFixed(3)} ms, max ${Math.max(...ticks).toFixed(3)} ms over ${ticks.length} ticks`);
+
+    // A default run ends after about 6.5 s; head-on with equal masses runs on.
+    const animating = await cpuShare(server, async (context) => {
+      const p = await openPage(context, server.address);
+      await p.fill('#suwakb', '0');
+      await p.click('#Start1');
+      return p;
+    });
+    const floor = await cpuShare(server, async (context) => {
+      const p = await context.newPage();
+      await p.setContent(kFloorPage);
+      return p;
+    });
+    console.log(`renderer CPU while animating: page ${(animating * 100).toFixed(1)} %, two-ring floor ${(floor * 100).toFixed(1)} %, ratio ${(animating / floor).toFixed(2)} (target 1.2)`);
+  } finally {
+    server.stop();
+  }
+}
+
+await main();

@@ -1,0 +1,48 @@
+# Shared by scripts/web and scripts/test: the web build.  Source it after
+# setup.sh; do not run it.
+
+WEB_BUILD_DIR="${WEB_BUILD_DIR:-$ROOT/build-web}"
+WEB_SITE_DIR="$WEB_BUILD_DIR/site"
+# Made by the native build: the help texts, and the references the tests compare with.
+WEB_DATA_DIR="$BUILD_DIR/web-data"
+# Debian's emscripten finds its node modules only here.
+export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
+
+kolidar_web_build() {
+  # The native tools that export the desktop program's texts and references.
+  if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
+    local werror=OFF
+    [ "${CI:-}" = "true" ] && werror=ON
+    cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKOLIDAR_WERROR="$werror" >/dev/null
+  fi
+  cmake --build "$BUILD_DIR" --parallel "$KOLIDAR_JOBS" --target export_help_texts make_references
+  mkdir -p "$WEB_DATA_DIR"
+  "$BUILD_DIR/web/export_help_texts" "$WEB_DATA_DIR/help_texts.json"
+  if [ ! -f "$WEB_DATA_DIR/references.json" ] || [ "$BUILD_DIR/web/make_references" -nt "$WEB_DATA_DIR/references.json" ]; then
+    "$BUILD_DIR/web/make_references" "$WEB_DATA_DIR/references.json"
+  fi
+
+  # The page's WebAssembly, with the toolchain of the "web" preset.
+  if [ ! -f "$WEB_BUILD_DIR/CMakeCache.txt" ]; then
+    cmake --preset web -S "$ROOT" -B "$WEB_BUILD_DIR" >/dev/null
+  fi
+  cmake --build "$WEB_BUILD_DIR" --parallel "$KOLIDAR_JOBS" --target kolidar_web
+
+  # The site: static files only, ready for any web server.
+  rm -rf "$WEB_SITE_DIR"
+  mkdir -p "$WEB_SITE_DIR/fonts" "$WEB_SITE_DIR/icons"
+  cp "$ROOT"/web/site/* "$WEB_SITE_DIR/"
+  cp "$WEB_BUILD_DIR"/web/kolidar.js "$WEB_BUILD_DIR"/web/kolidar.wasm "$WEB_DATA_DIR/help_texts.json" "$WEB_SITE_DIR/"
+  cp "$ROOT/ui/resources/banner.jpg" "$WEB_SITE_DIR/"
+  cp "$ROOT"/ui/resources/kolidar-48.png "$ROOT"/ui/resources/kolidar-256.png "$ROOT"/ui/resources/kolidar.svg \
+    "$WEB_SITE_DIR/icons/"
+  local font
+  for font in liberation2/LiberationSans-Regular liberation2/LiberationSans-Bold liberation2/LiberationSerif-Regular \
+    liberation2/LiberationSerif-Italic liberation2/LiberationSerif-Bold dejavu/DejaVuSans-Bold; do
+    cp "/usr/share/fonts/truetype/$font.ttf" "$WEB_SITE_DIR/fonts/"
+  done
+  # A new service-worker version for every change of the site's files.
+  local version
+  version="$(cd "$WEB_SITE_DIR" && find . -type f ! -name sw.js -print0 | sort -z | xargs -0 cat | sha256sum | cut -c1-16)"
+  sed -i "s/@VERSION@/$version/" "$WEB_SITE_DIR/sw.js"
+}

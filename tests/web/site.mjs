@@ -1,0 +1,70 @@
+// What the web tests share: the built site, its server, the native
+// references, the WebAssembly core in node, and Chromium when it is there.
+import {spawn} from 'node:child_process';
+import {existsSync, readFileSync} from 'node:fs';
+import {createRequire} from 'node:module';
+import path from 'node:path';
+import {fileURLToPath} from 'node:url';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const root = path.resolve(here, '../..');
+export const siteDir = path.resolve(process.env.KOLIDAR_SITE ?? path.join(root, 'build-web/site'));
+export const dataDir = path.resolve(process.env.KOLIDAR_WEB_DATA ?? path.join(root, 'build/web-data'));
+export const chromiumPath = process.env.KOLIDAR_CHROMIUM ?? '/usr/bin/chromium';
+
+export function references() {
+  return JSON.parse(readFileSync(path.join(dataDir, 'references.json'), 'utf8'));
+}
+
+export function helpTexts() {
+  return JSON.parse(readFileSync(path.join(dataDir, 'help_texts.json'), 'utf8'));
+}
+
+export async function loadCore() {
+  const createKolidar = createRequire(import.meta.url)(path.join(siteDir, 'kolidar.js'));
+  // Handing over the bytes keeps the loader off fetch(), which Node 18 and
+  // 20 offer but cannot use for local files.
+  return createKolidar({wasmBinary: readFileSync(path.join(siteDir, 'kolidar.wasm'))});
+}
+
+// scripts/web's server on a free port of 127.0.0.1.
+export async function startServer() {
+  const server = spawn(process.execPath, [path.join(root, 'web/serve.mjs'), siteDir, '0'], {stdio: ['ignore', 'pipe', 'inherit']});
+  const address = await new Promise((resolve, reject) => {
+    server.stdout.once('data', (chunk) => resolve(String(chunk).trim()));
+    server.once('exit', (code) => reject(new Error(`the server ended with ${code}`)));
+  });
+  return {address, stop: () => server.kill()};
+}
+
+export function haveChromium() {
+  return existsSync(chromiumPath);
+}
+
+export async function launchChromium() {
+  const {chromium} = await import('playwright-core');
+  // As root (CI containers) Chromium runs only without its sandbox, and a
+  // container's small /dev/shm would make its renderers crash.
+  return chromium.launch({executablePath: chromiumPath, args: ['--no-sandbox', '--disable-dev-shm-usage']});
+}
+
+// FNV-1a over the canvas's RGBA bytes, as the native build hashes its buffer.
+export function canvasHash(page) {
+  return page.evaluate(() => {
+    const canvas = document.getElementById('wykres1');
+    const bytes = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let hash = 2166136261;
+    for (let i = 0; i < bytes.length; ++i) hash = Math.imul(hash ^ bytes[i], 16777619) >>> 0;
+    return hash;
+  });
+}
+
+export async function openPage(context, address, query = '') {
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.goto(address + query);
+  await page.waitForSelector('html[data-ready="true"]');
+  page.kolidarErrors = errors;
+  return page;
+}

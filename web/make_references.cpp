@@ -1,0 +1,128 @@
+// Writes what the web build must reproduce, computed by the native build:
+// the fingerprint of every run of the slider sweep, and the frames at start,
+// contact and end of the worked runs and of a seeded sample of others.
+// Usage: make_references OUTPUT.json
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <set>
+#include <tuple>
+#include <vector>
+
+#include "control/run_control.h"
+#include "render/pixel_buffer.h"
+#include "render/raster_surface.h"
+#include "render/scene.h"
+#include "web/run_fingerprint.h"
+
+namespace {
+
+struct Run {
+    int speed, mass, impact;
+    friend bool operator<(const Run& a, const Run& b) {
+        return std::tie(a.speed, a.mass, a.impact) < std::tie(b.speed, b.mass, b.impact);
+    }
+};
+
+// The runs the program's documentation works through: the defaults, a
+// head-on hit of equal masses (it never ends by itself) and a light ball
+// bouncing back.
+constexpr Run kWorkedRuns[] = {{6, 5, 100}, {6, 5, 0}, {10, 1, 0}};
+constexpr int kSampleSize = 50;
+constexpr unsigned kSampleSeed = 20241214;
+
+struct Frames {
+    uint32_t start = 0, contact = 0, end = 0;
+    int contactTick = 0, endTick = 0;
+    bool stopped = false;
+};
+
+// The page's own sequence: the sliders are set while idle, Start, then one
+// draw per tick until both balls stop (or the cap, for runs that never end).
+Frames FramesOf(const Run& run) {
+    control::RunControl control(".");
+    render::PixelBuffer frame(render::kFrameWidth, render::kFrameHeight);
+    auto draw = [&] {
+        render::RasterizeFrame(frame, control.stateForDrawing(), control.decimalSeparator(),
+                               [&] { control.BothStopped(); });
+    };
+    draw();
+    control.SpeedChanged(run.speed);
+    control.MassChanged(run.mass);
+    control.ImpactChanged(run.impact);
+    draw();
+    Frames out;
+    out.start = web::FrameHash(frame);
+    control.Start();
+    for (int tick = 1; tick <= web::kTickCap; ++tick) {
+        draw();
+        if (out.contactTick == 0 && control.state().hit == 1) {
+            out.contactTick = tick;
+            out.contact = web::FrameHash(frame);
+        }
+        out.end = web::FrameHash(frame);
+        out.endTick = tick;
+        if (!control.timerOn()) {
+            out.stopped = true;
+            break;
+        }
+    }
+    return out;
+}
+
+std::vector<Run> Sample() {
+    std::set<Run> chosen(std::begin(kWorkedRuns), std::end(kWorkedRuns));
+    std::vector<Run> sample;
+    std::mt19937 random(kSampleSeed);
+    std::uniform_int_distribution<int> speed(sim::kSpeedMin, sim::kSpeedMax);
+    std::uniform_int_distribution<int> mass(sim::kMassMin, sim::kMassMax);
+    std::uniform_int_distribution<int> impact(sim::kImpactMin, sim::kImpactMax);
+    while (static_cast<int>(sample.size()) < kSampleSize) {
+        const Run run{speed(random), mass(random), impact(random)};
+        if (chosen.insert(run).second) sample.push_back(run);
+    }
+    return sample;
+}
+
+void WriteRun(std::ofstream& out, const Run& run, bool worked, bool last) {
+    const Frames f = FramesOf(run);
+    char line[320];
+    std::snprintf(line, sizeof line,
+                  "    {\"speed\": %d, \"mass\": %d, \"impact\": %d, \"worked\": %s, \"start\": %u, "
+                  "\"contact\": %u, \"contactTick\": %d, \"end\": %u, \"endTick\": %d, \"stopped\": %s}%s\n",
+                  run.speed, run.mass, run.impact, worked ? "true" : "false", f.start, f.contact, f.contactTick, f.end,
+                  f.endTick, f.stopped ? "true" : "false", last ? "" : ",");
+    out << line;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT.json\n", argv[0]);
+        return 2;
+    }
+    std::ofstream out(argv[1]);
+    out << "{\n  \"tickCap\": " << web::kTickCap << ",\n  \"sweep\": [";
+    bool first = true;
+    for (int speed = sim::kSpeedMin; speed <= sim::kSpeedMax; ++speed) {
+        for (int mass = sim::kMassMin; mass <= sim::kMassMax; ++mass) {
+            for (int impact = sim::kImpactMin; impact <= sim::kImpactMax; ++impact) {
+                out << (first ? "" : ",") << (impact % 20 == 0 ? "\n    " : " ")
+                    << web::RunFingerprint(speed, mass, impact);
+                first = false;
+            }
+        }
+    }
+    out << "\n  ],\n  \"runs\": [\n";
+    const std::vector<Run> sample = Sample();
+    for (const Run& run : kWorkedRuns) WriteRun(out, run, true, false);
+    for (size_t i = 0; i < sample.size(); ++i) WriteRun(out, sample[i], false, i + 1 == sample.size());
+    out << "  ]\n}\n";
+    out.close();
+    if (!out) {
+        std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[1]);
+        return 1;
+    }
+    return 0;
+}
