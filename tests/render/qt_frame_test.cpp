@@ -20,7 +20,9 @@ protected:
         sim::restart(state, 6, 5, 100);
         render::QtFrame frame(ratio);
         frame.Draw(state, ".");
-        return frame.image();
+        // At ratio 1 the image shares the frame's own buffer, which goes with
+        // the frame.
+        return frame.image().copy();
     }
 
     // Logical pixel (x, y) of an image drawn at some ratio.

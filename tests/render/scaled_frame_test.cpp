@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "render/qt/scaled_frame.h"
+#include "tests/support/test_names.h"
 
 namespace {
 
@@ -88,6 +89,9 @@ TEST(ScaledFrame, AtTwiceTheRatioEachPixelIsATwoByTwoBlock) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ratios, ScaledFrameTest, testing::Values(1.0, 1.25, 1.5, 1.75, 2.0, 3.0));
+INSTANTIATE_TEST_SUITE_P(Ratios, ScaledFrameTest, testing::Values(1.0, 1.25, 1.5, 1.75, 2.0, 3.0),
+                         [](const testing::TestParamInfo<double>& info) {
+                             return testsupport::TestNameOf("ratio " + QString::number(info.param).toStdString());
+                         });
 
 }  // namespace
