@@ -37,7 +37,8 @@ void ExpectPlacedAlong(const char* axis, int start, int length, int areaStart, i
     }
     const int before = start - areaStart;
     const int after = areaStart + areaLength - (start + length);
-    EXPECT_LE(std::abs(before - after), slack) << axis << ": " << before << " px before the frame, " << after << " after";
+    EXPECT_LE(std::abs(before - after), slack)
+        << axis << ": " << before << " px before the frame, " << after << " after";
 }
 
 class WindowOpening : public ::testing::TestWithParam<Opening> {};

@@ -50,10 +50,10 @@ std::vector<int> Cardinals(const QString& report) {
 
 XDesktop::XDesktop(QSize screen) {
     // The server picks a free display and writes its number to stdout.
-    server_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                           QStringLiteral("0"),
-                                           QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
-                                           QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    server_.start(QStringLiteral("Xvfb"),
+                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                   QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()), QStringLiteral("-nolisten"),
+                   QStringLiteral("tcp")});
     const bool numbered = server_.waitForStarted() && WaitFor([this] {
                               server_.waitForReadyRead(0);
                               return server_.canReadLine();
@@ -68,11 +68,11 @@ XDesktop::XDesktop(QSize screen) {
     environment.insert(QStringLiteral("DISPLAY"), display_);
     windowManager_.setProcessEnvironment(environment);
     windowManager_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-    const bool managing = windowManager_.waitForStarted() && WaitFor([this] {
-                              return run(QStringLiteral("xprop"), {QStringLiteral("-root"),
-                                                                   QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-                                  .contains("window id");
-                          });
+    const bool managing =
+        windowManager_.waitForStarted() && WaitFor([this] {
+            return run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                .contains("window id");
+        });
     if (!managing) failure_ = QStringLiteral("openbox did not start on ") + display_;
 }
 
@@ -107,17 +107,18 @@ void XDesktop::start(const QString& program, const QStringList& arguments, const
 
 std::optional<XDesktop::Window> XDesktop::framedWindow(const QString& title) {
     const auto look = [&]() -> std::optional<Window> {
-        const QString report = QString::fromLocal8Bit(run(QStringLiteral("xwininfo"), {QStringLiteral("-name"), title}));
+        const QString report =
+            QString::fromLocal8Bit(run(QStringLiteral("xwininfo"), {QStringLiteral("-name"), title}));
         if (!report.contains(QStringLiteral("IsViewable"))) return std::nullopt;
         const QRegularExpressionMatch id = QRegularExpression(QStringLiteral("Window id: (0x[0-9a-f]+)")).match(report);
         Window window{id.captured(1),
                       QRect(Field(report, QStringLiteral("Absolute upper-left X")),
-                            Field(report, QStringLiteral("Absolute upper-left Y")), Field(report, QStringLiteral("Width")),
-                            Field(report, QStringLiteral("Height"))),
+                            Field(report, QStringLiteral("Absolute upper-left Y")),
+                            Field(report, QStringLiteral("Width")), Field(report, QStringLiteral("Height"))),
                       {}};
         const std::vector<int> extents = Cardinals(QString::fromLocal8Bit(
             run(QStringLiteral("xprop"), {QStringLiteral("-id"), window.id, QStringLiteral("_NET_FRAME_EXTENTS")})));
-        if (extents.size() != 4) return std::nullopt;  // not framed yet
+        if (extents.size() != 4) return std::nullopt;                             // not framed yet
         window.frame = QMargins(extents[0], extents[2], extents[1], extents[3]);  // left, right, top, bottom
         return window;
     };
