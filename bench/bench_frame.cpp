@@ -1,7 +1,7 @@
 // Cost of a tick of the window's picture, piece by piece, over the frames of
 // a default run: comparing the new frame with the one on show, bringing the
-// device image up to date in the changed boxes, and the whole tick (drawing
-// the frame whole included).  The bytes counter is what the changed boxes
+// device image up to date in the changed boxes, and the whole tick as the
+// window runs it.  The bytes counter is what the changed boxes
 // send to the display, 4 bytes per device pixel.
 #include <benchmark/benchmark.h>
 
@@ -66,8 +66,8 @@ void BM_ScaleChangedBoxes(benchmark::State& state) {
 }
 BENCHMARK(BM_ScaleChangedBoxes)->Arg(100)->Arg(125)->Arg(150)->Arg(200)->Unit(benchmark::kMicrosecond);
 
-// The whole tick as the window runs it: draw whole, compare, scale.  A
-// running default experiment, restarted whenever it ends.
+// The whole tick as the window runs it: bring the frame up to date, compare,
+// scale.  A running default experiment, restarted whenever it ends.
 void BM_Tick(benchmark::State& state) {
     sim::SimState start;
     sim::restart(start, 6, 5, 100);

@@ -8,10 +8,6 @@ namespace render {
 
 namespace {
 
-struct Run {
-    int x1, x2;
-};
-
 // Pixels compared per memcmp while looking for differences inside a row that
 // differs: the unchanged stretches between a ring and its arrow go by fast.
 constexpr int kBlockPixels = 16;
@@ -21,10 +17,12 @@ bool PixelDiffers(const uint8_t* a, const uint8_t* b, int x) {
                        PixelBuffer::kBytesPerPixel) != 0;
 }
 
-// The runs of differing pixels of one row, runs closer than kJoinGap joined.
-void RowRuns(const uint8_t* a, const uint8_t* b, int width, std::vector<Run>& runs) {
-    for (int block = 0; block < width; block += kBlockPixels) {
-        const int end = std::min(block + kBlockPixels, width);
+// The runs of differing pixels among [x1, x2) of one row, runs closer than
+// kJoinGap joined.
+template <typename Run>
+void RowRuns(const uint8_t* a, const uint8_t* b, int x1, int x2, std::vector<Run>& runs) {
+    for (int block = x1; block < x2; block += kBlockPixels) {
+        const int end = std::min(block + kBlockPixels, x2);
         if (std::memcmp(a + block * PixelBuffer::kBytesPerPixel, b + block * PixelBuffer::kBytesPerPixel,
                         static_cast<size_t>(end - block) * PixelBuffer::kBytesPerPixel) == 0) {
             continue;
@@ -78,6 +76,29 @@ void MergeOverlapping(std::vector<Box>& boxes) {
 
 }  // namespace
 
+void ChangedBoxCollector::AddRow(int y, const uint8_t* before, const uint8_t* after, int x1, int x2) {
+    runs_.clear();
+    if (x1 < x2) RowRuns(before, after, x1, x2, runs_);
+    next_.clear();
+    for (const Run& run : runs_) {
+        Box box{run.x1, y, run.x2, y + 1};
+        Absorb(box, open_);
+        Absorb(box, next_);
+        next_.push_back(box);
+    }
+    done_.insert(done_.end(), open_.begin(), open_.end());
+    std::swap(open_, next_);
+}
+
+std::vector<Box> ChangedBoxCollector::Finish() {
+    done_.insert(done_.end(), open_.begin(), open_.end());
+    open_.clear();
+    MergeOverlapping(done_);
+    std::vector<Box> boxes;
+    std::swap(boxes, done_);
+    return boxes;
+}
+
 std::vector<Box> ChangedBoxes(const PixelBuffer& before, const PixelBuffer& after) {
     const int width = after.width();
     const int height = after.height();
@@ -86,28 +107,17 @@ std::vector<Box> ChangedBoxes(const PixelBuffer& before, const PixelBuffer& afte
         return {Box{0, 0, width, height}};
     }
     const size_t stride = after.bytesPerLine();
-    std::vector<Box> done;
-    std::vector<Box> open;  // boxes whose last row is the row above
-    std::vector<Box> next;
-    std::vector<Run> runs;
+    ChangedBoxCollector collector;
     for (int y = 0; y < height; ++y) {
         const uint8_t* a = before.data() + static_cast<size_t>(y) * stride;
         const uint8_t* b = after.data() + static_cast<size_t>(y) * stride;
-        runs.clear();
-        if (std::memcmp(a, b, stride) != 0) RowRuns(a, b, width, runs);
-        next.clear();
-        for (const Run& run : runs) {
-            Box box{run.x1, y, run.x2, y + 1};
-            Absorb(box, open);
-            Absorb(box, next);
-            next.push_back(box);
+        if (std::memcmp(a, b, stride) != 0) {
+            collector.AddRow(y, a, b, 0, width);
+        } else {
+            collector.AddUnchangedRow();
         }
-        done.insert(done.end(), open.begin(), open.end());
-        std::swap(open, next);
     }
-    done.insert(done.end(), open.begin(), open.end());
-    MergeOverlapping(done);
-    return done;
+    return collector.Finish();
 }
 
 }  // namespace render

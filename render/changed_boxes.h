@@ -11,6 +11,7 @@
 // two boxes while a ring and its arrow become one.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "render/pixel_buffer.h"
@@ -32,5 +33,27 @@ inline constexpr int kJoinGap = 16;
 // `before`, and few others.  Buffers of different sizes differ everywhere:
 // the answer is then the whole of `after`.
 std::vector<Box> ChangedBoxes(const PixelBuffer& before, const PixelBuffer& after);
+
+// The same boxes, built row by row by a caller that knows where two pictures
+// can differ.  Rows are given from the top down, each once.
+class ChangedBoxCollector {
+public:
+    // Compares pixels [x1, x2) of a row's old and new pixels (both pointing
+    // at the row's first pixel); the rest of the row is taken as unchanged.
+    void AddRow(int y, const uint8_t* before, const uint8_t* after, int x1, int x2);
+    // A row with no change at all.
+    void AddUnchangedRow() { AddRow(0, nullptr, nullptr, 0, 0); }
+    // The boxes; the collector is then empty again.
+    std::vector<Box> Finish();
+
+private:
+    struct Run {
+        int x1, x2;
+    };
+    std::vector<Box> done_;
+    std::vector<Box> open_;  // boxes whose last row is the row above
+    std::vector<Box> next_;
+    std::vector<Run> runs_;
+};
 
 }  // namespace render

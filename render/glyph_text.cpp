@@ -85,7 +85,7 @@ TextExtent MeasureTextWith(const ReadoutAtlas& atlas, std::string_view utf8) {
 }
 
 void DrawTextWith(const ReadoutAtlas& atlas, PixelBuffer& target, int x, int y, std::string_view utf8, Color color,
-                  Color background) {
+                  Color background, RowSpans* written) {
     // Positions are worked out in 64 bits: a cell placed far outside the
     // buffer is clipped away rather than wrapping round into it.
     const TextExtent cell = MeasureTextWith(atlas, utf8);
@@ -94,6 +94,8 @@ void DrawTextWith(const ReadoutAtlas& atlas, PixelBuffer& target, int x, int y, 
     for (int64_t row = std::max<int64_t>(y, 0); row < std::min<int64_t>(int64_t{y} + cell.height, target.height());
          ++row) {
         target.FillSpan(static_cast<int>(row), static_cast<int>(left), static_cast<int>(right), background);
+        if (written != nullptr)
+            written->Add(static_cast<int>(row), static_cast<int>(std::max<int64_t>(left, 0)), static_cast<int>(right));
     }
     Lay(atlas, utf8, [&](const AtlasGlyph& glyph, int pen) {
         for (int r = 0; r < glyph.height; ++r) {
@@ -104,6 +106,8 @@ void DrawTextWith(const ReadoutAtlas& atlas, PixelBuffer& target, int x, int y, 
                 const int64_t px = int64_t{x} + pen + glyph.left + c;
                 if ((bits >> (glyph.width - 1 - c) & 1U) != 0 && px >= 0 && px < target.width()) {
                     target.Set(static_cast<int>(px), static_cast<int>(py), color);
+                    if (written != nullptr)
+                        written->Add(static_cast<int>(py), static_cast<int>(px), static_cast<int>(px) + 1);
                 }
             }
         }
@@ -112,8 +116,9 @@ void DrawTextWith(const ReadoutAtlas& atlas, PixelBuffer& target, int x, int y, 
 
 TextExtent MeasureText(std::string_view utf8) { return MeasureTextWith(kReadoutAtlas, utf8); }
 
-void DrawText(PixelBuffer& target, int x, int y, std::string_view utf8, Color color, Color background) {
-    DrawTextWith(kReadoutAtlas, target, x, y, utf8, color, background);
+void DrawText(PixelBuffer& target, int x, int y, std::string_view utf8, Color color, Color background,
+              RowSpans* written) {
+    DrawTextWith(kReadoutAtlas, target, x, y, utf8, color, background, written);
 }
 
 }  // namespace render

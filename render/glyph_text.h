@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "render/pixel_buffer.h"
+#include "render/row_spans.h"
 #include "render/surface.h"
 
 namespace render {
@@ -25,7 +26,9 @@ struct TextExtent {
 TextExtent MeasureText(std::string_view utf8);
 
 // Fills the text cell at top-left (x, y) with `background`, then draws the
-// glyphs in `color`.  Clipped to the buffer.
-void DrawText(PixelBuffer& target, int x, int y, std::string_view utf8, Color color, Color background);
+// glyphs in `color`.  Clipped to the buffer.  Every pixel written is added to
+// `written` when it is given.
+void DrawText(PixelBuffer& target, int x, int y, std::string_view utf8, Color color, Color background,
+              RowSpans* written = nullptr);
 
 }  // namespace render

@@ -24,57 +24,59 @@ int Clamp(int v) { return std::clamp(v, -kFar, kFar); }
 int64_t FloorDiv(int64_t n, int64_t d) { return n >= 0 ? n / d : -((-n + d - 1) / d); }
 int64_t CeilDiv(int64_t n, int64_t d) { return -FloorDiv(-n, d); }
 
+}  // namespace
+
 // Pixels [x1, x2) of row y in one colour, cut to the buffer.
-void FillRow(PixelBuffer& target, int64_t y, int64_t x1, int64_t x2, Color color) {
-    if (y < 0 || y >= target.height()) return;
+void RasterSurface::FillRow(int64_t y, int64_t x1, int64_t x2, Color color) {
+    if (y < 0 || y >= target_.height()) return;
     x1 = std::max<int64_t>(x1, 0);
-    x2 = std::min<int64_t>(x2, target.width());
+    x2 = std::min<int64_t>(x2, target_.width());
     if (x1 >= x2) return;
+    if (written_ != nullptr) written_->Add(static_cast<int>(y), static_cast<int>(x1), static_cast<int>(x2));
     const uint8_t rgba[PixelBuffer::kBytesPerPixel] = {color.r, color.g, color.b, 255};
-    uint8_t* p = target.data() + static_cast<size_t>(y) * target.bytesPerLine() +
+    uint8_t* p = target_.data() + static_cast<size_t>(y) * target_.bytesPerLine() +
                  static_cast<size_t>(x1) * PixelBuffer::kBytesPerPixel;
     for (int64_t x = x1; x < x2; ++x, p += PixelBuffer::kBytesPerPixel) std::memcpy(p, rgba, sizeof rgba);
 }
 
-void FillBox(PixelBuffer& target, int64_t x1, int64_t y1, int64_t x2, int64_t y2, Color color) {
+void RasterSurface::FillBox(int64_t x1, int64_t y1, int64_t x2, int64_t y2, Color color) {
     y1 = std::max<int64_t>(y1, 0);
-    y2 = std::min<int64_t>(y2, target.height());
+    y2 = std::min<int64_t>(y2, target_.height());
     x1 = std::max<int64_t>(x1, 0);
-    x2 = std::min<int64_t>(x2, target.width());
+    x2 = std::min<int64_t>(x2, target_.width());
     if (y1 >= y2 || x1 >= x2) return;
     // The first row pixel by pixel, the others copied from it: the frame's
     // two big boxes are most of the work of a frame.
-    FillRow(target, y1, x1, x2, color);
+    FillRow(y1, x1, x2, color);
     const size_t offset = static_cast<size_t>(x1) * PixelBuffer::kBytesPerPixel;
     const size_t length = static_cast<size_t>(x2 - x1) * PixelBuffer::kBytesPerPixel;
-    const uint8_t* first = target.data() + static_cast<size_t>(y1) * target.bytesPerLine() + offset;
+    const uint8_t* first = target_.data() + static_cast<size_t>(y1) * target_.bytesPerLine() + offset;
     for (int64_t y = y1 + 1; y < y2; ++y) {
-        std::memcpy(target.data() + static_cast<size_t>(y) * target.bytesPerLine() + offset, first, length);
+        if (written_ != nullptr) written_->Add(static_cast<int>(y), static_cast<int>(x1), static_cast<int>(x2));
+        std::memcpy(target_.data() + static_cast<size_t>(y) * target_.bytesPerLine() + offset, first, length);
     }
 }
-
-}  // namespace
 
 void RasterSurface::SetPenWidth(int width) {
     // A width of 0 or less is the thinnest pen, as on a GDI canvas; the upper
     // bound only keeps a pen block from being absurd.
-    penWidth_ = std::clamp(width, 1, 64);
+    tools_.penWidth = std::clamp(width, 1, 64);
 }
 
 void RasterSurface::Rectangle(int x1, int y1, int x2, int y2) {
     x1 = Clamp(x1), y1 = Clamp(y1), x2 = Clamp(x2), y2 = Clamp(y2);
     if (x2 <= x1 || y2 <= y1) return;
-    const int w = penWidth_;
+    const int w = tools_.penWidth;
     if (x2 - x1 <= 2 * w || y2 - y1 <= 2 * w) {
-        FillBox(target_, x1, y1, x2, y2, penColor_);
+        FillBox(x1, y1, x2, y2, tools_.penColor);
         return;
     }
     // Each pixel is written once: these boxes cover most of the frame.
-    FillBox(target_, x1, y1, x2, y1 + w, penColor_);
-    FillBox(target_, x1, y2 - w, x2, y2, penColor_);
-    FillBox(target_, x1, y1 + w, x1 + w, y2 - w, penColor_);
-    FillBox(target_, x2 - w, y1 + w, x2, y2 - w, penColor_);
-    FillBox(target_, x1 + w, y1 + w, x2 - w, y2 - w, brushColor_);
+    FillBox(x1, y1, x2, y1 + w, tools_.penColor);
+    FillBox(x1, y2 - w, x2, y2, tools_.penColor);
+    FillBox(x1, y1 + w, x1 + w, y2 - w, tools_.penColor);
+    FillBox(x2 - w, y1 + w, x2, y2 - w, tools_.penColor);
+    FillBox(x1 + w, y1 + w, x2 - w, y2 - w, tools_.brushColor);
 }
 
 // One span per row: the pixels whose centres lie inside the ellipse inscribed
@@ -94,33 +96,33 @@ void RasterSurface::FillEllipse(int x1, int y1, int x2, int y2, Color color) {
         const double half = rx * std::sqrt(1.0 - dy * dy);
         const auto left = static_cast<int64_t>(std::ceil(cx - half - 0.5));
         const auto right = static_cast<int64_t>(std::floor(cx + half - 0.5));
-        FillRow(target_, y, left, right + 1, color);
+        FillRow(y, left, right + 1, color);
     }
 }
 
 void RasterSurface::Ellipse(int x1, int y1, int x2, int y2) {
     x1 = Clamp(x1), y1 = Clamp(y1), x2 = Clamp(x2), y2 = Clamp(y2);
-    FillEllipse(x1, y1, x2, y2, penColor_);
-    const int w = penWidth_;
-    FillEllipse(x1 + w, y1 + w, x2 - w, y2 - w, brushColor_);
+    FillEllipse(x1, y1, x2, y2, tools_.penColor);
+    const int w = tools_.penWidth;
+    FillEllipse(x1 + w, y1 + w, x2 - w, y2 - w, tools_.brushColor);
 }
 
 void RasterSurface::MoveTo(int x, int y) {
-    position_ = {Clamp(x), Clamp(y)};
-    dotCount_ = 0;
+    tools_.position = {Clamp(x), Clamp(y)};
+    tools_.dotCount = 0;
 }
 
 void RasterSurface::LineTo(int x, int y) {
     const Point to{Clamp(x), Clamp(y)};
-    Stroke(position_, to, dotCount_);
-    position_ = to;
+    Stroke(tools_.position, to, tools_.dotCount);
+    tools_.position = to;
 }
 
 void RasterSurface::PlotPen(int64_t x, int64_t y) {
-    const int w = penWidth_;
+    const int w = tools_.penWidth;
     const int64_t left = x - w / 2;
     const int64_t top = y - w / 2;
-    FillBox(target_, left, top, left + w, top + w, penColor_);
+    FillBox(left, top, left + w, top + w, tools_.penColor);
 }
 
 void RasterSurface::Stroke(Point from, Point to, int64_t& dotCount) {
@@ -133,12 +135,12 @@ void RasterSurface::Stroke(Point from, Point to, int64_t& dotCount) {
     const int64_t minor0 = xMajor ? from.y : from.x;
     const int64_t majorStep = (xMajor ? dx : dy) > 0 ? 1 : -1;
     const int64_t minorDelta = xMajor ? dy : dx;
-    const bool dotted = penStyle_ == PenStyle::Dot && penWidth_ == 1;
+    const bool dotted = tools_.penStyle == PenStyle::Dot && tools_.penWidth == 1;
 
     // Only the steps whose pen block can touch the buffer along the major
     // axis are walked; the pattern counts from step 0 all the same.
     const int64_t extent = xMajor ? target_.width() : target_.height();
-    const int64_t margin = penWidth_;
+    const int64_t margin = tools_.penWidth;
     const int64_t lo = -margin;
     const int64_t hi = extent + margin;
     int64_t first = majorStep > 0 ? lo - major0 : major0 - hi + 1;
@@ -204,7 +206,7 @@ void RasterSurface::Polygon(std::span<const Point> points) {
         }
         std::sort(crossings.begin(), crossings.end());
         for (size_t i = 0; i + 1 < crossings.size(); i += 2) {
-            FillRow(target_, y, crossings[i], crossings[i + 1], brushColor_);
+            FillRow(y, crossings[i], crossings[i + 1], tools_.brushColor);
         }
     }
 
@@ -213,7 +215,7 @@ void RasterSurface::Polygon(std::span<const Point> points) {
 }
 
 void RasterSurface::TextOut(int x, int y, std::string_view utf8Text) {
-    DrawText(target_, Clamp(x), Clamp(y), utf8Text, fontColor_, brushColor_);
+    DrawText(target_, Clamp(x), Clamp(y), utf8Text, tools_.fontColor, tools_.brushColor, written_);
 }
 
 bool RasterizeFrame(PixelBuffer& frame, sim::SimState& state, std::string_view decimalSeparator,

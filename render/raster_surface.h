@@ -40,25 +40,45 @@
 #include <string_view>
 
 #include "render/pixel_buffer.h"
+#include "render/row_spans.h"
 #include "render/surface.h"
 #include "sim/simulation.h"
 
 namespace render {
 
+// What a surface's drawing calls have set: the pen, brush, font colour and
+// the current point.  These are a fresh GDI canvas's: black 1-pixel solid
+// pen, white brush, black font, current point (0, 0).
+struct RasterTools {
+    Color penColor = kBlack;
+    int penWidth = 1;
+    PenStyle penStyle = PenStyle::Solid;
+    Color brushColor{255, 255, 255};
+    Color fontColor = kBlack;
+    Point position;
+    int64_t dotCount = 0;
+};
+
 class RasterSurface final : public Surface {
 public:
-    // Draws into `target`, which must outlive the surface.  The tools start
-    // as a fresh GDI canvas's: black 1-pixel solid pen, white brush, black
-    // font, current point (0, 0).
-    explicit RasterSurface(PixelBuffer& target) : target_(target) {}
+    using Tools = RasterTools;
 
-    void SetPenColor(Color color) override { penColor_ = color; }
+    // Draws into `target`, which must outlive the surface, starting with
+    // `tools` (a fresh canvas's unless others are given).  When `written`
+    // is given (with a row per row of `target`), every pixel written is
+    // added to it.
+    explicit RasterSurface(PixelBuffer& target, const Tools& tools = {}, RowSpans* written = nullptr)
+        : target_(target), tools_(tools), written_(written) {}
+
+    const Tools& tools() const { return tools_; }
+
+    void SetPenColor(Color color) override { tools_.penColor = color; }
     void SetPenWidth(int width) override;
-    void SetPenStyle(PenStyle style) override { penStyle_ = style; }
-    void SetBrushColor(Color color) override { brushColor_ = color; }
+    void SetPenStyle(PenStyle style) override { tools_.penStyle = style; }
+    void SetBrushColor(Color color) override { tools_.brushColor = color; }
     // The atlas holds the readout face at the one height the frame asks for.
     void SetFontHeight(int /*height*/) override {}
-    void SetFontColor(Color color) override { fontColor_ = color; }
+    void SetFontColor(Color color) override { tools_.fontColor = color; }
 
     void Rectangle(int x1, int y1, int x2, int y2) override;
     void Ellipse(int x1, int y1, int x2, int y2) override;
@@ -74,15 +94,13 @@ private:
     // One pixel of a 1-pixel line, widened to the pen's block.
     void PlotPen(int64_t x, int64_t y);
     void FillEllipse(int x1, int y1, int x2, int y2, Color color);
+    // Every pixel goes through these two.
+    void FillRow(int64_t y, int64_t x1, int64_t x2, Color color);
+    void FillBox(int64_t x1, int64_t y1, int64_t x2, int64_t y2, Color color);
 
     PixelBuffer& target_;
-    Color penColor_ = kBlack;
-    int penWidth_ = 1;
-    PenStyle penStyle_ = PenStyle::Solid;
-    Color brushColor_{255, 255, 255};
-    Color fontColor_ = kBlack;
-    Point position_;
-    int64_t dotCount_ = 0;
+    Tools tools_;
+    RowSpans* written_;
 };
 
 // Draws one whole frame of the experiment into `frame` (kFrameWidth x

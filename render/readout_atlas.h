@@ -48,6 +48,6 @@ extern const ReadoutAtlas kReadoutAtlas;
 // atlas through the very code that will draw it.
 TextExtent MeasureTextWith(const ReadoutAtlas& atlas, std::string_view utf8);
 void DrawTextWith(const ReadoutAtlas& atlas, PixelBuffer& target, int x, int y, std::string_view utf8, Color color,
-                  Color background);
+                  Color background, RowSpans* written = nullptr);
 
 }  // namespace render

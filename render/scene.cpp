@@ -39,9 +39,7 @@ void ArrowHead(Surface& surface, Point tip, double fi) {
 
 }  // namespace
 
-bool DrawFrame(Surface& surface, sim::SimState& s, std::string_view decimalSeparator,
-               const std::function<void()>& onBothStopped) {
-    // Background and field.
+void DrawField(Surface& surface) {
     surface.SetPenColor(kGray);
     surface.SetBrushColor(kGray);
     surface.Rectangle(0, 0, kFrameWidth, kFrameHeight);
@@ -49,7 +47,16 @@ bool DrawFrame(Surface& surface, sim::SimState& s, std::string_view decimalSepar
     surface.SetPenColor(kSilver);
     surface.SetBrushColor(kSilver);
     surface.Rectangle(sim::kFieldLeft, sim::kFieldTop, sim::kFieldRight, sim::kFieldBottom);
+}
 
+bool DrawFrame(Surface& surface, sim::SimState& s, std::string_view decimalSeparator,
+               const std::function<void()>& onBothStopped) {
+    DrawField(surface);
+    return DrawExperiment(surface, s, decimalSeparator, onBothStopped);
+}
+
+bool DrawExperiment(Surface& surface, sim::SimState& s, std::string_view decimalSeparator,
+                    const std::function<void()>& onBothStopped) {
     // Every frame advances the experiment by dt (nothing while idle).
     const bool bothStopped = sim::oblicz2(s);
     if (bothStopped && onBothStopped) onBothStopped();

@@ -20,4 +20,11 @@ inline constexpr int kFrameHeight = 250;
 bool DrawFrame(Surface& surface, sim::SimState& state, std::string_view decimalSeparator,
                const std::function<void()>& onBothStopped = {});
 
+// DrawFrame in its two parts.  DrawField paints the background and the field,
+// the same pixels in every frame, and leaves the same tools set;
+// DrawExperiment draws the rest over them with those tools.
+void DrawField(Surface& surface);
+bool DrawExperiment(Surface& surface, sim::SimState& state, std::string_view decimalSeparator,
+                    const std::function<void()>& onBothStopped = {});
+
 }  // namespace render

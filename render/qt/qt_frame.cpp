@@ -1,6 +1,5 @@
 #include "render/qt/qt_frame.h"
 
-#include "render/raster_surface.h"
 #include "render/scene.h"
 
 namespace render {
@@ -15,29 +14,23 @@ QRegion RegionOf(const std::vector<Box>& boxes) {
 
 }  // namespace
 
-QtFrame::QtFrame(qreal devicePixelRatio) : shown_(kFrameWidth, kFrameHeight), next_(kFrameWidth, kFrameHeight) {
-    wrapShownBuffer();
-    SetDevicePixelRatio(devicePixelRatio);
-}
-
-void QtFrame::wrapShownBuffer() {
+QtFrame::QtFrame(qreal devicePixelRatio) {
     // Alpha is always 255, so the buffer's bytes read as RGBX as well: Qt
     // then copies them to the screen without blending.
-    unscaled_ = QImage(shown_.data(), shown_.width(), shown_.height(), static_cast<qsizetype>(shown_.bytesPerLine()),
+    const PixelBuffer& frame = live_.buffer();
+    unscaled_ = QImage(frame.data(), frame.width(), frame.height(), static_cast<qsizetype>(frame.bytesPerLine()),
                        QImage::Format_RGBX8888);
+    SetDevicePixelRatio(devicePixelRatio);
 }
 
 bool QtFrame::Draw(sim::SimState& state, std::string_view decimalSeparator,
                    const std::function<void()>& onBothStopped) {
-    const bool stopped = RasterizeFrame(next_, state, decimalSeparator, onBothStopped);
-    // Before the first draw the buffer and the device image are both black,
+    const bool stopped = live_.Draw(state, decimalSeparator, onBothStopped);
+    // Before the first draw the frame and the device image are both black,
     // so the comparison is exact from the start.
-    boxes_ = ChangedBoxes(shown_, next_);
-    std::swap(shown_, next_);
+    boxes_ = live_.changedBoxes();
     if (scaled_) {
-        for (const Box& box : boxes_) scaled_->Update(shown_, box);
-    } else {
-        wrapShownBuffer();
+        for (const Box& box : boxes_) scaled_->Update(live_.buffer(), box);
     }
     changed_ = RegionOf(boxes_);
     return stopped;
@@ -50,7 +43,7 @@ void QtFrame::SetDevicePixelRatio(qreal ratio) {
         scaled_.reset();
     } else {
         scaled_.emplace(kFrameWidth, kFrameHeight, ratio);
-        scaled_->UpdateAll(shown_);
+        scaled_->UpdateAll(live_.buffer());
     }
     boxes_ = {Box{0, 0, kFrameWidth, kFrameHeight}};
     changed_ = RegionOf(boxes_);

@@ -1,6 +1,6 @@
-// The frame as the window shows it.  Each draw renders the whole picture into
-// a pixel buffer, compares it with the buffer on show and brings the device
-// image up to date only in the boxes that really changed: a tick costs what
+// The frame as the window shows it.  Each draw brings the frame up to date
+// (render::LiveFrame: pixel for pixel the frame drawn whole), and the device
+// image only in the boxes whose pixels really changed: a tick costs what
 // moved, and the picture never depends on what was repainted.
 #pragma once
 
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "render/changed_boxes.h"
+#include "render/live_frame.h"
 #include "render/pixel_buffer.h"
 #include "render/qt/scaled_frame.h"
 #include "sim/simulation.h"
@@ -22,6 +23,9 @@ namespace render {
 class QtFrame {
 public:
     explicit QtFrame(qreal devicePixelRatio = 1.0);
+    // The image at ratio 1 is the frame's own memory.
+    QtFrame(const QtFrame&) = delete;
+    QtFrame& operator=(const QtFrame&) = delete;
 
     // Draws the next frame whole (one collision step included); returns true
     // when both balls have stopped.  onBothStopped runs inside the step,
@@ -29,7 +33,7 @@ public:
     bool Draw(sim::SimState& state, std::string_view decimalSeparator, const std::function<void()>& onBothStopped = {});
 
     // The frame on show, in frame pixels.
-    const PixelBuffer& buffer() const { return shown_; }
+    const PixelBuffer& buffer() const { return live_.buffer(); }
     // The same at the device pixel ratio, with the ratio set.  At ratio 1
     // it is the buffer itself, not a copy.
     const QImage& image() const { return scaled_ ? scaled_->image() : unscaled_; }
@@ -42,11 +46,8 @@ public:
     void SetDevicePixelRatio(qreal ratio);
 
 private:
-    // Shows shown_ as it is, at ratio 1.
-    void wrapShownBuffer();
-
-    PixelBuffer shown_;
-    PixelBuffer next_;
+    LiveFrame live_;
+    // The frame's own pixels, shown as they are at ratio 1.
     QImage unscaled_;
     // Only at ratios other than 1.
     std::optional<ScaledFrame> scaled_;

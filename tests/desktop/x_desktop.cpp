@@ -142,6 +142,19 @@ QRect XDesktop::workArea() {
 }
 
 QByteArray XDesktop::pixels(const Window& window) {
+    // A window that has just been framed may still be painting, more so on a
+    // busy machine: its pixels count once two looks a rest apart agree.
+    QByteArray last = look(window);
+    for (auto waited = 0ms; waited < kPatience; waited += kRest) {
+        QThread::msleep(kRest.count());
+        QByteArray now = look(window);
+        if (now == last) return now;
+        last = std::move(now);
+    }
+    return last;
+}
+
+QByteArray XDesktop::look(const Window& window) {
     const QByteArray dump = run(QStringLiteral("xwd"), {QStringLiteral("-silent"), QStringLiteral("-id"), window.id});
     if (dump.size() < 4) return {};
     // The header (its size is the first big-endian word) holds the window's

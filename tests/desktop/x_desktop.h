@@ -44,10 +44,13 @@ public:
     // The part of the screen windows may cover (without panels and docks).
     QRect workArea();
 
-    // The window's pixels as xwd dumps them, without the dump's header.
+    // The window's pixels as xwd dumps them, without the dump's header, once
+    // they have stopped changing.
     QByteArray pixels(const Window& window);
 
 private:
+    // One dump of the window's pixels.
+    QByteArray look(const Window& window);
     QByteArray run(const QString& tool, const QStringList& arguments);
 
     QString failure_;

@@ -575,6 +575,103 @@ TEST(RasterEdges, CoordinatesFarOutsideAreCutNotWrapped) {
     }
 }
 
+// --- What a surface reports it wrote ---------------------------------------------
+
+// Each drawing on a 24 x 20 paper; the surface records, row by row, where
+// it wrote.  A front end puts back only those spans, so every pixel the
+// drawing changed must lie inside its row's span, and no span may reach
+// outside the buffer.
+struct WrittenCase {
+    const char* name;
+    void (*draw)(render::Surface&);
+};
+
+const WrittenCase kWrittenCases[] = {
+    {"nothing", [](render::Surface&) {}},
+    {"box_with_wide_pen",
+     [](render::Surface& s) {
+         s.SetPenWidth(2);
+         s.Rectangle(3, 2, 15, 9);
+     }},
+    {"ring",
+     [](render::Surface& s) {
+         s.SetPenWidth(2);
+         s.Ellipse(2, 4, 22, 18);
+     }},
+    {"wide_diagonal",
+     [](render::Surface& s) {
+         s.SetPenWidth(2);
+         s.MoveTo(1, 18);
+         s.LineTo(20, 2);
+     }},
+    {"dotted_polyline",
+     [](render::Surface& s) {
+         s.SetPenStyle(render::PenStyle::Dot);
+         s.MoveTo(0, 10);
+         s.LineTo(12, 10);
+         s.LineTo(20, 1);
+     }},
+    {"arrowhead",
+     [](render::Surface& s) {
+         const Point head[] = {{18, 10}, {9, 5}, {9, 15}};
+         s.Polygon(head);
+     }},
+    {"readout", [](render::Surface& s) { s.TextOut(1, 2, " v1 = 1,11"); }},
+    {"across_the_edges",
+     [](render::Surface& s) {
+         DrawAcrossTheEdges(s, {0, 0});
+     }},
+    {"readout_across_the_edges", [](render::Surface& s) { s.TextOut(-9, 12, "v2 = 20.00"); }},
+};
+
+class WrittenSpansTest : public testing::TestWithParam<WrittenCase> {};
+
+TEST_P(WrittenSpansTest, HoldEveryPixelTheDrawingChanged) {
+    render::PixelBuffer buffer(24, 20, kPaper);
+    render::RowSpans written(buffer.height());
+    render::RasterSurface surface(buffer, {}, &written);
+    surface.SetPenColor(kPen);
+    surface.SetBrushColor(kBrush);
+    GetParam().draw(surface);
+    int changed = 0;
+    for (int y = 0; y < buffer.height(); ++y) {
+        const render::Span span = written.row(y);
+        if (!span.empty()) {
+            EXPECT_GE(span.x1, 0) << "row " << y;
+            EXPECT_LE(span.x2, buffer.width()) << "row " << y;
+        }
+        for (int x = 0; x < buffer.width(); ++x) {
+            if (buffer.At(x, y) == kPaper) continue;
+            ++changed;
+            EXPECT_TRUE(x >= span.x1 && x < span.x2)
+                << "pixel " << x << ", " << y << " outside [" << span.x1 << ", " << span.x2 << ")";
+        }
+    }
+    EXPECT_EQ(changed == 0, std::string(GetParam().name) == "nothing");
+}
+
+INSTANTIATE_TEST_SUITE_P(Drawings, WrittenSpansTest, testing::ValuesIn(kWrittenCases),
+                         [](const testing::TestParamInfo<WrittenCase>& info) { return std::string(info.param.name); });
+
+TEST(WrittenSpans, ToolsCarryOverToASurfaceOnAnotherBuffer) {
+    // A front end paints the field once and draws later frames from the
+    // tools it left: a surface given them draws as the first one would.
+    render::PixelBuffer first(24, 20, kPaper);
+    render::RasterSurface surface(first);
+    surface.SetPenColor(kPen);
+    surface.SetBrushColor(kBrush);
+    surface.SetPenStyle(render::PenStyle::Dot);
+    surface.MoveTo(2, 3);
+    surface.LineTo(9, 3);
+    render::PixelBuffer second = first;
+    render::RasterSurface carried(second, surface.tools());
+    for (render::RasterSurface* s : {&surface, &carried}) {
+        s->LineTo(20, 15);
+        s->Ellipse(4, 8, 14, 18);
+    }
+    EXPECT_EQ(first, second);
+}
+
 // --- Whole frames --------------------------------------------------------------------
 
 TEST(RasterizeFrame, OverwritesEveryPixelOfTheBuffer) {
