@@ -210,7 +210,8 @@ void TForm1::centreOnScreen() {
 }
 
 void TForm1::rysunek2() {
-    // The frame is drawn whole, then shown only where its pixels changed.
+    // The next frame, the same pixels as one drawn whole, shown only where
+    // its pixels changed.
     frame_.Draw(state_, decimalSeparator_, [this] {
         control_.BothStopped();
         Timer1->stop();
