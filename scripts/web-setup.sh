@@ -38,7 +38,7 @@ kolidar_web_build() {
     "$WEB_SITE_DIR/icons/"
   local font
   for font in liberation2/LiberationSans-Regular liberation2/LiberationSans-Bold liberation2/LiberationSerif-Regular \
-    liberation2/LiberationSerif-Italic liberation2/LiberationSerif-Bold dejavu/DejaVuSans-Bold; do
+    liberation2/LiberationSerif-Italic liberation2/LiberationSerif-Bold lato/Lato-Black; do
     cp "/usr/share/fonts/truetype/$font.ttf" "$WEB_SITE_DIR/fonts/"
   done
   # A new service-worker version for every change of the site's files.

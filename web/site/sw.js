@@ -6,7 +6,7 @@ const kFiles = [
   './', 'index.html', 'style.css', 'app.js', 'kolidar.js', 'kolidar.wasm', 'help_texts.json', 'banner.jpg',
   'manifest.webmanifest', 'icons/kolidar-48.png', 'icons/kolidar-256.png', 'icons/kolidar.svg',
   'fonts/LiberationSans-Regular.ttf', 'fonts/LiberationSans-Bold.ttf', 'fonts/LiberationSerif-Regular.ttf',
-  'fonts/LiberationSerif-Italic.ttf', 'fonts/LiberationSerif-Bold.ttf', 'fonts/DejaVuSans-Bold.ttf',
+  'fonts/LiberationSerif-Italic.ttf', 'fonts/LiberationSerif-Bold.ttf', 'fonts/Lato-Black.ttf',
 ];
 
 self.addEventListener('install', (event) => {
