@@ -337,8 +337,11 @@
     tickTimes: () => tickTimes.slice(),
   };
 
-  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-    navigator.serviceWorker.register('sw.js').catch(() => {});
-  }
-  boot();
+  // The service worker fetches every file of the site to keep it offline:
+  // only once the first frame is up, so that it does not compete with it.
+  boot().then(() => {
+    if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+      navigator.serviceWorker.register('sw.js').catch(() => {});
+    }
+  });
 })();
