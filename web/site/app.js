@@ -13,17 +13,6 @@
 
   const $ = (id) => document.getElementById(id);
 
-  // The first character of the locale's decimal sign, a full stop when the
-  // browser will not tell.
-  function localeDecimalSeparator() {
-    try {
-      const part = new Intl.NumberFormat(navigator.languages?.[0] ?? navigator.language)
-          .formatToParts(1.5).find((p) => p.type === 'decimal');
-      return part && part.value ? Array.from(part.value)[0] : '.';
-    } catch {
-      return '.';
-    }
-  }
 
   // Ticks every 30 ms on a fixed grid of the monotonic clock, so that the
   // small lateness of each timeout does not add up.  A tick that comes too
@@ -296,7 +285,8 @@
   }
 
   async function boot() {
-    separator = localeDecimalSeparator();
+    // Asked of the locale by the page's head (index.html).
+    separator = window.kolidarDecimalSeparator ?? '.';
     // Only the dialogs need the texts: the first frame does not wait for them.
     const helpTexts = fetch('help_texts.json').then((response) => response.json());
     performance.mark('kolidar-boot');
