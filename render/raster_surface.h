@@ -94,7 +94,8 @@ private:
     // One pixel of a 1-pixel line, widened to the pen's block.
     void PlotPen(int64_t x, int64_t y);
     void FillEllipse(int x1, int y1, int x2, int y2, Color color);
-    // Every pixel goes through these two.
+    // Every pixel but the text's goes through these two; TextOut hands
+    // written_ on to DrawText.
     void FillRow(int64_t y, int64_t x1, int64_t x2, Color color);
     void FillBox(int64_t x1, int64_t y1, int64_t x2, int64_t y2, Color color);
 
