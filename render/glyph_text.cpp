@@ -94,8 +94,9 @@ void DrawTextWith(const ReadoutAtlas& atlas, PixelBuffer& target, int x, int y, 
     for (int64_t row = std::max<int64_t>(y, 0); row < std::min<int64_t>(int64_t{y} + cell.height, target.height());
          ++row) {
         target.FillSpan(static_cast<int>(row), static_cast<int>(left), static_cast<int>(right), background);
-        if (written != nullptr)
+        if (written != nullptr) {
             written->Add(static_cast<int>(row), static_cast<int>(std::max<int64_t>(left, 0)), static_cast<int>(right));
+        }
     }
     Lay(atlas, utf8, [&](const AtlasGlyph& glyph, int pen) {
         for (int r = 0; r < glyph.height; ++r) {
@@ -106,8 +107,9 @@ void DrawTextWith(const ReadoutAtlas& atlas, PixelBuffer& target, int x, int y, 
                 const int64_t px = int64_t{x} + pen + glyph.left + c;
                 if ((bits >> (glyph.width - 1 - c) & 1U) != 0 && px >= 0 && px < target.width()) {
                     target.Set(static_cast<int>(px), static_cast<int>(py), color);
-                    if (written != nullptr)
+                    if (written != nullptr) {
                         written->Add(static_cast<int>(py), static_cast<int>(px), static_cast<int>(px) + 1);
+                    }
                 }
             }
         }
