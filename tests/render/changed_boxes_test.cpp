@@ -33,6 +33,7 @@ PixelBuffer Painted(const std::vector<Patch>& patches) {
 }
 
 TEST(ChangedBoxes, Table) {
+    constexpr int kGap = render::kJoinGap;
     const struct {
         const char* name;
         std::vector<Patch> changes;
@@ -45,6 +46,21 @@ TEST(ChangedBoxes, Table) {
         {"two pixels far apart in a row are two boxes",
          {{10, 5, 11, 6}, {60, 5, 61, 6}},
          {{10, 5, 11, 6}, {60, 5, 61, 6}}},
+        // The join's edges: kJoinGap - 1 unchanged pixels between two changes
+        // still make one box, kJoinGap make two; in one row and from one row
+        // to the next.
+        {"two pixels kJoinGap - 1 apart in a row are one box",
+         {{10, 5, 11, 6}, {11 + kGap - 1, 5, 12 + kGap - 1, 6}},
+         {{10, 5, 12 + kGap - 1, 6}}},
+        {"two pixels kJoinGap apart in a row are two boxes",
+         {{10, 5, 11, 6}, {11 + kGap, 5, 12 + kGap, 6}},
+         {{10, 5, 11, 6}, {11 + kGap, 5, 12 + kGap, 6}}},
+        {"a pixel kJoinGap - 1 right of one in the row above joins its box",
+         {{10, 5, 11, 6}, {11 + kGap - 1, 6, 12 + kGap - 1, 7}},
+         {{10, 5, 12 + kGap - 1, 7}}},
+        {"a pixel kJoinGap right of one in the row above starts a box of its own",
+         {{10, 5, 11, 6}, {11 + kGap, 6, 12 + kGap, 7}},
+         {{10, 5, 11, 6}, {11 + kGap, 6, 12 + kGap, 7}}},
         {"a ring's outline is one box",
          {{10, 10, 20, 11}, {10, 11, 11, 19}, {19, 11, 20, 19}, {10, 19, 20, 20}},
          {{10, 10, 20, 20}}},

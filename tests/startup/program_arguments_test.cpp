@@ -113,11 +113,33 @@ TEST_P(QtOptions, StartTheProgram) {
     EXPECT_FALSE(run.finished) << "ended with status " << run.status << ": " << run.err;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Program, QtOptions,
-    ::testing::Values(QtOptionsCase{"Platform", {"-platform", "offscreen"}}, QtOptionsCase{"Reverse", {"-reverse"}},
-                      QtOptionsCase{"PlatformAndStyle", {"--platform", "minimal", "-style=fusion"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+// Every option Qt takes with a value apart from it, once, so that a value is
+// never mistaken for an argument of the program's own.  The offscreen
+// platform has no use for the X11 ones; what counts is that the program lets
+// each through with its value.
+const QtOptionsCase kQtOptionsCases[] = {
+    {"Platform", {"-platform", "offscreen"}},
+    {"Reverse", {"-reverse"}},
+    {"PlatformAndStyle", {"--platform", "minimal", "-style=fusion"}},
+    {"PlatformPluginPath", {"-platformpluginpath", "/nonexistent/plugins"}},
+    {"PlatformTheme", {"-platformtheme", "nonexistent"}},
+    {"Plugin", {"-plugin", "nonexistent"}},
+    {"QWindowGeometry", {"-qwindowgeometry", "600x400+10+10"}},
+    {"QWindowIcon", {"-qwindowicon", "/nonexistent/icon.png"}},
+    {"QWindowTitle", {"-qwindowtitle", "Kolidar"}},
+    {"Session", {"-session", "kolidar-session"}},
+    {"StyleApart", {"-style", "fusion"}},
+    {"StyleSheet", {"-stylesheet", "/nonexistent/style.qss"}},
+    {"Display", {"-display", ":7493"}},
+    {"Geometry", {"-geometry", "600x400+10+10"}},
+    {"Title", {"-title", "Kolidar"}},
+    {"Icon", {"-icon", "/nonexistent/icon.png"}},
+    {"Name", {"-name", "kolidar"}},
+    {"Visual", {"-visual", "0x21"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Program, QtOptions, ::testing::ValuesIn(kQtOptionsCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A display that is named but cannot be opened: no X server at DISPLAY, no
 // compositor at WAYLAND_DISPLAY.  Qt alone would abort (status 134).

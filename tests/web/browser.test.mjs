@@ -116,6 +116,64 @@ describe('the page in Chromium', {skip: !haveChromium() && `no browser at ${chro
     }
   });
 
+  // The page's own clock, under a fake one that moves only when told: the
+  // ticks keep the 30 ms grid from Start, and a tick that comes late is
+  // followed by the next tick of the grid, with the missed ones dropped.
+  test('the clock keeps its 30 ms grid and drops the ticks it missed', async () => {
+    const faked = await browser.newContext({locale: 'en-US'});
+    try {
+      await faked.clock.install();
+      const page = await openPage(faked, server.address);
+      await faked.clock.pauseAt(await page.evaluate(() => Date.now()) + 1000);
+      // Moves the fake clock on, firing every timer that comes due.
+      const runFor = async (ms) => {
+        await faked.clock.runFor(ms);
+        return ms;
+      };
+
+      // Every tick of a run moves the picture: the frames after 0, 1, 2...
+      // on-time ticks tell how many ticks have come.
+      await menu(page, 'Start1');
+      const frames = [await canvasHash(page)];
+      while (frames.length < 8) {
+        await runFor(30);
+        frames.push(await canvasHash(page));
+      }
+      assert.equal(new Set(frames).size, frames.length, 'each tick shows a new frame');
+      const ticksSoFar = async () => {
+        const shown = frames.indexOf(await canvasHash(page));
+        assert.notEqual(shown, -1, 'a frame of the run');
+        return shown;
+      };
+
+      // The same run again, with the second tick 70 ms late: due at 60 ms, it
+      // comes at 130, as after a long stall of the page.
+      await menu(page, 'wyczysc1');
+      await menu(page, 'Start1');
+      assert.equal(await ticksSoFar(), 0);
+      // Milliseconds since Start.
+      let now = await runFor(30);
+      assert.equal(await ticksSoFar(), 1, 'the first tick comes 30 ms after Start');
+      // A jump fires a timer that came due on the way once, at its end.
+      await faked.clock.fastForward(100);
+      now += 100;
+      assert.equal(await ticksSoFar(), 2, 'the late tick comes, once');
+      // Then, millisecond by millisecond, when each further tick comes.
+      const cameAt = [];
+      for (let ticks = 2; now < 190;) {
+        now += await runFor(1);
+        const shown = await ticksSoFar();
+        if (shown !== ticks) cameAt.push([now, shown]);
+        ticks = shown;
+      }
+      // 90 and 120 were missed; 150 and 180 are on the grid.
+      assert.deepEqual(cameAt, [[150, 3], [180, 4]]);
+      assert.deepEqual(page.kolidarErrors, []);
+    } finally {
+      await faked.close();
+    }
+  });
+
   test('Start after Stop continues, Restart starts over, sliders only while idle', async () => {
     const page = await openPage(context, server.address, kManualClock);
     await menu(page, 'Start1');
