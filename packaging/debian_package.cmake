@@ -12,9 +12,10 @@ set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
-# The libraries come from dpkg-shlibdeps; the fonts are loaded at run time, so
-# nothing links against them and they must be named here.
+# The libraries come from dpkg-shlibdeps; the fonts and Qt's Wayland platform
+# plugin are loaded at run time, so nothing links against them and they must
+# be named here.  Without the plugin a Wayland desktop needs XWayland.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-lato, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-lato, fonts-liberation2, qt6-wayland")
 
 include(CPack)

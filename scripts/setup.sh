@@ -12,19 +12,31 @@ LOG_DIR="$BUILD_DIR/logs"
 # The machines are shared by several engineers building at once.
 KOLIDAR_JOBS="${KOLIDAR_JOBS:-2}"
 
-KOLIDAR_PACKAGES=(
+# The packages, in three sets that each script installs as it needs them.
+# Building and running the program (scripts/run):
+KOLIDAR_RUN_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
+  qt6-wayland  # the window on a Wayland desktop, without XWayland
+  fonts-dejavu-core fonts-liberation2
+  fonts-lato  # the black-weight face of the help dialogs' series heading
+)
+# ... the web page besides (scripts/web):
+KOLIDAR_WEB_PACKAGES=(
+  emscripten  # the web page's WebAssembly build
+  nodejs      # the web page's server and its tests
+)
+# ... and what only the tests, benchmarks and checks need (scripts/test):
+KOLIDAR_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # the golden frames of the picture are PNG files, read and written by the tests
   libpng-dev
-  fonts-dejavu-core fonts-liberation2
-  fonts-lato  # the black-weight face of the help dialogs' series heading
   xvfb xauth
   # the packaging checks: dpkg-shlibdeps, the validators, `file` and xwininfo
   dpkg-dev desktop-file-utils appstream file x11-utils
   openbox  # a window manager with title bars, for the window placement checks
   x11-apps  # xwd, to compare what the window shows
+  weston    # a headless Wayland compositor, for the run on Wayland
   # the correctly rounded reference for sin, cos and atan2 in the tests
   libmpfr-dev
   # a second processor: the core and renderer cross-built for 64-bit ARM
@@ -33,12 +45,11 @@ KOLIDAR_PACKAGES=(
   qemu-user
   # ... with GoogleTest built from its sources for ARM
   googletest
-  emscripten  # the web page's WebAssembly build
-  nodejs      # the web page's server and its tests
-  chromium    # the browser the web page's tests drive
+  chromium  # the browser the web page's tests drive
 )
 # Node 20 may come with an npm of its own, which Debian's npm would clash with.
-command -v npm >/dev/null 2>&1 || KOLIDAR_PACKAGES+=(npm)  # the web tests' playwright-core
+command -v npm >/dev/null 2>&1 || KOLIDAR_TEST_PACKAGES+=(npm)  # the web tests' playwright-core
+KOLIDAR_ALL_PACKAGES=("${KOLIDAR_RUN_PACKAGES[@]}" "${KOLIDAR_WEB_PACKAGES[@]}" "${KOLIDAR_TEST_PACKAGES[@]}")
 
 # A duration in seconds as "42 s" or "3 min 12 s".
 kolidar_duration() {
@@ -122,11 +133,11 @@ kolidar_as_root() {
   fi
 }
 
-# Installs the build's packages and any extra ones given, skipping those
-# already installed.
+# Installs the packages named that are missing, e.g.
+#   kolidar_install_missing "${KOLIDAR_RUN_PACKAGES[@]}" xdotool
 kolidar_install_missing() {
   local missing=() pkg
-  for pkg in "${KOLIDAR_PACKAGES[@]}" "$@"; do
+  for pkg in "$@"; do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -143,17 +154,37 @@ kolidar_install_missing() {
     "${apt[@]}" install --no-install-recommends "${missing[@]}"
 }
 
-# Configures BUILD_DIR on its first use (extra arguments go to cmake) and builds it.
-kolidar_build() {
+# The cmake options that leave the tests and benchmarks out of a new tree, so
+# that building the program needs none of their packages.
+KOLIDAR_PROGRAM_ONLY=(-DKOLIDAR_BUILD_TESTS=OFF -DKOLIDAR_BUILD_BENCH=OFF)
+
+# Configures BUILD_DIR, with extra arguments going to cmake: a new tree as a
+# release build, an existing one keeping its settings except those given.
+kolidar_configure() {
   local werror=OFF
   [ "${CI:-}" = "true" ] && werror=ON
+  if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
+    cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKOLIDAR_WERROR="$werror" "$@"
+  else
+    cmake "$BUILD_DIR" -DKOLIDAR_WERROR="$werror" "$@"
+  fi
+}
+
+# kolidar_build [--only TARGET] [CMAKE_ARGUMENT...]
+# Configures BUILD_DIR (see kolidar_configure) and builds all of it, or with
+# --only just TARGET and what it needs.  A tree that --only configures
+# first leaves the tests and benchmarks out; the scripts that want them turn
+# them on with their options, and --only never turns them off again.
+kolidar_build() {
+  local target=()
+  if [ "${1:-}" = "--only" ]; then
+    target=(--target "$2")
+    shift 2
+    [ -f "$BUILD_DIR/CMakeCache.txt" ] || set -- "${KOLIDAR_PROGRAM_ONLY[@]}" "$@"
+  fi
   local shown
   shown="$(kolidar_shown_path "$BUILD_DIR")"
-  if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
-    kolidar_phase "Configuring $shown/" "$LOG_DIR/configure.log" \
-      cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKOLIDAR_WERROR="$werror" "$@"
-  else
-    kolidar_phase "Configuring $shown/" "$LOG_DIR/configure.log" cmake "$BUILD_DIR" -DKOLIDAR_WERROR="$werror" "$@"
-  fi
-  kolidar_phase "Building in $shown/" "$LOG_DIR/build.log" cmake --build "$BUILD_DIR" --parallel "$KOLIDAR_JOBS"
+  kolidar_phase "Configuring $shown/" "$LOG_DIR/configure.log" kolidar_configure "$@"
+  kolidar_phase "Building in $shown/" "$LOG_DIR/build.log" \
+    cmake --build "$BUILD_DIR" --parallel "$KOLIDAR_JOBS" "${target[@]}"
 }

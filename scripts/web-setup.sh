@@ -8,27 +8,53 @@ WEB_DATA_DIR="$BUILD_DIR/web-data"
 # Debian's emscripten finds its node modules only here.
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 
+# The page is built in three steps; scripts/web and scripts/test show each
+# as one phase (kolidar_web_phases), scripts/bench runs them quietly.
 kolidar_web_build() {
-  # The native tools that export the desktop program's texts and references.
-  if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
-    local werror=OFF
-    [ "${CI:-}" = "true" ] && werror=ON
-    cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKOLIDAR_WERROR="$werror" >/dev/null
-  fi
+  kolidar_web_data
+  kolidar_web_wasm
+  kolidar_web_site
+}
+
+# The steps as phases.  Each runs in a shell of its own, where a failing
+# command ends it: inside kolidar_phase's "COMMAND || status=$?" a function
+# would run on past a failure.
+kolidar_web_phases() {
+  kolidar_phase "Building the page's texts and references in $(kolidar_shown_path "$BUILD_DIR")/" \
+    "$LOG_DIR/web-data.log" kolidar_web_step kolidar_web_data
+  kolidar_phase "Building the page's WebAssembly in $(kolidar_shown_path "$WEB_BUILD_DIR")/" \
+    "$LOG_DIR/web-build.log" kolidar_web_step kolidar_web_wasm
+  kolidar_phase "Putting the page together in $(kolidar_shown_path "$WEB_SITE_DIR")/" \
+    "$LOG_DIR/web-site.log" kolidar_web_step kolidar_web_site
+}
+
+kolidar_web_step() {
+  BUILD_DIR="$BUILD_DIR" WEB_BUILD_DIR="$WEB_BUILD_DIR" KOLIDAR_JOBS="$KOLIDAR_JOBS" \
+    bash -c 'source "$1/scripts/setup.sh"; source "$1/scripts/web-setup.sh"; "$2"' kolidar_web_step "$ROOT" "$1"
+}
+
+# The native tools that export the desktop program's texts and references.
+kolidar_web_data() {
+  # They need neither the tests nor the benchmarks.
+  [ -f "$BUILD_DIR/CMakeCache.txt" ] || kolidar_configure "${KOLIDAR_PROGRAM_ONLY[@]}" >/dev/null
   cmake --build "$BUILD_DIR" --parallel "$KOLIDAR_JOBS" --target export_help_texts make_references
   mkdir -p "$WEB_DATA_DIR"
   "$BUILD_DIR/web/export_help_texts" "$WEB_DATA_DIR/help_texts.json"
   if [ ! -f "$WEB_DATA_DIR/references.json" ] || [ "$BUILD_DIR/web/make_references" -nt "$WEB_DATA_DIR/references.json" ]; then
     "$BUILD_DIR/web/make_references" "$WEB_DATA_DIR/references.json"
   fi
+}
 
-  # The page's WebAssembly, with the toolchain of the "web" preset.
+# The page's WebAssembly, with the toolchain of the "web" preset.
+kolidar_web_wasm() {
   if [ ! -f "$WEB_BUILD_DIR/CMakeCache.txt" ]; then
     cmake --preset web -S "$ROOT" -B "$WEB_BUILD_DIR" >/dev/null
   fi
   cmake --build "$WEB_BUILD_DIR" --parallel "$KOLIDAR_JOBS" --target kolidar_web
+}
 
-  # The site: static files only, ready for any web server.
+# The site: static files only, ready for any web server.
+kolidar_web_site() {
   rm -rf "$WEB_SITE_DIR"
   mkdir -p "$WEB_SITE_DIR/fonts" "$WEB_SITE_DIR/icons"
   cp "$ROOT"/web/site/* "$WEB_SITE_DIR/"

@@ -1,7 +1,9 @@
 #include "ui/display_messages.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kolidar {
@@ -30,17 +32,23 @@ std::string WaylandDisplay(const DisplayEnvironment& environment) {
     return "the default Wayland display (WAYLAND_DISPLAY is not set)";
 }
 
+// A display Qt tried, and the platform plugin it tried it with.
+struct TriedDisplay {
+    std::string display;
+    std::string plugin;
+};
+
 // The displays Qt tried: those of the platforms chosen explicitly, tried in
 // their order; otherwise each display the environment names.
-std::vector<std::string> DisplaysTried(const DisplayEnvironment& environment, const CommandLine& commandLine) {
+std::vector<TriedDisplay> DisplaysTried(const DisplayEnvironment& environment, const CommandLine& commandLine) {
     const bool fromCommandLine = !commandLine.platform.empty();
     const std::string& platforms = fromCommandLine ? commandLine.platform : environment.qtPlatform;
-    std::vector<std::string> tried;
+    std::vector<TriedDisplay> tried;
     if (platforms.empty()) {
         if (!commandLine.display.empty() || !environment.display.empty()) {
-            tried.push_back(XDisplay(environment, commandLine));
+            tried.push_back({XDisplay(environment, commandLine), "xcb"});
         }
-        if (!environment.waylandDisplay.empty()) tried.push_back(WaylandDisplay(environment));
+        if (!environment.waylandDisplay.empty()) tried.push_back({WaylandDisplay(environment), "wayland"});
         return tried;
     }
     // "wayland;xcb" tries both; "xcb:option=value" passes options to one.
@@ -52,15 +60,24 @@ std::vector<std::string> DisplaysTried(const DisplayEnvironment& environment, co
         const std::string_view name = entry.substr(0, entry.find(':'));
         if (name.empty()) continue;
         if (name == "xcb") {
-            tried.push_back(XDisplay(environment, commandLine));
+            tried.push_back({XDisplay(environment, commandLine), std::string(name)});
         } else if (name.starts_with("wayland")) {
-            tried.push_back(WaylandDisplay(environment));
+            tried.push_back({WaylandDisplay(environment), std::string(name)});
         } else {
-            tried.push_back("the display platform " + Quoted(name) +
-                            (fromCommandLine ? " (-platform)" : " (QT_QPA_PLATFORM)"));
+            tried.push_back(
+                {"the display platform " + Quoted(name) + (fromCommandLine ? " (-platform)" : " (QT_QPA_PLATFORM)"),
+                 std::string(name)});
         }
     }
     return tried;
+}
+
+// What is missing when Qt could not find a platform's plugin: for Wayland
+// and X11, Debian's package that brings it.
+std::string MissingPluginClause(std::string_view plugin) {
+    if (plugin.starts_with("wayland")) return "Qt's Wayland platform plugin is not installed (package qt6-wayland)";
+    if (plugin == "xcb") return "Qt's X11 platform plugin is not installed (package qt6-qpa-plugins)";
+    return "Qt has no platform plugin " + Quoted(plugin);
 }
 
 }  // namespace
@@ -77,16 +94,36 @@ std::optional<std::string> NoDisplayMessage(const DisplayEnvironment& environmen
     return "kolidar: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)" + std::string(kClosing);
 }
 
-std::string UnopenedDisplayMessage(const DisplayEnvironment& environment, const CommandLine& commandLine) {
-    const std::vector<std::string> tried = DisplaysTried(environment, commandLine);
+std::string UnopenedDisplayMessage(const DisplayEnvironment& environment, const CommandLine& commandLine,
+                                   const std::vector<std::string>& missingPlugins) {
+    const std::vector<TriedDisplay> tried = DisplaysTried(environment, commandLine);
     std::string message = "kolidar: cannot open ";
     if (tried.empty()) {
         message += "any display";
     } else {
-        message += tried.front();
-        for (std::size_t i = 1; i < tried.size(); ++i) message += ", nor " + tried[i];
+        message += tried.front().display;
+        for (std::size_t i = 1; i < tried.size(); ++i) message += ", nor " + tried[i].display;
     }
+    // Qt also looks for the plugins of platforms it was not asked for; only
+    // those of the displays named matter here, each once.
+    std::vector<std::string> missing;
+    for (const TriedDisplay& display : tried) {
+        if (std::ranges::find(missingPlugins, display.plugin) == missingPlugins.end()) continue;
+        std::string clause = MissingPluginClause(display.plugin);
+        if (std::ranges::find(missing, clause) == missing.end()) missing.push_back(std::move(clause));
+    }
+    for (std::size_t i = 0; i < missing.size(); ++i) message += (i == 0 ? ": " : ", and ") + missing[i];
     return message + std::string(kClosing);
+}
+
+std::optional<std::string> MissingPlatformPlugin(std::string_view qtMessage) {
+    constexpr std::string_view kNotFound = "Could not find the Qt platform plugin \"";
+    const std::size_t at = qtMessage.find(kNotFound);
+    if (at == std::string_view::npos) return std::nullopt;
+    const std::string_view rest = qtMessage.substr(at + kNotFound.size());
+    const std::size_t end = rest.find('"');
+    if (end == std::string_view::npos || end == 0) return std::nullopt;
+    return std::string(rest.substr(0, end));
 }
 
 }  // namespace kolidar

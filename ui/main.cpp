@@ -30,7 +30,9 @@ struct HeldMessage {
 
 std::vector<HeldMessage> heldMessages;
 QtMessageHandler qtHandler = nullptr;
-std::string unopenedDisplayMessage;
+// What names the displays, for the message when none opens.
+kolidar::DisplayEnvironment startEnvironment;
+kolidar::CommandLine startCommandLine;
 
 void PassOn(const HeldMessage& message) {
     const QMessageLogContext context(message.file, message.line, message.function, message.category);
@@ -43,7 +45,16 @@ void PassOn(const HeldMessage& message) {
 
 void HoldStartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg && text.contains(QLatin1String("platform plugin"))) {
-        std::fputs(unopenedDisplayMessage.c_str(), stderr);
+        // Qt's warnings before tell a display that does not answer from a
+        // platform plugin that is not installed.
+        std::vector<std::string> missingPlugins;
+        for (const HeldMessage& held : heldMessages) {
+            if (auto plugin = kolidar::MissingPlatformPlugin(held.text.toStdString())) {
+                missingPlugins.push_back(std::move(*plugin));
+            }
+        }
+        const std::string message = kolidar::UnopenedDisplayMessage(startEnvironment, startCommandLine, missingPlugins);
+        std::fputs(message.c_str(), stderr);
         // The application is half built, and Qt would abort here: leave at
         // once, without running any destructor.
         std::_Exit(1);
@@ -73,12 +84,12 @@ int main(int argc, char** argv) {
         case kolidar::CommandLine::Action::Run: break;
     }
 
-    const auto environment = kolidar::DisplayEnvironment::OfThisProcess();
-    if (const auto message = kolidar::NoDisplayMessage(environment, commandLine)) {
+    startEnvironment = kolidar::DisplayEnvironment::OfThisProcess();
+    startCommandLine = commandLine;
+    if (const auto message = kolidar::NoDisplayMessage(startEnvironment, commandLine)) {
         std::fputs(message->c_str(), stderr);
         return 1;
     }
-    unopenedDisplayMessage = kolidar::UnopenedDisplayMessage(environment, commandLine);
 
     // A tick changes only a few thousand pixels.  Sent over the X socket they
     // cost less than a shared-memory image, whose every reuse waits for the

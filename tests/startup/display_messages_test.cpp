@@ -67,6 +67,65 @@ TEST(UnopenedDisplay, WithNothingTriedStillSaysWhatIsMissing) {
     EXPECT_EQ(message, "kolidar: cannot open any display; Kolidar 2D needs a graphical desktop.\n");
 }
 
+// Platform plugins that Qt could not find: named with their package when a
+// display tried needs them, and left out otherwise.
+struct MissingPluginCase {
+    const char* name;
+    DisplayEnvironment environment;
+    std::vector<std::string> missingPlugins;
+    std::string expected;
+};
+
+void PrintTo(const MissingPluginCase& c, std::ostream* out) { *out << c.name; }
+
+class MissingPlugin : public ::testing::TestWithParam<MissingPluginCase> {};
+
+TEST_P(MissingPlugin, IsNamedOnlyWhereADisplayTriedNeedsIt) {
+    const MissingPluginCase& c = GetParam();
+    EXPECT_EQ(UnopenedDisplayMessage(c.environment, {}, c.missingPlugins), c.expected);
+}
+
+// clang-format off
+const MissingPluginCase kMissingPlugins[] = {
+    {"WaylandChosen", {"", "wayland-0", "wayland"}, {"wayland"},
+     "kolidar: cannot open Wayland display \"wayland-0\" (WAYLAND_DISPLAY): Qt's Wayland platform plugin is not "
+     "installed (package qt6-wayland); Kolidar 2D needs a graphical desktop.\n"},
+    // Qt looks for both plugins; only the Wayland display was named.
+    {"WaylandOnlyDesktop", {"", "wayland-0", ""}, {"wayland", "xcb"},
+     "kolidar: cannot open Wayland display \"wayland-0\" (WAYLAND_DISPLAY): Qt's Wayland platform plugin is not "
+     "installed (package qt6-wayland); Kolidar 2D needs a graphical desktop.\n"},
+    {"XFoundWaylandNot", {":55", "wayland-0", ""}, {"wayland"},
+     "kolidar: cannot open X display \":55\" (DISPLAY), nor Wayland display \"wayland-0\" (WAYLAND_DISPLAY): "
+     "Qt's Wayland platform plugin is not installed (package qt6-wayland); Kolidar 2D needs a graphical desktop.\n"},
+    {"NeitherFound", {":55", "", "wayland-egl;xcb"}, {"wayland-egl", "xcb"},
+     "kolidar: cannot open the default Wayland display (WAYLAND_DISPLAY is not set), nor X display \":55\" "
+     "(DISPLAY): Qt's Wayland platform plugin is not installed (package qt6-wayland), and Qt's X11 platform "
+     "plugin is not installed (package qt6-qpa-plugins); Kolidar 2D needs a graphical desktop.\n"},
+    {"TwoWaylandPluginsOneClause", {"", "w", "wayland;wayland-egl"}, {"wayland", "wayland-egl"},
+     "kolidar: cannot open Wayland display \"w\" (WAYLAND_DISPLAY), nor Wayland display \"w\" (WAYLAND_DISPLAY): "
+     "Qt's Wayland platform plugin is not installed (package qt6-wayland); Kolidar 2D needs a graphical desktop.\n"},
+    {"UnknownPlatform", {"", "", "vnc2"}, {"vnc2"},
+     "kolidar: cannot open the display platform \"vnc2\" (QT_QPA_PLATFORM): Qt has no platform plugin \"vnc2\"; "
+     "Kolidar 2D needs a graphical desktop.\n"},
+    {"FoundButNotAnswering", {"", "wayland-0", "wayland"}, {},
+     "kolidar: cannot open Wayland display \"wayland-0\" (WAYLAND_DISPLAY); Kolidar 2D needs a graphical desktop.\n"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Starts, MissingPlugin, ::testing::ValuesIn(kMissingPlugins),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MissingPlatformPlugin, IsReadFromQtsNotFoundWarningOnly) {
+    EXPECT_EQ(MissingPlatformPlugin("Could not find the Qt platform plugin \"wayland\" in \"\""), "wayland");
+    EXPECT_EQ(MissingPlatformPlugin("Could not find the Qt platform plugin \"wayland-egl\" in \"/x\""), "wayland-egl");
+    // Found, but its display did not answer.
+    EXPECT_EQ(MissingPlatformPlugin("Could not load the Qt platform plugin \"xcb\" in \"\" even though it was found."),
+              std::nullopt);
+    EXPECT_EQ(MissingPlatformPlugin("Failed to create wl_display (No such file or directory)"), std::nullopt);
+    EXPECT_EQ(MissingPlatformPlugin("Could not find the Qt platform plugin \""), std::nullopt);
+    EXPECT_EQ(MissingPlatformPlugin("Could not find the Qt platform plugin \"\" in \"\""), std::nullopt);
+}
+
 TEST(NoDisplay, IsReportedOnlyWhenNothingNamesADisplayOrPlatform) {
     const auto message = NoDisplayMessage({}, {});
     ASSERT_TRUE(message.has_value());

@@ -1,5 +1,6 @@
 // The real program's answers to its command line and to displays it cannot
 // open: the exit status and exactly what it prints.
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -21,7 +22,8 @@ struct Outcome {
 
 // Starts the program without any display but the variables given (an
 // empty value removes the variable) and waits up to `waitMs` for it to end.
-Outcome RunProgram(const QStringList& arguments, const std::map<QString, QString>& variables = {}, int waitMs = 10000) {
+Outcome RunProgram(const QStringList& arguments, const std::map<QString, QString>& variables = {}, int waitMs = 10000,
+                   const QString& programPath = QStringLiteral(KOLIDAR_PROGRAM)) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         environment.remove(QString::fromLatin1(variable));
@@ -35,7 +37,7 @@ Outcome RunProgram(const QStringList& arguments, const std::map<QString, QString
     }
     QProcess program;
     program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(KOLIDAR_PROGRAM), arguments);
+    program.start(programPath, arguments);
     Outcome outcome;
     if (!program.waitForStarted()) return outcome;
     outcome.finished = program.waitForFinished(waitMs);
@@ -182,5 +184,28 @@ INSTANTIATE_TEST_SUITE_P(
                       UnreachableCase{
                           "XByOption", {"-platform", "xcb", "-display", kDeadX}, {}, "\":7493\" (-display)"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Qt's Wayland plugin not installed, as on a desktop without qt6-wayland:
+// a copy of the program whose qt.conf points Qt to an empty plugin folder.
+TEST(UnreachableDisplay, WithoutQtsWaylandPluginNamesThePackage) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString program = folder.filePath(QStringLiteral("kolidar"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KOLIDAR_PROGRAM), program));
+    QFile qtConf(folder.filePath(QStringLiteral("qt.conf")));
+    ASSERT_TRUE(qtConf.open(QIODevice::WriteOnly));
+    qtConf.write("[Paths]\nPlugins=" + folder.filePath(QStringLiteral("no-plugins")).toUtf8() + "\n");
+    qtConf.close();
+
+    const Outcome run = RunProgram({},
+                                   {{QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-0")},
+                                    {QStringLiteral("XDG_RUNTIME_DIR"), folder.path()}},
+                                   10000, program);
+    ASSERT_TRUE(run.finished) << "the program ran on";
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+              "kolidar: cannot open Wayland display \"wayland-0\" (WAYLAND_DISPLAY): Qt's Wayland platform plugin is "
+              "not installed (package qt6-wayland); Kolidar 2D needs a graphical desktop.\n");
+}
 
 }  // namespace
