@@ -13,9 +13,12 @@ const kStatusRunning = 'Aby zmienić parametry wybierz "Restart"';
 // Page Up/Down steps.  Written out here rather than read from the page, so
 // that a page whose slider went astray disagrees with the model.
 export const kSliders = {
-  suwakv1: {min: 2, max: 10, start: 6, line: 1, page: 2, changed: '_kolidar_speed_changed', label: '_kolidar_speed_label'},
-  suwakm1: {min: 1, max: 9, start: 5, line: 1, page: 2, changed: '_kolidar_mass_changed', label: '_kolidar_mass_label'},
-  suwakb: {min: 0, max: 199, start: 100, line: 2, page: 2, changed: '_kolidar_impact_changed', label: '_kolidar_impact_label'},
+  suwakv1: {min: 2, max: 10, start: 6, line: 1, page: 2, changed: '_kolidar_speed_changed',
+    label: '_kolidar_speed_label'},
+  suwakm1: {min: 1, max: 9, start: 5, line: 1, page: 2, changed: '_kolidar_mass_changed',
+    label: '_kolidar_mass_label'},
+  suwakb: {min: 0, max: 199, start: 100, line: 2, page: 2, changed: '_kolidar_impact_changed',
+    label: '_kolidar_impact_label'},
 };
 const kSliderNames = Object.keys(kSliders);
 const kSliderKeys = ['ArrowRight', 'ArrowLeft', 'ArrowUp', 'ArrowDown', 'PageUp', 'PageDown', 'Home', 'End'];
@@ -82,7 +85,8 @@ export function randomEvents(seed, userEvents) {
     [12, () => ({kind: 'click', id: oneOf(['Start1', 'Stop11', 'wyczysc1'])})],
   ];
   const inDialog = [
-    [40, ticks], [15, key('Escape')], [10, key('ArrowRight')], [15, key('Enter')], [20, () => ({kind: 'click', id: 'ok'})],
+    [40, ticks], [15, key('Escape')], [10, key('ArrowRight')], [15, key('Enter')],
+    [20, () => ({kind: 'click', id: 'ok'})],
   ];
 
   const events = [];
@@ -125,7 +129,7 @@ export function eventText(event) {
 }
 
 // The events as a short text, with repeats counted.
-export function describe(events) {
+export function describeEvents(events) {
   const parts = [];
   for (let i = 0; i < events.length;) {
     const text = eventText(events[i]);
@@ -344,16 +348,17 @@ export class PageModel {
     if (this.ended) return [];
     const core = this.core;
     const differences = [];
-    if (Boolean(core._kolidar_timer_on()) !== this.timerOn) differences.push('the core\'s timer differs from the model\'s');
-    if (Boolean(core._kolidar_sliders_enabled()) !== this.slidersEnabled) differences.push('the core\'s sliders differ from the model\'s');
-    if (core.UTF8ToString(core._kolidar_status()) !== this.status) differences.push('the core\'s status differs from the model\'s');
+    if (Boolean(core._kolidar_timer_on()) !== this.timerOn) differences.push('the core\'s timer differs');
+    if (Boolean(core._kolidar_sliders_enabled()) !== this.slidersEnabled) differences.push('the core\'s sliders differ');
+    if (core.UTF8ToString(core._kolidar_status()) !== this.status) differences.push('the core\'s status differs');
     return differences;
   }
 
   // What the page must show now, in the shape the page's look() returns.
   expected() {
     if (this.frameHash === null) {
-      this.frameHash = hashPixels(new Uint32Array(this.core.HEAPU8.buffer, this.core._kolidar_frame(), kFrameBytes / 4));
+      const pixels = new Uint32Array(this.core.HEAPU8.buffer, this.core._kolidar_frame(), kFrameBytes / 4);
+      this.frameHash = hashPixels(pixels);
     }
     return {
       timer: this.timerOn,

@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 
-import {PageModel, describe as describeEvents, eventText, isUserEvent, kSliders, randomEvents} from './random_use.mjs';
+import {PageModel, describeEvents, eventText, isUserEvent, kSliders, randomEvents} from './random_use.mjs';
 import {chromiumPath, haveChromium, launchChromium, loadCore, openPage, startServer} from './site.mjs';
 
 // Of the first forty seeds, one whose sequence ends many runs by themselves
@@ -17,7 +17,12 @@ const kSliderNames = Object.keys(kSliders);
 
 function seed() {
   const chosen = process.env.KOLIDAR_SEED;
-  return chosen ? Number(chosen) >>> 0 : kDefaultSeed;
+  if (!chosen) return kDefaultSeed;
+  // A mistyped seed would otherwise play sequence 0 and look like a pass.
+  if (!/^\d+$/.test(chosen) || Number(chosen) > 0xffffffff) {
+    throw new Error(`KOLIDAR_SEED=${chosen}: not a seed from 0 to 4294967295`);
+  }
+  return Number(chosen);
 }
 
 // What the page shows, read in one go; with `ticks`, once after each tick.
