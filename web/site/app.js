@@ -59,6 +59,7 @@
   const ticker = new Ticker(tick);
   const canvas = $('wykres1');
   const context = canvas.getContext('2d', {alpha: false});
+  const picture = new KolidarScaledPicture(kFrameWidth, kFrameHeight);
   const sliders = {
     suwakv1: {input: $('suwakv1'), label: $('opisv1'), changed: 'kolidar_speed_changed', text: 'kolidar_speed_label'},
     suwakm1: {input: $('suwakm1'), label: $('opism2'), changed: 'kolidar_mass_changed', text: 'kolidar_mass_label'},
@@ -72,8 +73,8 @@
   }
 
   function showFrame() {
-    const pixels = new Uint8ClampedArray(core.HEAPU8.buffer, core._kolidar_frame(), kFrameWidth * kFrameHeight * 4);
-    context.putImageData(new ImageData(pixels, kFrameWidth, kFrameHeight), 0, 0);
+    picture.draw(new Uint8Array(core.HEAPU8.buffer, core._kolidar_frame(), kFrameWidth * kFrameHeight * 4));
+    context.putImageData(picture.image, 0, 0);
   }
 
   // Timer, sliders and status line as the run control has them.
@@ -142,6 +143,81 @@
     input.after(ticks);
   }
 
+  // ---- Fitting the screen ----
+
+  // The window is shown at the largest zoom at which it fits the viewport
+  // both ways: on a phone it shrinks, on a projector it grows.  Its text stays
+  // text, sharp at any zoom; only the picture is pixels, and those must not
+  // get fewer than the frame's, so the zoom never goes below one device pixel
+  // per frame pixel, and where that does not fit the page scrolls.
+  let scale = 1;
+
+  const viewport = () => ({width: document.documentElement.clientWidth, height: document.documentElement.clientHeight});
+
+  function fitWindow() {
+    const form = $('Form1');
+    if (form.hidden) return;
+    const room = viewport();
+    // Borders keep at least one device pixel at any zoom, so the window is
+    // not quite in proportion to its zoom: each try is measured and the zoom
+    // brought down by what is left over, until the window fits.
+    let fits = scale;
+    for (let attempt = 0; attempt < 4; ++attempt) {
+      const box = form.getBoundingClientRect();
+      const wanted = fits * Math.min(room.width / box.width, room.height / box.height);
+      if (attempt > 0 && wanted >= fits) break;
+      fits = wanted;
+      document.documentElement.style.setProperty('--scale', String(fits));
+    }
+    scale = Math.max(fits, 1 / window.devicePixelRatio);
+    document.documentElement.style.setProperty('--scale', String(scale));
+    for (const dialog of document.querySelectorAll('dialog.help[open]')) fitDialog(dialog);
+    sizePicture();
+  }
+
+  // The canvas holds exactly the device pixels it covers, so that the browser
+  // copies them one to one.  The browser puts a box's edges on the nearest
+  // device pixels.  (ResizeObserver's device-pixel box would say so directly,
+  // but Chromium leaves the zoom out of it.)
+  function sizePicture() {
+    const ratio = window.devicePixelRatio;
+    const box = canvas.getBoundingClientRect();
+    const width = Math.round(box.right * ratio) - Math.round(box.left * ratio);
+    const height = Math.round(box.bottom * ratio) - Math.round(box.top * ratio);
+    if (width < 1 || height < 1) return;
+    if (!picture.resize(width, height, scale * ratio)) return;
+    canvas.width = width;
+    canvas.height = height;
+    if (core) showFrame();
+  }
+
+  // A screen change of pixel density (browser zoom, another monitor) does not
+  // always come with a resize.
+  function watchDensity() {
+    const query = matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`);
+    query.addEventListener('change', () => {
+      fitWindow();
+      watchDensity();
+    }, {once: true});
+  }
+
+  function setUpFitting() {
+    fitWindow();
+    window.addEventListener('resize', fitWindow);
+    watchDensity();
+  }
+
+  // A help dialog at the window's zoom, or smaller if it would not fit the
+  // screen, but not below 1: a dialog that does not fit at 1 scrolls inside.
+  function fitDialog(dialog) {
+    dialog.style.setProperty('--dialog-scale', '1');
+    const border = dialog.offsetWidth - dialog.clientWidth;
+    const room = viewport();
+    const fits = Math.min((room.width - 8) / (dialog.scrollWidth + border),
+        (room.height - 8) / (dialog.scrollHeight + border));
+    dialog.style.setProperty('--dialog-scale', String(Math.min(scale, Math.max(1, fits))));
+  }
+
   // ---- Help dialogs ----
 
   function fillHelpTexts() {
@@ -187,6 +263,7 @@
     if (dialog.open) return;
     if (id === 'form3') buildDescription();
     dialog.showModal();
+    fitDialog(dialog);
     dialog.querySelector('.ok').focus();
   }
 
@@ -249,6 +326,24 @@
     document.addEventListener('click', closeHelpMenu);
     $('Opisprogramu1').addEventListener('click', () => openDialog('form3'));
     $('Oprogramie1').addEventListener('click', () => openDialog('form2'));
+    setUpFullScreen();
+  }
+
+  // For a projector: the browser's full screen, and back.  Esc leaves it too,
+  // as the browser has it.  Where the browser offers no full screen for a
+  // page (iPhone), the command is not shown.
+  function setUpFullScreen() {
+    const command = $('Pelnyekran1');
+    if (!document.fullscreenEnabled) return;
+    command.hidden = false;
+    command.addEventListener('click', () => {
+      const asked = document.fullscreenElement ? document.exitFullscreen()
+          : document.documentElement.requestFullscreen({navigationUI: 'hide'});
+      asked.catch(() => {});
+    });
+    document.addEventListener('fullscreenchange', () => {
+      command.setAttribute('aria-checked', String(document.fullscreenElement !== null));
+    });
   }
 
   // ---- Start and end ----
@@ -280,6 +375,7 @@
   function runAgain() {
     $('ended').hidden = true;
     $('Form1').hidden = false;
+    fitWindow();
     startProgram();
     sliders.suwakv1.input.focus();
   }
@@ -290,6 +386,7 @@
     // Only the dialogs need the texts: the first frame does not wait for them.
     const helpTexts = fetch('help_texts.json').then((response) => response.json());
     performance.mark('kolidar-boot');
+    setUpFitting();
     core = await createKolidar();
     performance.mark('kolidar-core-ready');
     for (const slider of Object.values(sliders)) {
