@@ -152,43 +152,101 @@
   // per frame pixel, and where that does not fit the page scrolls.
   let scale = 1;
 
-  const viewport = () => ({width: document.documentElement.clientWidth, height: document.documentElement.clientHeight});
+  const viewportSize = () => ({width: document.documentElement.clientWidth, height: document.documentElement.clientHeight});
 
   function fitWindow() {
     const form = $('Form1');
     if (form.hidden) return;
-    const room = viewport();
-    // Borders keep at least one device pixel at any zoom, so the window is
-    // not quite in proportion to its zoom: each try is measured and the zoom
-    // brought down by what is left over, until the window fits.
-    let fits = scale;
+    const viewport = viewportSize();
+    // Borders and rules are whole device pixels at any zoom, so the window
+    // is not quite in proportion to its zoom: each try is measured and the
+    // zoom corrected by what is left over or missing.  The largest zoom
+    // measured to fit is kept.
+    let trying = scale;
+    let fits = 0;
     for (let attempt = 0; attempt < 4; ++attempt) {
       const box = form.getBoundingClientRect();
-      const wanted = fits * Math.min(room.width / box.width, room.height / box.height);
-      if (attempt > 0 && wanted >= fits) break;
-      fits = wanted;
-      document.documentElement.style.setProperty('--scale', String(fits));
+      const room = Math.min(viewport.width / box.width, viewport.height / box.height);
+      if (room >= 1) fits = Math.max(fits, trying);
+      const next = trying * room;
+      if (Math.abs(next - trying) < 1e-9) break;
+      trying = next;
+      document.documentElement.style.setProperty('--scale', String(trying));
     }
+    if (fits === 0) fits = trying;
     scale = Math.max(fits, 1 / window.devicePixelRatio);
     document.documentElement.style.setProperty('--scale', String(scale));
     for (const dialog of document.querySelectorAll('dialog.help[open]')) fitDialog(dialog);
     sizePicture();
   }
 
-  // The canvas holds exactly the device pixels it covers, so that the browser
-  // copies them one to one.  The browser puts a box's edges on the nearest
-  // device pixels.  (ResizeObserver's device-pixel box would say so directly,
-  // but Chromium leaves the zoom out of it.)
+  // The picture's pixels must reach the screen one to one: a box a fraction
+  // of a pixel larger or smaller, or off the grid of device pixels, the
+  // browser resamples, blending colours.  The canvas holds the picture's
+  // device pixels, width x height, and is placed so that it covers exactly
+  // those device pixels.
   function sizePicture() {
-    const ratio = window.devicePixelRatio;
-    const box = canvas.getBoundingClientRect();
-    const width = Math.round(box.right * ratio) - Math.round(box.left * ratio);
-    const height = Math.round(box.bottom * ratio) - Math.round(box.top * ratio);
-    if (width < 1 || height < 1) return;
-    if (!picture.resize(width, height, scale * ratio)) return;
+    const ratio = scale * window.devicePixelRatio;
+    const width = Math.round(kFrameWidth * ratio);
+    const height = Math.round(kFrameHeight * ratio);
+    placePicture(width, height);
+    if (!picture.resize(width, height, ratio)) return;
     canvas.width = width;
     canvas.height = height;
     if (core) showFrame();
+  }
+
+  // The step, in CSS pixels, of the points that are whole CSS pixels and
+  // whole device pixels alike: 1 at a density of 1, 2 or 3, 4 at 1.25, 8 at
+  // 2.625.
+  function commonGrid(density) {
+    for (let step = 1; step <= 64; ++step) {
+      if (Math.abs(step * density - Math.round(step * density)) < 1e-3) return step;
+    }
+    return 1;
+  }
+
+  // Browsers put a box's edges on whole pixels before they draw it, some on
+  // device pixels and some (Chromium emulating a density) on CSS pixels, so
+  // the canvas's box is put where both are whole, at the nearest point of
+  // their common grid and a whole number of grid steps in size.  A transform,
+  // which is not rounded, then moves and scales it onto the picture's device
+  // pixels at its place in the window.
+  function placePicture(width, height) {
+    const density = window.devicePixelRatio;
+    const grid = commonGrid(density);
+    const style = canvas.style;
+    const boxWidth = grid * Math.ceil(width / density / grid);
+    const boxHeight = grid * Math.ceil(height / density / grid);
+    style.transform = '';
+    style.setProperty('--shift-x', '0px');
+    style.setProperty('--shift-y', '0px');
+    // Lengths inside the window are its own pixels, which its zoom makes CSS pixels.
+    style.width = `${boxWidth / scale}px`;
+    style.height = `${boxHeight / scale}px`;
+    const place = canvas.getBoundingClientRect();
+    const left = Math.round(place.left * density);
+    const top = Math.round(place.top * density);
+    // The layout keeps positions to a fraction of a pixel; a second try
+    // takes up what the first left over.
+    let shiftX = 0;
+    let shiftY = 0;
+    let box = place;
+    for (let attempt = 0; attempt < 3; ++attempt) {
+      const offGrid = (edge, scroll) => grid * Math.round((edge + scroll) / grid) - (edge + scroll);
+      const dx = offGrid(box.left, window.scrollX);
+      const dy = offGrid(box.top, window.scrollY);
+      if (Math.abs(dx) < 1e-4 && Math.abs(dy) < 1e-4) break;
+      shiftX += dx / scale;
+      shiftY += dy / scale;
+      style.setProperty('--shift-x', `${shiftX}px`);
+      style.setProperty('--shift-y', `${shiftY}px`);
+      box = canvas.getBoundingClientRect();
+    }
+    const moveX = (left - Math.round(box.left * density)) / density / scale;
+    const moveY = (top - Math.round(box.top * density)) / density / scale;
+    style.transform = `translate(${moveX}px, ${moveY}px) ` +
+        `scale(${width / (boxWidth * density)}, ${height / (boxHeight * density)})`;
   }
 
   // A screen change of pixel density (browser zoom, another monitor) does not
@@ -212,7 +270,7 @@
   function fitDialog(dialog) {
     dialog.style.setProperty('--dialog-scale', '1');
     const border = dialog.offsetWidth - dialog.clientWidth;
-    const room = viewport();
+    const room = viewportSize();
     const fits = Math.min((room.width - 8) / (dialog.scrollWidth + border),
         (room.height - 8) / (dialog.scrollHeight + border));
     dialog.style.setProperty('--dialog-scale', String(Math.min(scale, Math.max(1, fits))));
