@@ -38,7 +38,7 @@
       if (!shows(deviceWidth, this.frameWidth, ratio) || !shows(deviceHeight, this.frameHeight, ratio)) {
         ratio = Math.min(deviceWidth / this.frameWidth, deviceHeight / this.frameHeight);
       }
-      if (this.image && deviceWidth === this.width && deviceHeight === this.height && ratio === this.ratio) {
+      if (this.pixels && deviceWidth === this.width && deviceHeight === this.height && ratio === this.ratio) {
         return false;
       }
       this.width = deviceWidth;
