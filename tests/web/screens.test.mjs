@@ -164,7 +164,25 @@ describe('the page on every screen', {skip: !haveChromium() && `no browser at ${
     }
   });
 
-  // The default run late on: both dotted paths are long, with a corner each.
+  test('a screen too small for one device pixel per frame pixel scrolls', async (t) => {
+    const kRows = [
+      // screen, the scale that keeps one device pixel per frame pixel
+      [{viewport: {width: 500, height: 350}}, 1],
+      [{viewport: {width: 200, height: 300}, deviceScaleFactor: 2}, 0.5],
+    ];
+    for (const [screen, scale] of kRows) {
+      await t.test(`${screen.viewport.width} x ${screen.viewport.height} at ${screen.deviceScaleFactor ?? 1}`, async () => {
+        const page = await openOn(screen);
+        const shown = await layout(page);
+        assert.equal(shown.scale, scale);
+        assert.deepEqual(shown.canvas.pixels, [kFrameWidth, kFrameHeight]);
+        assert.ok(shown.scroll.width > shown.viewport.width, 'the page scrolls sideways to the rest');
+        await page.closeAll();
+      });
+    }
+  });
+
+
   const kTicks = 150;
   let frame;
   before(async () => {
