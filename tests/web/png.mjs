@@ -28,7 +28,9 @@ export function decodePng(file) {
       height = body.readUInt32BE(4);
       const [depth, colour, , , interlace] = body.subarray(8, 13);
       channels = {2: 3, 6: 4}[colour];
-      if (depth !== 8 || !channels || interlace !== 0) throw new Error(`a PNG of a kind not read here (${depth}, ${colour}, ${interlace})`);
+      if (depth !== 8 || !channels || interlace !== 0) {
+        throw new Error(`a PNG of a kind not read here (${depth}, ${colour}, ${interlace})`);
+      }
     } else if (type === 'IDAT') {
       compressed.push(body);
     }

@@ -182,7 +182,7 @@ describe('the page on every screen', {skip: !haveChromium() && `no browser at ${
     }
   });
 
-
+  // The default run late on: both dotted paths are long, with a corner each.
   const kTicks = 150;
   let frame;
   before(async () => {
@@ -191,7 +191,7 @@ describe('the page on every screen', {skip: !haveChromium() && `no browser at ${
     frame = {pixels, colours: new Set(pixels), pieces: piecesByColour(pixels, kFrameWidth, kFrameHeight)};
   });
 
-  async function runToTheEnd(page) {
+  async function runUntilLate(page) {
     await page.click('#Start1');
     await page.evaluate((n) => window.kolidarTest.advance(n), kTicks);
   }
@@ -250,7 +250,7 @@ describe('the page on every screen', {skip: !haveChromium() && `no browser at ${
     for (const [name, screen] of kScreens) {
       await t.test(name, async () => {
         const page = await openOn(screen, kManualClock);
-        await runToTheEnd(page);
+        await runUntilLate(page);
         await assertSharp(page);
         await page.closeAll();
       });
@@ -361,7 +361,7 @@ describe('the page on every screen', {skip: !haveChromium() && `no browser at ${
     for (const [name, screen, change] of kRows) {
       await t.test(name, async () => {
         const page = await openOn(screen, kManualClock);
-        await runToTheEnd(page);
+        await runUntilLate(page);
         const before = await scaleOf(page);
         const zoomed = change.density !== (screen.deviceScaleFactor ?? 1);
         if (zoomed) {

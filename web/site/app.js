@@ -152,7 +152,8 @@
   // per frame pixel, and where that does not fit the page scrolls.
   let scale = 1;
 
-  const viewportSize = () => ({width: document.documentElement.clientWidth, height: document.documentElement.clientHeight});
+  const viewportSize = () =>
+    ({width: document.documentElement.clientWidth, height: document.documentElement.clientHeight});
 
   function fitWindow() {
     const form = $('Form1');
