@@ -19,8 +19,9 @@ describe('the page in Chromium', {skip: !haveChromium() && `no browser at ${chro
   before(async () => {
     server = await startServer();
     browser = await launchChromium();
-    // The references are drawn with a full stop.
-    context = await browser.newContext({locale: 'en-US'});
+    // The references are drawn with a full stop.  A viewport the window's
+    // size shows it at scale 1, where the canvas holds the frame itself.
+    context = await browser.newContext({locale: 'en-US', viewport: {width: 580, height: 406}});
   });
   after(async () => {
     await browser?.close();
