@@ -34,6 +34,8 @@ KOLIDAR_PACKAGES=(
   # ... with GoogleTest built from its sources for ARM
   googletest
   emscripten  # the web page's WebAssembly build
+  # the page's fonts cut to its characters as WOFF2, and its files precompressed
+  python3-fonttools python3-brotli
   nodejs      # the web page's server and its tests
   chromium    # the browser the web page's tests drive
 )
