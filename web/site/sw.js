@@ -16,9 +16,21 @@ const kFiles = [
 const kCyrillicFonts = kFaces.map((face) => `fonts/${face}-cyrillic.woff2`);
 const readsCyrillic = () => (self.navigator.languages ?? [self.navigator.language]).some((l) => /^uk\b/i.test(l));
 
+// The browser answers from the store by itself, without starting this
+// worker, which made a later visit's first frame wait for the worker's
+// start-up.  A file the store lacks goes to the network then.  The Cyrillic
+// halves still come through the worker, which keeps them once fetched.
+const kRoutes = [
+  {condition: {urlPattern: {pathname: '*-cyrillic.woff2'}}, source: 'fetch-event'},
+  {condition: {requestMethod: 'GET'}, source: 'cache'},
+];
+
 self.addEventListener('install', (event) => {
   const files = readsCyrillic() ? [...kFiles, ...kCyrillicFonts] : kFiles;
-  event.waitUntil(caches.open(kCache).then((cache) => cache.addAll(files)).then(() => self.skipWaiting()));
+  // Browsers without static routes run the fetch handler below for everything.
+  const routes = event.addRoutes ? event.addRoutes(kRoutes).catch(() => {}) : Promise.resolve();
+  event.waitUntil(Promise.all([routes, caches.open(kCache).then((cache) => cache.addAll(files))])
+      .then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {
