@@ -23,10 +23,13 @@ const kTypes = {
 };
 // Fonts and pictures are compressed already.
 const kCompressible = new Set(['.html', '.js', '.css', '.json', '.webmanifest', '.wasm', '.svg']);
-// In the order the server prefers them: Brotli is the smaller.
+// In the order the server prefers them: Brotli is the smaller.  Compressing
+// on the way takes middling levels: Brotli's best takes a good part of a
+// second for the module, longer than it saves on any network; the build's
+// precompressed files have the best.
 const kEncodings = [
-  {name: 'br', suffix: '.br', compressor: () => createBrotliCompress({params: {[constants.BROTLI_PARAM_QUALITY]: 11}})},
-  {name: 'gzip', suffix: '.gz', compressor: () => createGzip({level: 9})},
+  {name: 'br', suffix: '.br', compressor: () => createBrotliCompress({params: {[constants.BROTLI_PARAM_QUALITY]: 5}})},
+  {name: 'gzip', suffix: '.gz', compressor: () => createGzip({level: 6})},
 ];
 
 // The encodings the request accepts, by name; "q=0" refuses one.
