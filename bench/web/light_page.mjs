@@ -107,7 +107,7 @@ async function visitTwice(browser, address) {
 
 // The page and the floor page, in turns in one browser, so that both see the
 // same machine load.
-export async function firstFrames(server, rounds) {
+export async function firstFramesBesideFloor(server, rounds) {
   const folder = mkdtempSync(path.join(tmpdir(), 'kolidar-floor-'));
   writeFileSync(path.join(folder, 'index.html'), kFloorPage);
   const floorServer = await startServer(folder);

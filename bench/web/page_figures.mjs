@@ -9,7 +9,7 @@ import path from 'node:path';
 import {gzipSync} from 'node:zlib';
 
 import {chromiumPath, haveChromium, launchChromium, openPage, siteDir, startServer} from '../../tests/web/site.mjs';
-import {firstFrames, firstVisitBytes, lighthouseScores} from './light_page.mjs';
+import {firstFramesBesideFloor, firstVisitBytes, lighthouseScores} from './light_page.mjs';
 
 const kSeconds = Number(process.env.KOLIDAR_CPU_SECONDS ?? 10);
 // Rounds of the first-frame comparison and Lighthouse runs: the machines are
@@ -101,7 +101,7 @@ async function main() {
     console.log(`first frame after navigation: median ${median(firstFrames).toFixed(0)} ms of ${firstFrames.map((t) => t.toFixed(0)).join(', ')} (target 200 ms)`);
 
     console.log(`first visit transfers: ${kb(await firstVisitBytes(server))} in all, service worker included (target 150 KB)`);
-    const shown = await firstFrames(server, kFirstFrameRounds);
+    const shown = await firstFramesBesideFloor(server, kFirstFrameRounds);
     for (const visit of ['cold', 'warm']) {
       const {page, floor, all} = shown[visit];
       console.log(`first frame shown, ${visit}: page ${page.toFixed(0)} ms (of ${all.map((t) => t.toFixed(0)).join(', ')}), ` +
