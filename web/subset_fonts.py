@@ -57,7 +57,9 @@ def main():
     options.hinting = False
     # Kerning and the standard ligatures, as the browser applies by default.
     options.layout_features = ["kern", "liga", "clig", "calt", "ccmp", "locl", "mark", "mkmk", "rlig"]
-    options.name_IDs = [0, 1, 2, 3, 4, 5, 6]  # copyright, names, version: the licences ask to keep them
+    # Copyright, names and version, and the licence and its address: the
+    # Open Font License asks that every copy carry them.
+    options.name_IDs = [0, 1, 2, 3, 4, 5, 6, 13, 14]
     out.mkdir(parents=True, exist_ok=True)
     codes = set(map(ord, characters))
     halves = {
