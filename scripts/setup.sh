@@ -25,6 +25,8 @@ KOLIDAR_RUN_PACKAGES=(
 KOLIDAR_WEB_PACKAGES=(
   emscripten  # the web page's WebAssembly build
   nodejs      # the web page's server and its tests
+  # the page's fonts cut to its characters as WOFF2, and its files precompressed
+  python3-fonttools python3-brotli
 )
 # ... and what only the tests, benchmarks and checks need (scripts/test):
 KOLIDAR_TEST_PACKAGES=(

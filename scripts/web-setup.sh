@@ -62,13 +62,18 @@ kolidar_web_site() {
   cp "$ROOT/ui/resources/banner.jpg" "$WEB_SITE_DIR/"
   cp "$ROOT"/ui/resources/kolidar-48.png "$ROOT"/ui/resources/kolidar-256.png "$ROOT"/ui/resources/kolidar.svg \
     "$WEB_SITE_DIR/icons/"
-  local font
-  for font in liberation2/LiberationSans-Regular liberation2/LiberationSans-Bold liberation2/LiberationSerif-Regular \
-    liberation2/LiberationSerif-Italic liberation2/LiberationSerif-Bold lato/Lato-Black; do
-    cp "/usr/share/fonts/truetype/$font.ttf" "$WEB_SITE_DIR/fonts/"
-  done
+  # The fonts cut down to the characters the page shows, as WOFF2.  Debian's
+  # python3 has the fontTools and Brotli packages, whichever python3 is first
+  # on the PATH.
+  local fonts=/usr/share/fonts/truetype
+  /usr/bin/python3 "$ROOT/web/subset_fonts.py" "$WEB_SITE_DIR" "$WEB_SITE_DIR/fonts" \
+    $fonts/liberation2/LiberationSans-Regular.ttf $fonts/liberation2/LiberationSans-Bold.ttf \
+    $fonts/liberation2/LiberationSerif-Regular.ttf $fonts/liberation2/LiberationSerif-Italic.ttf \
+    $fonts/liberation2/LiberationSerif-Bold.ttf $fonts/lato/Lato-Black.ttf
   # A new service-worker version for every change of the site's files.
   local version
   version="$(cd "$WEB_SITE_DIR" && find . -type f ! -name sw.js -print0 | sort -z | xargs -0 cat | sha256sum | cut -c1-16)"
   sed -i "s/@VERSION@/$version/" "$WEB_SITE_DIR/sw.js"
+  # .br and .gz beside each text file, for servers that send them as they are.
+  /usr/bin/python3 "$ROOT/web/compress_site.py" "$WEB_SITE_DIR"
 }

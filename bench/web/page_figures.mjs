@@ -1,14 +1,21 @@
-// Figures of the web page, in headless Chromium: download size, time to the
-// first frame, time per tick, and the CPU the page's renderer uses while
-// animating, next to a page that only animates two rings on a canvas.
+// Figures of the web page, in headless Chromium: download size, the bytes a
+// first visit transfers, time to the first frame (also next to a page that
+// only fills a canvas rectangle, cold and warm), Lighthouse's mobile
+// performance score, time per tick, and the CPU the page's renderer uses
+// while animating, next to a page that only animates two rings on a canvas.
 // Run by scripts/bench after scripts/web --build-only.
 import {readFileSync, readdirSync} from 'node:fs';
 import path from 'node:path';
 import {gzipSync} from 'node:zlib';
 
 import {chromiumPath, haveChromium, launchChromium, openPage, siteDir, startServer} from '../../tests/web/site.mjs';
+import {firstFramesBesideFloor, firstVisitBytes, lighthouseScores} from './light_page.mjs';
 
 const kSeconds = Number(process.env.KOLIDAR_CPU_SECONDS ?? 10);
+// Rounds of the first-frame comparison and Lighthouse runs: the machines are
+// shared, and the medians of several steady the figures.
+const kFirstFrameRounds = Number(process.env.KOLIDAR_FIRST_FRAME_ROUNDS ?? 9);
+const kLighthouseRuns = Number(process.env.KOLIDAR_LIGHTHOUSE_RUNS ?? 3);
 const kClockTicks = 100;  // USER_HZ of /proc/<pid>/stat
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -92,6 +99,19 @@ async function main() {
       await browser.close();
     }
     console.log(`first frame after navigation: median ${median(firstFrames).toFixed(0)} ms of ${firstFrames.map((t) => t.toFixed(0)).join(', ')} (target 200 ms)`);
+
+    console.log(`first visit transfers: ${kb(await firstVisitBytes(server))} in all, service worker included (target 150 KB)`);
+    const shown = await firstFramesBesideFloor(server, kFirstFrameRounds);
+    for (const visit of ['cold', 'warm']) {
+      const {page, floor, all} = shown[visit];
+      console.log(`first frame shown, ${visit}: page ${page.toFixed(0)} ms (of ${all.map((t) => t.toFixed(0)).join(', ')}), ` +
+          `canvas-only floor ${floor.toFixed(0)} ms, ratio ${(page / floor).toFixed(2)} (target 1.5)`);
+    }
+    const scores = await lighthouseScores(server, kLighthouseRuns);
+    const scored = scores.map((s) => s.score);
+    console.log(`Lighthouse mobile performance: median ${median(scored)} of ${scored.join(', ')} ` +
+        `(first contentful paint ${median(scores.map((s) => s.fcp)).toFixed(0)} ms, ` +
+        `largest ${median(scores.map((s) => s.lcp)).toFixed(0)} ms) (target 95)`);
 
     const browser = await launchChromium();
     const page = await openPage(await browser.newContext(), server.address);

@@ -281,6 +281,31 @@ describe('the page in Chromium', {skip: !haveChromium() && `no browser at ${chro
     await page.close();
   });
 
+  test('the page loads compressed, and a font\'s Cyrillic half only for Cyrillic text', async () => {
+    const page = await context.newPage();
+    const fetched = new Map();
+    page.on('response', async (response) => {
+      fetched.set(new URL(response.url()).pathname, await response.allHeaders());
+    });
+    await page.goto(server.address);
+    await page.waitForSelector('html[data-ready="true"]');
+    await page.evaluate(() => document.fonts.ready);
+    assert.equal(fetched.get('/kolidar.wasm')['content-encoding'], 'br');
+    assert.equal(fetched.get('/app.js')['content-encoding'], 'br');
+    assert.ok(fetched.has('/fonts/LiberationSans-Regular-latin.woff2'));
+    assert.deepEqual([...fetched.keys()].filter((name) => name.includes('-cyrillic')), []);
+    // Ukrainian in the page's face: its Cyrillic half comes, and draws it.
+    const loaded = await page.evaluate(async () => {
+      const faces = await document.fonts.load('11px "Kolidar Sans"', 'Ґанокїжака');
+      return faces.map((face) => [face.unicodeRange, face.status]);
+    });
+    assert.deepEqual(loaded, [['U+400-4FF', 'loaded']]);
+    assert.equal(await page.evaluate(() => performance.getEntriesByType('resource')
+        .filter((e) => e.name.includes('-cyrillic')).map((e) => new URL(e.name).pathname).join()),
+    '/fonts/LiberationSans-Regular-cyrillic.woff2');
+    await page.close();
+  });
+
   test('after a first visit the page starts without a network', async () => {
     // A server of its own, which goes away for good after the first visit.
     const ownServer = await startServer();

@@ -27,9 +27,9 @@ export async function loadCore() {
   return createKolidar({wasmBinary: readFileSync(path.join(siteDir, 'kolidar.wasm'))});
 }
 
-// scripts/web's server on a free port of 127.0.0.1.
-export async function startServer() {
-  const server = spawn(process.execPath, [path.join(root, 'web/serve.mjs'), siteDir, '0'], {stdio: ['ignore', 'pipe', 'inherit']});
+// scripts/web's server on a free port of 127.0.0.1, serving the site or another folder.
+export async function startServer(dir = siteDir) {
+  const server = spawn(process.execPath, [path.join(root, 'web/serve.mjs'), dir, '0'], {stdio: ['ignore', 'pipe', 'inherit']});
   const address = await new Promise((resolve, reject) => {
     server.stdout.once('data', (chunk) => resolve(String(chunk).trim()));
     server.once('exit', (code) => reject(new Error(`the server ended with ${code}`)));

@@ -445,8 +445,19 @@
     // Only the dialogs need the texts: the first frame does not wait for them.
     const helpTexts = fetch('help_texts.json').then((response) => response.json());
     performance.mark('kolidar-boot');
+<<<<<<< HEAD
     setUpFitting();
     core = await createKolidar();
+=======
+    core = await createKolidar({
+      // The module the page's head began compiling (index.html).
+      instantiateWasm(imports, receive) {
+        window.kolidarModule.then((module) => WebAssembly.instantiate(module, imports)
+            .then((instance) => receive(instance, module)));
+        return {};
+      },
+    });
+>>>>>>> lightpage
     performance.mark('kolidar-core-ready');
     for (const slider of Object.values(sliders)) {
       drawTicks(slider.input);

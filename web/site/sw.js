@@ -2,15 +2,35 @@
 // the first visit, and every later request is answered from that store.
 // A new build comes with a new version name, which replaces the old store.
 const kCache = 'kolidar-@VERSION@';
+const kFaces = [
+  'LiberationSans-Regular', 'LiberationSans-Bold', 'LiberationSerif-Regular', 'LiberationSerif-Italic',
+  'LiberationSerif-Bold', 'Lato-Black',
+];
 const kFiles = [
   './', 'index.html', 'style.css', 'app.js', 'scaled_picture.js', 'kolidar.js', 'kolidar.wasm', 'help_texts.json', 'banner.jpg',
   'manifest.webmanifest', 'icons/kolidar-48.png', 'icons/kolidar-256.png', 'icons/kolidar.svg',
-  'fonts/LiberationSans-Regular.ttf', 'fonts/LiberationSans-Bold.ttf', 'fonts/LiberationSerif-Regular.ttf',
-  'fonts/LiberationSerif-Italic.ttf', 'fonts/LiberationSerif-Bold.ttf', 'fonts/Lato-Black.ttf',
+  ...kFaces.map((face) => `fonts/${face}-latin.woff2`),
+];
+// The Cyrillic halves of the fonts are stored ahead only for those who read
+// Ukrainian; anyone else gets them kept once the page has needed them.
+const kCyrillicFonts = kFaces.map((face) => `fonts/${face}-cyrillic.woff2`);
+const readsCyrillic = () => (self.navigator.languages ?? [self.navigator.language]).some((l) => /^uk\b/i.test(l));
+
+// The browser answers from the store by itself, without starting this
+// worker, which made a later visit's first frame wait for the worker's
+// start-up.  A file the store lacks goes to the network then.  The Cyrillic
+// halves still come through the worker, which keeps them once fetched.
+const kRoutes = [
+  {condition: {urlPattern: {pathname: '*-cyrillic.woff2'}}, source: 'fetch-event'},
+  {condition: {requestMethod: 'GET'}, source: 'cache'},
 ];
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(kCache).then((cache) => cache.addAll(kFiles)).then(() => self.skipWaiting()));
+  const files = readsCyrillic() ? [...kFiles, ...kCyrillicFonts] : kFiles;
+  // Browsers without static routes run the fetch handler below for everything.
+  const routes = event.addRoutes ? event.addRoutes(kRoutes).catch(() => {}) : Promise.resolve();
+  event.waitUntil(Promise.all([routes, caches.open(kCache).then((cache) => cache.addAll(files))])
+      .then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {
@@ -19,8 +39,19 @@ self.addEventListener('activate', (event) => {
       .then(() => self.clients.claim()));
 });
 
+async function answer(event) {
+  const stored = await caches.match(event.request, {ignoreSearch: true});
+  if (stored) return stored;
+  const response = await fetch(event.request);
+  // A file of the site that the store lacks is kept for the next time.
+  if (response.ok && new URL(event.request.url).origin === self.location.origin) {
+    const copy = response.clone();
+    event.waitUntil(caches.open(kCache).then((cache) => cache.put(event.request, copy)));
+  }
+  return response;
+}
+
 self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET') return;
-  event.respondWith(caches.match(event.request, {ignoreSearch: true})
-      .then((stored) => stored || fetch(event.request)));
+  event.respondWith(answer(event));
 });

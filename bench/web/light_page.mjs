@@ -1,0 +1,159 @@
+// How light the page is: the bytes a first visit transfers, the time to its
+// first frame next to a page that only fills a canvas rectangle, and
+// Lighthouse's mobile performance score.
+import {mkdtempSync, rmSync, writeFileSync} from 'node:fs';
+import {createConnection, createServer} from 'node:net';
+import {tmpdir} from 'node:os';
+import path from 'node:path';
+
+import {chromiumPath, launchChromium, startServer} from '../../tests/web/site.mjs';
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+// The floor: a page that draws one canvas rectangle as soon as it is parsed,
+// and marks that moment as the page does its first frame.
+const kFloorPage = `<!DOCTYPE html>
+<html lang="en"><head><meta charset="utf-8"><title>floor</title></head><body>
+<canvas id="wykres1" width="570" height="250"></canvas>
+<script>
+const c = document.getElementById('wykres1').getContext('2d', {alpha: false});
+c.fillStyle = '#c0c0c0';
+c.fillRect(0, 0, 570, 250);
+performance.mark('kolidar-first-frame');
+</script></body></html>
+`;
+
+// The moment a drawn frame reaches the screen: the animation frame after the
+// drawing, which the browser holds back while the page may not render yet
+// (style sheets still loading).  Injected alike into both pages.
+const kShownProbe = `(() => {
+  const mark = performance.mark.bind(performance);
+  performance.mark = (name, options) => {
+    if (name === 'kolidar-first-frame') requestAnimationFrame(() => { window.kolidarFirstFrameShown = performance.now(); });
+    return mark(name, options);
+  };
+})();`;
+
+// A TCP relay in front of a server that counts every byte the server sends
+// back, headers included: what crosses the network, whoever asks for it (the
+// page, the browser, or the service worker).
+async function countingRelay(address) {
+  const upstream = new URL(address);
+  let bytes = 0;
+  let last = performance.now();
+  const relay = createServer((client) => {
+    const server = createConnection(Number(upstream.port), upstream.hostname);
+    server.on('data', (chunk) => {
+      bytes += chunk.length;
+      last = performance.now();
+    });
+    client.pipe(server).pipe(client);
+    client.on('error', () => server.destroy());
+    server.on('error', () => client.destroy());
+  });
+  await new Promise((resolve) => relay.listen(0, '127.0.0.1', resolve));
+  return {
+    address: `http://127.0.0.1:${relay.address().port}/`,
+    bytes: () => bytes,
+    quietFor: () => performance.now() - last,
+    close: () => relay.close(),
+  };
+}
+
+// Everything a first visit with an empty cache transfers: the page, what it
+// loads, and what the service worker keeps for later, until the network has
+// been quiet for a second.
+export async function firstVisitBytes(server) {
+  const relay = await countingRelay(server.address);
+  const browser = await launchChromium();
+  try {
+    const page = await (await browser.newContext()).newPage();
+    await page.goto(relay.address);
+    await page.waitForSelector('html[data-ready="true"]');
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    while (relay.quietFor() < 1000) await page.waitForTimeout(200);
+    return relay.bytes();
+  } finally {
+    await browser.close();
+    relay.close();
+  }
+}
+
+async function firstFrameAt(page) {
+  await page.waitForFunction(() => window.kolidarFirstFrameShown !== undefined);
+  return page.evaluate(() => window.kolidarFirstFrameShown);
+}
+
+// Cold: a new browser profile, nothing cached.  Warm: the same profile's
+// second visit, with the service worker and the compiled module in place.
+async function visitTwice(browser, address) {
+  const context = await browser.newContext();
+  await context.addInitScript(kShownProbe);
+  const page = await context.newPage();
+  await page.goto(address);
+  const cold = await firstFrameAt(page);
+  // Let the first visit finish its background work: the service worker,
+  // which the page registers once its first frame is up.
+  await page.waitForTimeout(1000);
+  await page.evaluate(async () => {
+    if (await navigator.serviceWorker.getRegistration()) await navigator.serviceWorker.ready;
+  });
+  await page.waitForTimeout(500);
+  await page.goto(address);
+  const warm = await firstFrameAt(page);
+  await context.close();
+  return {cold, warm};
+}
+
+// The page and the floor page, in turns in one browser, so that both see the
+// same machine load.
+export async function firstFramesBesideFloor(server, rounds) {
+  const folder = mkdtempSync(path.join(tmpdir(), 'kolidar-floor-'));
+  writeFileSync(path.join(folder, 'index.html'), kFloorPage);
+  const floorServer = await startServer(folder);
+  const browser = await launchChromium();
+  const times = {page: {cold: [], warm: []}, floor: {cold: [], warm: []}};
+  try {
+    for (let i = 0; i < rounds; ++i) {
+      for (const [name, address] of [['page', server.address], ['floor', floorServer.address]]) {
+        const {cold, warm} = await visitTwice(browser, address);
+        times[name].cold.push(cold);
+        times[name].warm.push(warm);
+      }
+    }
+  } finally {
+    await browser.close();
+    floorServer.stop();
+    rmSync(folder, {recursive: true, force: true});
+  }
+  const result = {};
+  for (const visit of ['cold', 'warm']) {
+    result[visit] = {page: median(times.page[visit]), floor: median(times.floor[visit]), all: times.page[visit]};
+  }
+  return result;
+}
+
+// Lighthouse's default settings are its mobile preset: a mid-range phone's
+// screen, a slow 4G network and a four times slower processor, simulated.
+export async function lighthouseScores(server, runs) {
+  const {default: lighthouse} = await import('lighthouse');
+  const chromeLauncher = await import('chrome-launcher');
+  const results = [];
+  for (let i = 0; i < runs; ++i) {
+    const chrome = await chromeLauncher.launch({
+      chromePath: chromiumPath,
+      chromeFlags: ['--headless=new', '--no-sandbox', '--disable-dev-shm-usage'],
+    });
+    try {
+      const {lhr} = await lighthouse(server.address, {port: chrome.port, onlyCategories: ['performance'], logLevel: 'error'});
+      results.push({
+        score: Math.round(lhr.categories.performance.score * 100),
+        fcp: lhr.audits['first-contentful-paint'].numericValue,
+        lcp: lhr.audits['largest-contentful-paint'].numericValue,
+      });
+    } finally {
+      await chrome.kill();
+    }
+  }
+  return results;
+}

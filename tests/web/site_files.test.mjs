@@ -1,0 +1,117 @@
+// The built site's files, without a browser: the fonts are WOFF2 halves
+// that hold every character the page can show, what the style sheet and the
+// service worker name is there, and each text file has its precompressed
+// copies.
+import assert from 'node:assert/strict';
+import {spawnSync} from 'node:child_process';
+import {existsSync, readFileSync, readdirSync, statSync} from 'node:fs';
+import path from 'node:path';
+import {describe, test} from 'node:test';
+import vm from 'node:vm';
+import {brotliDecompressSync, gunzipSync} from 'node:zlib';
+
+import {siteDir} from './site.mjs';
+
+const kCompressible = new Set(['.html', '.js', '.css', '.json', '.webmanifest', '.wasm', '.svg']);
+const kTextFiles = new Set(['.html', '.js', '.json', '.css', '.webmanifest']);
+const kPolish = 'ĄąĆćĘęŁłŃńŚśŹźŻż';
+// The Ukrainian alphabet, both cases.
+const kUkrainian = 'АБВГҐДЕЄЖЗИІЇЙКЛМНОПРСТУФХЦЧШЩЬЮЯабвгґдеєжзиіїйклмнопрстуфхцчшщьюя';
+const isCyrillic = (c) => c.codePointAt(0) >= 0x400 && c.codePointAt(0) < 0x500;
+
+function filesUnder(dir) {
+  return readdirSync(dir, {recursive: true}).map((name) => path.join(dir, name)).filter((f) => statSync(f).isFile());
+}
+
+// Debian's fontTools, which the build cuts the fonts with, reads their character maps.
+const kReadCmaps = `
+import json, sys
+from fontTools.ttLib import TTFont
+print(json.dumps({p: sorted(TTFont(p).getBestCmap()) for p in sys.argv[1:]}))
+`;
+function characterMaps(fonts) {
+  const run = spawnSync('/usr/bin/python3', ['-c', kReadCmaps, ...fonts], {encoding: 'utf8'});
+  if (run.status !== 0) return null;
+  const maps = JSON.parse(run.stdout);
+  return Object.fromEntries(Object.entries(maps).map(([font, codes]) => [font, new Set(codes)]));
+}
+
+// What sw.js stores at its installation for a reader of the given languages.
+function storedAtInstall(languages) {
+  const listeners = {};
+  let stored = null;
+  const self = {
+    navigator: {languages},
+    location: {origin: 'http://127.0.0.1'},
+    addEventListener: (type, listener) => { listeners[type] = listener; },
+    skipWaiting: () => {},
+  };
+  const caches = {open: async () => ({addAll: async (files) => { stored = files; }})};
+  vm.runInNewContext(readFileSync(path.join(siteDir, 'sw.js'), 'utf8'), {self, caches, URL});
+  const waits = [];
+  listeners.install({waitUntil: (promise) => waits.push(promise)});
+  // Copied out of the script's own realm, whose arrays deepEqual would not take for ours.
+  return Promise.all(waits).then(() => [...stored]);
+}
+
+describe('the built site', {skip: !existsSync(siteDir) && `no site at ${siteDir}`}, () => {
+  const files = existsSync(siteDir) ? filesUnder(siteDir) : [];
+  const fonts = files.filter((f) => f.startsWith(path.join(siteDir, 'fonts') + path.sep));
+
+  test('every text and module file has a .br and a .gz copy of itself', () => {
+    const originals = files.filter((f) => kCompressible.has(path.extname(f)));
+    assert.ok(originals.some((f) => f.endsWith('kolidar.wasm')));
+    for (const file of originals) {
+      const bytes = readFileSync(file);
+      assert.deepEqual(brotliDecompressSync(readFileSync(file + '.br')), bytes, `${file}.br`);
+      assert.deepEqual(gunzipSync(readFileSync(file + '.gz')), bytes, `${file}.gz`);
+    }
+  });
+
+  test('the fonts are WOFF2 only, and the style sheet names each one that is there', () => {
+    assert.ok(fonts.length > 0);
+    const css = readFileSync(path.join(siteDir, 'style.css'), 'utf8');
+    const named = [...css.matchAll(/url\(([^)]+)\)/g)].map((m) => path.join(siteDir, m[1]));
+    assert.deepEqual(named.filter((f) => !existsSync(f)), [], 'named but missing');
+    assert.deepEqual(fonts.filter((f) => !named.includes(f)), [], 'there but not named');
+    for (const font of fonts) assert.equal(readFileSync(font).subarray(0, 4).toString('latin1'), 'wOF2', font);
+  });
+
+  test('each face\'s halves hold every character of the page in Polish, English and Ukrainian', (t) => {
+    const maps = characterMaps(fonts);
+    if (!maps) {
+      t.skip('no fontTools for /usr/bin/python3');
+      return;
+    }
+    const used = new Set([kPolish, kUkrainian].join(''));
+    for (let c = 0x20; c < 0x7f; ++c) used.add(String.fromCodePoint(c));
+    for (const file of files.filter((f) => kTextFiles.has(path.extname(f)))) {
+      for (const c of readFileSync(file, 'utf8')) if (/\P{C}/u.test(c) && !/\s/u.test(c)) used.add(c);
+    }
+    const latin = [...used].filter((c) => !isCyrillic(c));
+    const cyrillic = [...used].filter(isCyrillic);
+    const faces = fonts.filter((f) => f.endsWith('-latin.woff2'));
+    assert.equal(faces.length, 6);
+    for (const face of faces) {
+      const half = face.replace(/-latin\.woff2$/, '-cyrillic.woff2');
+      const missing = (font, characters) => characters.filter((c) => !maps[font].has(c.codePointAt(0))).join('');
+      assert.equal(missing(face, latin), '', `${path.basename(face)} lacks these`);
+      assert.equal(missing(half, cyrillic), '', `${path.basename(half)} lacks these`);
+      // The halves split the characters: neither repeats the other's.
+      assert.equal([...maps[half]].filter((code) => !isCyrillic(String.fromCodePoint(code))).length, 0, path.basename(half));
+    }
+  });
+
+  test('the service worker stores files that are there, the Cyrillic fonts for Ukrainian readers', async (t) => {
+    for (const [languages, cyrillic] of [[['pl-PL', 'pl'], false], [['en-GB'], false], [['uk-UA', 'pl'], true]]) {
+      await t.test(languages.join(' '), async () => {
+        const stored = await storedAtInstall(languages);
+        assert.deepEqual(stored.filter((f) => !existsSync(path.join(siteDir, f))), [], 'stored but missing');
+        for (const font of fonts) {
+          const name = path.relative(siteDir, font);
+          assert.equal(stored.includes(name), !name.endsWith('-cyrillic.woff2') || cyrillic, name);
+        }
+      });
+    }
+  });
+});
