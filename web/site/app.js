@@ -445,10 +445,7 @@
     // Only the dialogs need the texts: the first frame does not wait for them.
     const helpTexts = fetch('help_texts.json').then((response) => response.json());
     performance.mark('kolidar-boot');
-<<<<<<< HEAD
     setUpFitting();
-    core = await createKolidar();
-=======
     core = await createKolidar({
       // The module the page's head began compiling (index.html).
       instantiateWasm(imports, receive) {
@@ -457,7 +454,6 @@
         return {};
       },
     });
->>>>>>> lightpage
     performance.mark('kolidar-core-ready');
     for (const slider of Object.values(sliders)) {
       drawTicks(slider.input);
