@@ -151,7 +151,9 @@ describe('the page under random use', {skip: !haveChromium() && `no browser at $
     server = await startServer();
     browser = await launchChromium();
     // The model's frames are drawn with a full stop.
-    context = await browser.newContext({locale: 'en-US'});
+    // The window's own size: the page then shows it at scale 1, and the
+    // canvas holds the frame's own pixels, which the model's core draws.
+    context = await browser.newContext({locale: 'en-US', viewport: {width: 580, height: 406}});
   });
   after(async () => {
     await browser?.close();
