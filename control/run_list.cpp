@@ -1,6 +1,6 @@
 #include "control/run_list.h"
 
-#include "control/collision_values.h"
+#include "sim/collision_values.h"
 #include "control/measurement_text.h"
 #include "render/number_text.h"
 
@@ -19,7 +19,7 @@ void AppendJoined(std::string& text, const std::vector<std::string>& cells, char
 }  // namespace
 
 FinishedRun FinishedRunFrom(const sim::SimState& state, int speedPosition, int massPosition, int impactPosition) {
-    const CollisionValues values = MeasureCollision(state);
+    const sim::CollisionValues values = sim::MeasureCollision(state);
     FinishedRun run;
     run.speedPosition = speedPosition;
     run.massPosition = massPosition;

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "control/collision_values.h"
 #include "control/measurement_text.h"
 #include "control/run_list.h"
-#include "control/scattering_curve.h"
+#include "sim/collision_values.h"
+#include "sim/scattering_curve.h"
 #include "sim/simulation.h"
 #include "tests/sim/run_helpers.h"
 
@@ -46,7 +46,7 @@ TEST(CollisionValuesTest, EverySliderSettingConservesAndMatchesTheClosedForm) {
                 SCOPED_TRACE(testing::Message() << "speed " << speed << ", mass " << mass << ", impact " << impact);
                 const sim::SimState s = StateAtContact(speed, mass, impact);
                 ASSERT_EQ(s.hit, 1);
-                const control::CollisionValues values = control::MeasureCollision(s);
+                const sim::CollisionValues values = sim::MeasureCollision(s);
                 ASSERT_TRUE(values.after && values.change);
                 for (double change : {values.change->px, values.change->py, values.change->energy}) {
                     ASSERT_EQ(FormatFixed(change, 2, ","), "0,00") << change;
@@ -89,7 +89,7 @@ TEST(CollisionValuesTest, EverySliderSettingConservesAndMatchesTheClosedForm) {
 
 TEST(CollisionValuesTest, BeforeContactOnlyTheValuesBeforeAreKnown) {
     const sim::SimState s = simtest::StartedState(6, 5, 100);
-    const control::CollisionValues values = control::MeasureCollision(s);
+    const sim::CollisionValues values = sim::MeasureCollision(s);
     EXPECT_FALSE(values.after || values.totalAfter || values.change || values.angleBetweenDegrees);
     EXPECT_EQ(values.before[0].speed, 6.0);
     EXPECT_EQ(values.before[0].directionDegrees, 0.0);
@@ -101,7 +101,7 @@ TEST(CollisionValuesTest, BeforeContactOnlyTheValuesBeforeAreKnown) {
 
 TEST(CollisionValuesTest, DefaultRunMatchesItsWorkedValues) {
     // Speed 6, m = 1, b = 1: u1 = 3, u2 = 3 sqrt 3, theta1 = 60, theta2 = -30.
-    const control::CollisionValues values = control::MeasureCollision(StateAtContact(6, 5, 100));
+    const sim::CollisionValues values = sim::MeasureCollision(StateAtContact(6, 5, 100));
     const auto& [ball1, ball2] = *values.after;
     EXPECT_EQ(FormatFixed(ball1.speed, 2, ","), "3,00");
     EXPECT_EQ(FormatFixed(ball2.speed, 2, ","), "5,20");
@@ -205,21 +205,21 @@ TEST(RunListTest, CellsOfTheWorkedRuns) {
 
 TEST(ScatteringCurveTest, EachPointIsTheDirectionARealRunGets) {
     for (auto [speed, mass] : {std::pair{6, 5}, std::pair{2, 1}, std::pair{10, 9}}) {
-        const std::vector<control::ScatteringPoint> curve = control::ScatteringCurve(speed, mass);
+        const std::vector<sim::ScatteringPoint> curve = sim::ScatteringCurve(speed, mass);
         ASSERT_EQ(curve.size(), 200u);
         for (int impact : {0, 1, 57, 100, 198, 199}) {
             SCOPED_TRACE(testing::Message() << "speed " << speed << ", mass " << mass << ", impact " << impact);
             const sim::SimState s = StateAtContact(speed, mass, impact);
-            const control::ScatteringPoint& point = curve[impact];
+            const sim::ScatteringPoint& point = curve[impact];
             EXPECT_EQ(point.impactPosition, impact);
             EXPECT_TRUE(simtest::SameBits(point.b, s.b));
             ASSERT_TRUE(point.theta2.has_value());
-            EXPECT_TRUE(simtest::SameBits(*point.theta2, std::fabs(control::Degrees(s.fi2))));
+            EXPECT_TRUE(simtest::SameBits(*point.theta2, std::fabs(sim::Degrees(s.fi2))));
             if (s.u1 == 0.0) {
                 EXPECT_FALSE(point.theta1.has_value());
             } else {
                 ASSERT_TRUE(point.theta1.has_value());
-                EXPECT_TRUE(simtest::SameBits(*point.theta1, std::fabs(control::Degrees(s.fi1))));
+                EXPECT_TRUE(simtest::SameBits(*point.theta1, std::fabs(sim::Degrees(s.fi1))));
             }
         }
     }

@@ -1,9 +1,9 @@
-#include "control/collision_values.h"
+#include "sim/collision_values.h"
 
 #include <cmath>
 #include <numbers>
 
-namespace control {
+namespace sim {
 
 namespace {
 
@@ -27,7 +27,7 @@ MotionTotals Total(const std::array<BallMotion, 2>& balls) {
 
 double Degrees(double radians) { return radians * (180.0 / std::numbers::pi); }
 
-CollisionValues MeasureCollision(const sim::SimState& s) {
+CollisionValues MeasureCollision(const SimState& s) {
     CollisionValues values;
     values.mass1 = s.m;
     values.mass2 = 1.0;
@@ -49,4 +49,4 @@ CollisionValues MeasureCollision(const sim::SimState& s) {
     return values;
 }
 
-}  // namespace control
+}  // namespace sim

@@ -17,7 +17,7 @@
 
 #include "sim/simulation.h"
 
-namespace control {
+namespace sim {
 
 struct BallMotion {
     double speed = 0.0;
@@ -47,9 +47,9 @@ struct CollisionValues {
     std::optional<double> angleBetweenDegrees;
 };
 
-CollisionValues MeasureCollision(const sim::SimState& state);
+CollisionValues MeasureCollision(const SimState& state);
 
 // Radians (as the core keeps directions) to degrees.
 double Degrees(double radians);
 
-}  // namespace control
+}  // namespace sim

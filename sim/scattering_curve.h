@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-namespace control {
+namespace sim {
 
 struct ScatteringPoint {
     int impactPosition = 0;
@@ -18,4 +18,4 @@ struct ScatteringPoint {
 // One point per impact position, kImpactMin..kImpactMax in order.
 std::vector<ScatteringPoint> ScatteringCurve(int speedPosition, int massPosition);
 
-}  // namespace control
+}  // namespace sim

@@ -1,23 +1,23 @@
-#include "control/scattering_curve.h"
+#include "sim/scattering_curve.h"
 
 #include <cmath>
 
-#include "control/collision_values.h"
+#include "sim/collision_values.h"
 #include "sim/simulation.h"
 
-namespace control {
+namespace sim {
 
 std::vector<ScatteringPoint> ScatteringCurve(int speedPosition, int massPosition) {
     std::vector<ScatteringPoint> curve;
-    curve.reserve(sim::kImpactMax - sim::kImpactMin + 1);
-    for (int position = sim::kImpactMin; position <= sim::kImpactMax; ++position) {
-        sim::SimState state;
-        sim::restart(state, speedPosition, massPosition, position);
+    curve.reserve(kImpactMax - kImpactMin + 1);
+    for (int position = kImpactMin; position <= kImpactMax; ++position) {
+        SimState state;
+        restart(state, speedPosition, massPosition, position);
         // Once the balls touch, a step computes the velocities after the
         // collision from v1, m and b alone; with dt 0 it moves nothing.  So
         // these are, bit for bit, the directions a run at this b gets.
         state.hit = 1;
-        sim::oblicz2(state);
+        oblicz2(state);
         const CollisionValues values = MeasureCollision(state);
         ScatteringPoint point{position, state.b, {}, {}};
         if (const auto& theta = (*values.after)[0].directionDegrees) point.theta1 = std::fabs(*theta);
@@ -27,4 +27,4 @@ std::vector<ScatteringPoint> ScatteringCurve(int speedPosition, int massPosition
     return curve;
 }
 
-}  // namespace control
+}  // namespace sim
