@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "control/measurement_text.h"
+#include "control/measurements_model.h"
 #include "control/run_list.h"
 #include "sim/collision_values.h"
 #include "sim/scattering_curve.h"
@@ -223,6 +224,97 @@ TEST(ScatteringCurveTest, EachPointIsTheDirectionARealRunGets) {
             }
         }
     }
+}
+
+// Drives the model as a front end does: after the first frame and after
+// every tick of a whole run, counting what it reports changed.
+struct ModelRun {
+    int valueChanges = 0, plotChanges = 0, runChanges = 0, ticks = 0;
+};
+ModelRun RunThroughModel(control::MeasurementsModel& model, int speed, int mass, int impact, int maxTicks = 1000) {
+    ModelRun counts;
+    sim::SimState s;
+    sim::restart(s, speed, mass, impact);
+    sim::oblicz2(s);
+    auto update = [&] {
+        const auto changes = model.Update(s, speed, mass, impact);
+        counts.valueChanges += changes.values;
+        counts.plotChanges += changes.plot;
+        counts.runChanges += changes.runs;
+    };
+    update();
+    s.dt = sim::kRunningDt;
+    for (; counts.ticks < maxTicks; ++counts.ticks) {
+        const bool stopped = sim::oblicz2(s);
+        update();
+        if (stopped) break;
+    }
+    return counts;
+}
+
+TEST(MeasurementsModelTest, ARunChangesTheValuesOnlyAtItsContactAndIsListedOnceAtItsEnd) {
+    control::MeasurementsModel model(",");
+    const ModelRun first = RunThroughModel(model, 6, 5, 100);
+    EXPECT_EQ(first.ticks + 1, 217) << "the default run stops in step 217";
+    // The first frame, then the contact; nothing else while the balls fly.
+    EXPECT_EQ(first.valueChanges, 2);
+    // The new curve, then the run's dot.
+    EXPECT_EQ(first.plotChanges, 2);
+    EXPECT_EQ(first.runChanges, 1);
+    ASSERT_EQ(model.runs().runs().size(), 1u);
+
+    // The same settings again, after a Restart: a second row, the same curve.
+    const ModelRun second = RunThroughModel(model, 6, 5, 100);
+    EXPECT_EQ(second.plotChanges, 1);
+    EXPECT_EQ(model.runs().runs().size(), 2u);
+
+    // Another mass ratio: listed, but not among the dots of this one.
+    RunThroughModel(model, 6, 3, 100);
+    EXPECT_EQ(model.runs().runs().size(), 3u);
+    EXPECT_EQ(model.runsAtThisMass().size(), 1u);
+
+    EXPECT_TRUE(model.ClearRuns().runs);
+    EXPECT_TRUE(model.runs().runs().empty());
+    EXPECT_FALSE(model.ClearRuns().runs);
+}
+
+TEST(MeasurementsModelTest, AHeadOnHitOfEqualMassesEndsWhenBall2Stops) {
+    control::MeasurementsModel model(".");
+    const ModelRun run = RunThroughModel(model, 6, 5, 0);
+    EXPECT_EQ(run.runChanges, 1);
+    ASSERT_EQ(model.runs().runs().size(), 1u);
+    EXPECT_EQ(control::RunList::Cells(model.runs().runs()[0], ".")[5], "—");
+}
+
+TEST(MeasurementsModelTest, GoingBackWithinARunDoesNotListItAgain) {
+    control::MeasurementsModel model(",");
+    sim::SimState s = simtest::StartedState(6, 5, 100);
+    std::vector<sim::SimState> states;
+    while (!sim::oblicz2(s)) states.push_back(s);
+    EXPECT_TRUE(model.Update(s, 6, 5, 100).runs);
+    EXPECT_FALSE(model.Update(states[150], 6, 5, 100).runs);
+    EXPECT_FALSE(model.Update(s, 6, 5, 100).runs);
+    EXPECT_EQ(model.runs().runs().size(), 1u);
+}
+
+TEST(MeasurementsModelTest, TableShowsTheValuesAfterOnlyOnceTheBallsTouch) {
+    control::MeasurementsModel model(",");
+    model.Update(simtest::StartedState(6, 5, 100), 6, 5, 100);
+    using Row = std::vector<std::string>;
+    auto cells = model.TableCells();
+    ASSERT_EQ(cells.size(), 8u);
+    EXPECT_EQ(cells[1], (Row{"Kula 1 przed", "6,00", "6,00", "0,00", "0,0", "6,00", "0,00", "18,00"}));
+    EXPECT_EQ(cells[2], (Row{"Kula 2 przed", "0,00", "0,00", "0,00", "—", "0,00", "0,00", "0,00"}));
+    EXPECT_EQ(cells[7], (Row{"Zmiana", "", "", "", "", "", "", ""}));
+    EXPECT_EQ(model.AngleBetweenText(), "");
+
+    model.Update(StateAtContact(6, 5, 100), 6, 5, 100);
+    cells = model.TableCells();
+    EXPECT_EQ(cells[4], (Row{"Kula 1 po", "3,00", "1,50", "2,60", "60,0", "1,50", "2,60", "4,50"}));
+    EXPECT_EQ(cells[5], (Row{"Kula 2 po", "5,20", "4,50", "-2,60", "-30,0", "4,50", "-2,60", "13,50"}));
+    EXPECT_EQ(cells[6], (Row{"Razem po", "", "", "", "", "6,00", "0,00", "18,00"}));
+    EXPECT_EQ(cells[7], (Row{"Zmiana", "", "", "", "", "0,00", "0,00", "0,00"}));
+    EXPECT_EQ(model.AngleBetweenText(), "|θ1| + |θ2| = 90,0°");
 }
 
 }  // namespace
