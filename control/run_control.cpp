@@ -9,14 +9,51 @@ namespace control {
 
 RunControl::RunControl(std::string decimalSeparator) : decimalSeparator_(std::move(decimalSeparator)) {
     sim::restart(state_, speedPosition_, massPosition_, impactPosition_);
+    // The window's first frame.
+    StepForFrame();
+}
+
+void RunControl::BeginRecord() {
+    checkpoints_.assign(1, state_);
+    ticks_ = 0;
+}
+
+Redraw RunControl::StepForFrame() {
+    sim::oblicz2(state_);
+    BeginRecord();
+    return Redraw::Yes;
 }
 
 void RunControl::Start() {
-    // From Paused this continues: nothing of the experiment is reset.
+    // From Paused this continues: nothing of the experiment is reset, and
+    // the run on record goes on.
+    const bool begins = runState() == RunState::Idle;
     timerOn_ = true;
     state_.dt = sim::kRunningDt;
     slidersEnabled_ = false;
     status_ = kStatusRunning;
+    if (begins) BeginRecord();
+}
+
+TickReport RunControl::Tick() {
+    if (runState() == RunState::Idle) {
+        // dt is 0: the step only recomputes what the frame shows.
+        StepForFrame();
+        return {};
+    }
+    const bool bothStopped = sim::oblicz2(state_);
+    ++ticks_;
+    if (ticks_ % kCheckpointInterval == 0) checkpoints_.push_back(state_);
+    if (bothStopped) timerOn_ = false;
+    return {Redraw::Yes, bothStopped};
+}
+
+std::optional<sim::SimState> RunControl::StateAtTick(int64_t tick) const {
+    if (tick < 0 || tick > ticks_) return std::nullopt;
+    const int64_t nearest = tick / kCheckpointInterval;
+    sim::SimState state = checkpoints_[static_cast<size_t>(nearest)];
+    for (int64_t at = nearest * kCheckpointInterval; at < tick; ++at) sim::oblicz2(state);
+    return state;
 }
 
 void RunControl::Stop() { timerOn_ = false; }
@@ -26,18 +63,19 @@ Redraw RunControl::Restart() {
     slidersEnabled_ = true;
     status_ = kStatusAfterRestart;
     sim::restart(state_, speedPosition_, massPosition_, impactPosition_);
-    return Redraw::Yes;
+    return StepForFrame();
 }
 
 Redraw RunControl::SpeedChanged(int position) {
     speedPosition_ = std::clamp(position, sim::kSpeedMin, sim::kSpeedMax);
     state_.v1 = sim::SpeedFromPosition(speedPosition_);
-    return Redraw::Yes;
+    return StepForFrame();
 }
 
 Redraw RunControl::MassChanged(int position) {
     massPosition_ = std::clamp(position, sim::kMassMin, sim::kMassMax);
     state_.m = sim::MassRatioFromPosition(massPosition_);
+    BeginRecord();
     // The mass ratio shows in nothing drawn before the collision.
     return Redraw::No;
 }
@@ -46,7 +84,7 @@ Redraw RunControl::ImpactChanged(int position) {
     impactPosition_ = std::clamp(position, sim::kImpactMin, sim::kImpactMax);
     state_.b = sim::ImpactFromPosition(impactPosition_);
     // The balls' vertical offset follows b.
-    return Redraw::Yes;
+    return StepForFrame();
 }
 
 RunState RunControl::runState() const {

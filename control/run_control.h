@@ -5,10 +5,20 @@
 // States: Idle (timer off, dt 0, sliders enabled), Running (timer on, dt set,
 // sliders disabled) and Paused (timer off, dt set, sliders disabled).  Paused
 // is left only by Start, which continues, or by Restart.
+//
+// The control is also the only thing that advances the experiment: every
+// event that asks for a new frame has stepped it first, once, exactly as the
+// frame used to step it, and the front end then only draws state().  The run
+// is recorded (its first state and a checkpoint every kCheckpointInterval
+// ticks), so that any tick of it can be had again by replaying from the
+// nearest checkpoint.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "sim/simulation.h"
 
@@ -25,13 +35,25 @@ inline constexpr std::string_view kStatusRunning = "Aby zmienić parametry wybie
 inline constexpr int kTimerIntervalMs = 30;
 
 // What an event asks of the front end besides mirroring the state: whether it
-// must draw a new frame (which advances the experiment by one step of dt).
+// must draw a new frame of state().
 enum class Redraw { No, Yes };
+
+// What a timer tick did: it always asks for a frame, and it says when the
+// step found both balls stopped (the timer is then already off).
+struct TickReport {
+    Redraw redraw = Redraw::Yes;
+    bool bothStopped = false;
+};
+
+// How many ticks apart the run's checkpoints are: a replay to any tick costs
+// fewer steps than this.
+inline constexpr int64_t kCheckpointInterval = 256;
 
 class RunControl {
 public:
     // Starts Idle with the sliders at their design positions and the
-    // experiment reset from them, as the window's creation handler leaves it.
+    // experiment reset from them and stepped once, ready for the first frame,
+    // as the window's creation handler leaves it.
     explicit RunControl(std::string decimalSeparator);
 
     // Menu commands.
@@ -43,10 +65,9 @@ public:
     Redraw SpeedChanged(int position);
     Redraw MassChanged(int position);
     Redraw ImpactChanged(int position);
-    // A timer tick always draws; the draw's step reports when both balls have
-    // stopped, and the front end then calls BothStopped before drawing on.
-    Redraw Tick() const { return Redraw::Yes; }
-    void BothStopped() { timerOn_ = false; }
+    // A timer tick: advances the experiment by one step of dt (nothing moves
+    // while idle) and switches the timer off when both balls have stopped.
+    TickReport Tick();
 
     RunState runState() const;
     bool timerOn() const { return timerOn_; }
@@ -63,12 +84,27 @@ public:
     const std::string& decimalSeparator() const { return decimalSeparator_; }
 
     const sim::SimState& state() const { return state_; }
-    // The draw advances the experiment, so it needs the state itself.
-    sim::SimState& stateForDrawing() { return state_; }
+
+    // The run on record: it begins when Start leaves Idle, and anything else
+    // that changes the experiment (Restart, a slider, a tick while idle)
+    // begins it anew from the state as it then is.  ticks() counts the ticks
+    // since, so state() is the state at tick ticks().
+    int64_t ticks() const { return ticks_; }
+    // The state the run had at `tick`, bit for bit, replayed from the nearest
+    // checkpoint at or before it; nothing for a tick outside 0..ticks().
+    std::optional<sim::SimState> StateAtTick(int64_t tick) const;
 
 private:
+    // A step of the experiment asked for by a frame that is not one of the
+    // run's ticks.
+    Redraw StepForFrame();
+    void BeginRecord();
+
     std::string decimalSeparator_;
     sim::SimState state_;
+    // checkpoints_[i] is the state at tick i * kCheckpointInterval.
+    std::vector<sim::SimState> checkpoints_;
+    int64_t ticks_ = 0;
     int speedPosition_ = sim::kSpeedDefault;
     int massPosition_ = sim::kMassDefault;
     int impactPosition_ = sim::kImpactDefault;

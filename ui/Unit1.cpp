@@ -210,12 +210,9 @@ void TForm1::centreOnScreen() {
 }
 
 void TForm1::rysunek2() {
-    // The next frame, the same pixels as one drawn whole, shown only where
-    // its pixels changed.
-    frame_.Draw(state_, decimalSeparator_, [this] {
-        control_.BothStopped();
-        Timer1->stop();
-    });
+    // The frame of the state as the control left it, the same pixels as one
+    // drawn whole, shown only where its pixels changed.
+    frame_.Draw(control_.state(), decimalSeparator_);
     wykres1->showFrame(frame_.image(), frame_.changed());
 }
 
@@ -274,7 +271,10 @@ void TForm1::Oprogramie1Click() {
 }
 
 void TForm1::Timer1Timer() {
-    if (control_.Tick() == control::Redraw::Yes) rysunek2();
+    const control::TickReport tick = control_.Tick();
+    // Both balls stopped: the timer goes off before the last frame is drawn.
+    if (tick.bothStopped) Timer1->stop();
+    if (tick.redraw == control::Redraw::Yes) rysunek2();
 }
 
 void TForm1::suwakv1Change() {

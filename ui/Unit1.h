@@ -32,7 +32,7 @@ public:
     explicit TForm1(std::string decimalSeparator = SystemDecimalSeparator(), QWidget* parent = nullptr);
     ~TForm1() override;
 
-    const sim::SimState& state() const { return state_; }
+    const sim::SimState& state() const { return control_.state(); }
 
 public slots:
     void Start1Click();
@@ -58,9 +58,8 @@ private:
 
     const std::string decimalSeparator_;
     // The run-control rules; the handlers tell it what happened and mirror
-    // what it decides.  It owns the experiment's state.
+    // what it decides.  It owns the experiment's state and alone advances it.
     control::RunControl control_;
-    sim::SimState& state_ = control_.stateForDrawing();
     // The picture's frame; it also knows which part of the picture each
     // draw changed, so a tick repaints only that.
     render::QtFrame frame_;
