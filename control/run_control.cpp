@@ -16,6 +16,25 @@ RunControl::RunControl(std::string decimalSeparator) : decimalSeparator_(std::mo
 void RunControl::BeginRecord() {
     checkpoints_.assign(1, state_);
     ticks_ = 0;
+    reached_ = 0;
+    contact_.reset();
+}
+
+bool RunControl::StepRun() {
+    const bool bothStopped = sim::oblicz2(state_);
+    ++ticks_;
+    // A tick reached before has its checkpoint already, and the same state.
+    if (ticks_ > reached_) {
+        reached_ = ticks_;
+        if (ticks_ % kCheckpointInterval == 0) checkpoints_.push_back(state_);
+    }
+    if (state_.hit == 1 && !contact_) contact_ = ticks_;
+    return bothStopped;
+}
+
+void RunControl::PauseForStepping() {
+    if (runState() == RunState::Idle) Start();
+    timerOn_ = false;
 }
 
 Redraw RunControl::StepForFrame() {
@@ -41,15 +60,55 @@ TickReport RunControl::Tick() {
         StepForFrame();
         return {};
     }
-    const bool bothStopped = sim::oblicz2(state_);
-    ++ticks_;
-    if (ticks_ % kCheckpointInterval == 0) checkpoints_.push_back(state_);
+    const bool bothStopped = StepRun();
     if (bothStopped) timerOn_ = false;
     return {Redraw::Yes, bothStopped};
 }
 
+Redraw RunControl::StepForward() {
+    PauseForStepping();
+    if (runEnded()) return Redraw::No;
+    StepRun();
+    return Redraw::Yes;
+}
+
+Redraw RunControl::StepBack() {
+    if (runState() == RunState::Idle) return Redraw::No;
+    timerOn_ = false;
+    return GoToTick(ticks_ - 1);
+}
+
+Redraw RunControl::GoToContact() {
+    PauseForStepping();
+    if (contact_) return GoToTick(*contact_);
+    // Ball 1 moves right at 20 pixels per time unit at least, so it reaches
+    // ball 2 within a few hundred ticks; the bound only guards the loop.
+    constexpr int kMostTicksToContact = 100000;
+    for (int n = 0; n < kMostTicksToContact && !contact_; ++n) StepRun();
+    return Redraw::Yes;
+}
+
+Redraw RunControl::GoToTick(int64_t tick) {
+    if (runState() == RunState::Idle) return Redraw::No;
+    timerOn_ = false;
+    tick = std::clamp<int64_t>(tick, 0, reached_);
+    if (tick == ticks_) return Redraw::No;
+    state_ = *StateAtTick(tick);
+    ticks_ = tick;
+    return Redraw::Yes;
+}
+
+int RunControl::timerIntervalMs() const {
+    switch (tempo_) {
+        case Tempo::Half: return 2 * kTimerIntervalMs;
+        case Tempo::Quarter: return 4 * kTimerIntervalMs;
+        case Tempo::Full: break;
+    }
+    return kTimerIntervalMs;
+}
+
 std::optional<sim::SimState> RunControl::StateAtTick(int64_t tick) const {
-    if (tick < 0 || tick > ticks_) return std::nullopt;
+    if (tick < 0 || tick > reached_) return std::nullopt;
     const int64_t nearest = tick / kCheckpointInterval;
     sim::SimState state = checkpoints_[static_cast<size_t>(nearest)];
     for (int64_t at = nearest * kCheckpointInterval; at < tick; ++at) sim::oblicz2(state);

@@ -12,6 +12,12 @@
 // is recorded (its first state and a checkpoint every kCheckpointInterval
 // ticks), so that any tick of it can be had again by replaying from the
 // nearest checkpoint.
+//
+// The run can also be walked through a tick at a time, back and forth: the
+// measurements view's "Krok", "Krok wstecz", "Do zderzenia" and timeline.
+// Each of them first pauses a running animation.  A tick stepped to again
+// is the very state the run had there, so Start after stepping back goes on
+// exactly as the run went on from that tick.
 #pragma once
 
 #include <cstdint>
@@ -33,6 +39,9 @@ inline constexpr std::string_view kStatusAfterRestart = "Ustaw parametry i nasiÅ
 inline constexpr std::string_view kStatusRunning = "Aby zmieniÄ‡ parametry wybierz \"Restart\"";
 
 inline constexpr int kTimerIntervalMs = 30;
+
+// The animation's pace: the same ticks, 30, 60 or 120 ms apart.
+enum class Tempo { Full, Half, Quarter };
 
 // What an event asks of the front end besides mirroring the state: whether it
 // must draw a new frame of state().
@@ -69,6 +78,24 @@ public:
     // while idle) and switches the timer off when both balls have stopped.
     TickReport Tick();
 
+    // The time controls.  From Idle, "Krok" and "Do zderzenia" start the run
+    // and leave it paused; "Krok wstecz" and the timeline have no run to
+    // walk through there and do nothing.
+    Redraw StepForward();          // one tick on; nothing once no ball can move
+    Redraw StepBack();             // one tick back; nothing at tick 0
+    Redraw GoToContact();          // to the first tick at which the balls touch
+    Redraw GoToTick(int64_t tick);  // any tick reached so far (clamped to them)
+    void SetTempo(Tempo tempo) { tempo_ = tempo; }
+    Tempo tempo() const { return tempo_; }
+    int timerIntervalMs() const;
+
+    // The timeline's end: the furthest tick of this run computed so far.
+    int64_t ticksReached() const { return reached_; }
+    // The first tick at which the balls touched, once the run has reached it.
+    std::optional<int64_t> contactTick() const { return contact_; }
+    // No ball will move again: both stopped at an edge.
+    bool runEnded() const { return state_.out1 == 1 && state_.out2 == 1; }
+
     RunState runState() const;
     bool timerOn() const { return timerOn_; }
     bool slidersEnabled() const { return slidersEnabled_; }
@@ -91,7 +118,7 @@ public:
     // since, so state() is the state at tick ticks().
     int64_t ticks() const { return ticks_; }
     // The state the run had at `tick`, bit for bit, replayed from the nearest
-    // checkpoint at or before it; nothing for a tick outside 0..ticks().
+    // checkpoint at or before it; nothing for a tick outside 0..ticksReached().
     std::optional<sim::SimState> StateAtTick(int64_t tick) const;
 
 private:
@@ -99,12 +126,19 @@ private:
     // run's ticks.
     Redraw StepForFrame();
     void BeginRecord();
+    // One tick of the run on record, from state() at ticks().
+    bool StepRun();
+    // Pauses a running animation, or, from Idle, starts the run paused.
+    void PauseForStepping();
 
     std::string decimalSeparator_;
     sim::SimState state_;
     // checkpoints_[i] is the state at tick i * kCheckpointInterval.
     std::vector<sim::SimState> checkpoints_;
     int64_t ticks_ = 0;
+    int64_t reached_ = 0;
+    std::optional<int64_t> contact_;
+    Tempo tempo_ = Tempo::Full;
     int speedPosition_ = sim::kSpeedDefault;
     int massPosition_ = sim::kMassDefault;
     int impactPosition_ = sim::kImpactDefault;
