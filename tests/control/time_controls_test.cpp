@@ -175,10 +175,11 @@ render::PixelBuffer Frame(const sim::SimState& state) {
 // the run ends where it ended.
 TEST(TimeControlsWalk, EveryTickShownIsTheRunsOwnAndStartGoesOnAsTheRunDid) {
     std::mt19937 random(20261214);
-    const int kCases[][3] = {{6, 5, 100}, {6, 5, 0}, {10, 1, 0}, {2, 1, 0}, {3, 9, 199}, {7, 2, 57}, {9, 6, 130}};
+    // Among them runs of over 512 ticks, which pass two checkpoints.
+    const int kCases[][3] = {{6, 5, 100}, {6, 5, 0}, {10, 1, 0}, {2, 1, 0}, {2, 9, 199}, {7, 2, 57}, {9, 6, 130}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(testing::Message() << "speed " << c[0] << ", mass " << c[1] << ", impact " << c[2]);
-        const std::vector<sim::SimState> run = LiveRun(c[0], c[1], c[2]);
+        const std::vector<sim::SimState> run = LiveRun(c[0], c[1], c[2], 2000);
         const auto last = static_cast<int64_t>(run.size()) - 1;
         RunControl control(".");
         control.SpeedChanged(c[0]);
@@ -203,7 +204,9 @@ TEST(TimeControlsWalk, EveryTickShownIsTheRunsOwnAndStartGoesOnAsTheRunDid) {
         }
         ASSERT_EQ(Frame(control.state()), Frame(run[static_cast<size_t>(control.ticks())]));
 
-        const int64_t from = static_cast<int64_t>(random() % run.size());
+        // From before the first checkpoint after tick 0, so that going on
+        // passes checkpoints the record has already.
+        const int64_t from = static_cast<int64_t>(random() % control::kCheckpointInterval);
         control.GoToTick(from);
         control.Start();
         while (control.timerOn() && control.ticks() < last) {
