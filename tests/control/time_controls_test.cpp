@@ -199,6 +199,7 @@ TEST(TimeControlsWalk, EveryTickShownIsTheRunsOwnAndStartGoesOnAsTheRunDid) {
                 default: control.GoToTick(static_cast<int64_t>(random() % (run.size() + 10))); break;
             }
             ASSERT_LE(control.ticks(), last);
+            ASSERT_EQ(control.ticksReached(), last) << "the timeline keeps its end, after move " << move;
             ASSERT_EQ(endurance::StateDifferences(control.state(), run[static_cast<size_t>(control.ticks())]), "")
                 << "after move " << move << ", tick " << control.ticks();
         }
