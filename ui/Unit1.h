@@ -20,6 +20,7 @@ class QTimer;
 class CircleShape;
 class FramePicture;
 class StaticText;
+class MeasurementsCompanion;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -39,6 +40,7 @@ public slots:
     void Stop11Click();
     void wyczysc1Click();
     void Koniec1Click();
+    void Pomiary1Click();
     void Opisprogramu1Click();
     void Oprogramie1Click();
     void Timer1Timer();
@@ -55,6 +57,9 @@ private:
     void redrawAtCurrentRatio();
     // Shows the run control's timer, slider and status settings on the controls.
     void showRunState();
+    // The time commands of the "Pomiary" window.
+    void timeCommand(control::Redraw redraw);
+    void tempoChosen(int index);
 
     const std::string decimalSeparator_;
     // The run-control rules; the handlers tell it what happened and mirror
@@ -63,6 +68,7 @@ private:
     // The picture's frame; it also knows which part of the picture each
     // draw changed, so a tick repaints only that.
     render::QtFrame frame_;
+    MeasurementsCompanion* measurements_ = nullptr;
 
     CircleShape* Shape1 = nullptr;
     FramePicture* wykres1 = nullptr;
@@ -85,6 +91,7 @@ private:
     QAction* Stop11 = nullptr;
     QAction* wyczysc1 = nullptr;
     QAction* Koniec1 = nullptr;
+    QAction* Pomiary1 = nullptr;
     QMenu* Pomoc1 = nullptr;
     QAction* Opisprogramu1 = nullptr;
     QAction* Oprogramie1 = nullptr;

@@ -5,6 +5,7 @@ add_library(kolidar_window STATIC
   circle_shape.h circle_shape.cpp
   static_text.h static_text.cpp
   measurements_window.h measurements_window.cpp
+  measurements_companion.h measurements_companion.cpp
   pixel_picture.h pixel_picture.cpp
   resources/window.qrc
 )
