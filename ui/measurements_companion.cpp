@@ -1,6 +1,7 @@
 #include "ui/measurements_companion.h"
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QWidget>
 
@@ -25,9 +26,13 @@ void MeasurementsCompanion::Open() {
     if (!window_->isVisible()) {
         window_->showAll();
         if (lastControl_ != nullptr) showTimeControls(*lastControl_);
+        window_->layout()->activate();
         window_->adjustSize();
         if (const QScreen* screen = mainWindow_.screen()) {
-            window_->move(MeasurementsWindow::PlaceBeside(mainWindow_.frameGeometry(), window_->frameGeometry().size(),
+            // The window manager frames this window as it framed the main
+            // one; before it is shown, its own frame is not known yet.
+            const QSize frame = mainWindow_.frameGeometry().size() - mainWindow_.size();
+            window_->move(MeasurementsWindow::PlaceBeside(mainWindow_.frameGeometry(), window_->size() + frame,
                                                           screen->availableGeometry()));
         }
         window_->show();

@@ -71,6 +71,9 @@ QWidget* Captioned(PixelPicture* picture, const QString& caption, QWidget* paren
     auto* label = new QLabel(caption, box);
     label->setWordWrap(true);
     label->setFixedWidth(picture->width());
+    // A wrapped label in a grid gets the height of its unwrapped line unless
+    // told its own.
+    label->setFixedHeight(label->heightForWidth(picture->width()));
     picture->setParent(box);
     layout->addWidget(picture);
     layout->addWidget(label);
@@ -92,45 +95,54 @@ MeasurementsWindow::MeasurementsWindow(const control::MeasurementsModel& model, 
 }
 
 void MeasurementsWindow::createControls() {
-    auto* layout = new QVBoxLayout(this);
+    // Compact enough to stand beside the main window on a 1366 x 768 screen:
+    // the table with the energy bars beside it, the two other pictures
+    // below, the time controls, and the runs list with its buttons at its side.
+    auto* layout = new QGridLayout(this);
+    layout->setSpacing(6);
 
     values_ = CreateTable("tabelaWartosci", control::MeasurementsModel::ColumnNames(), this);
     values_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    values_->horizontalHeader()->setDefaultSectionSize(60);
-    values_->setColumnWidth(0, 100);
-    FillTable(values_, {});
+    values_->horizontalHeader()->setDefaultSectionSize(58);
+    values_->setColumnWidth(0, 92);
     values_->setRowCount(static_cast<int>(control::MeasurementsModel::RowNames().size()));
     values_->verticalHeader()->setDefaultSectionSize(20);
-    const int tableWidth = 100 + 60 * (values_->columnCount() - 1) + 2 * values_->frameWidth();
+    values_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int tableWidth = 92 + 58 * (values_->columnCount() - 1) + 2 * values_->frameWidth();
     const int tableHeight =
         values_->horizontalHeader()->sizeHint().height() + 20 * values_->rowCount() + 2 * values_->frameWidth();
     values_->setFixedSize(tableWidth, tableHeight);
-    layout->addWidget(values_);
     angleBetween_ = new QLabel(this);
     angleBetween_->setObjectName(QStringLiteral("katMiedzyTorami"));
     angleBetween_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(angleBetween_);
+    auto* tableColumn = new QVBoxLayout;
+    tableColumn->addWidget(values_);
+    tableColumn->addWidget(angleBetween_);
+    tableColumn->addStretch();
+    layout->addLayout(tableColumn, 0, 0, 1, 2);
 
-    auto* pictures = new QHBoxLayout;
-    momentum_ = new PixelPicture(render::kMomentumDiagramWidth, render::kMomentumDiagramHeight);
-    momentum_->setObjectName(QStringLiteral("wykresPedu"));
     energy_ = new PixelPicture(render::kEnergyBarsWidth, render::kEnergyBarsHeight);
     energy_->setObjectName(QStringLiteral("wykresEnergii"));
+    energy_->setAccessibleName(QStringLiteral("Energia kinetyczna"));
+    layout->addWidget(
+        Captioned(energy_, QStringLiteral("Ek przed i po: kula 1 (czerwona), kula 2 (niebieska)"), this), 0, 2);
+
+    momentum_ = new PixelPicture(render::kMomentumDiagramWidth, render::kMomentumDiagramHeight);
+    momentum_->setObjectName(QStringLiteral("wykresPedu"));
+    momentum_->setAccessibleName(QStringLiteral("Pęd"));
+    layout->addWidget(Captioned(momentum_,
+                                QStringLiteral("Pęd przed (czarny) i po: kuli 1 (czerwony), kuli 2 (niebieski); "
+                                               "kółko: m1 · prędkość środka masy"),
+                                this),
+                      1, 0);
     plot_ = new PixelPicture(render::kScatteringPlotWidth, render::kScatteringPlotHeight);
     plot_->setObjectName(QStringLiteral("wykresKata"));
-    pictures->addWidget(Captioned(
-        momentum_,
-        QStringLiteral("Pęd: przed zderzeniem (czarny), kuli 1 (czerwony) i kuli 2 (niebieski) po nim; "
-                       "kółko: m1 · prędkość środka masy"),
-        this));
-    pictures->addWidget(Captioned(
-        energy_, QStringLiteral("Energia kinetyczna przed i po zderzeniu: kula 1 (czerwony), kula 2 (niebieski)"),
-        this));
-    pictures->addWidget(Captioned(plot_,
-                                  QStringLiteral("Kąty rozproszenia |θ1| (czerwony) i |θ2| (niebieski), od 0° do "
-                                                 "180°, w funkcji b od 0 do 2; kropki: wykonane przebiegi"),
-                                  this));
-    layout->addLayout(pictures);
+    plot_->setAccessibleName(QStringLiteral("Kąty rozproszenia w funkcji b"));
+    layout->addWidget(Captioned(plot_,
+                                QStringLiteral("|θ1| (czerwony), |θ2| (niebieski): 0°–180° w funkcji b od 0 do 2; "
+                                               "kropki: wykonane przebiegi"),
+                                this),
+                      1, 1, 1, 2);
 
     auto* time = new QHBoxLayout;
     auto* tempoLabel = new QLabel(QStringLiteral("&Tempo:"), this);
@@ -144,30 +156,33 @@ void MeasurementsWindow::createControls() {
     timeline_ = new QSlider(Qt::Horizontal, this);
     timeline_->setObjectName(QStringLiteral("OsCzasu1"));
     timeline_->setAccessibleName(QStringLiteral("Oś czasu"));
-    timeline_->setMinimumWidth(200);
+    timeline_->setMinimumWidth(120);
     tickText_ = new QLabel(this);
     tickText_->setObjectName(QStringLiteral("opisCzasu"));
-    tickText_->setMinimumWidth(90);
-    for (QWidget* w : std::initializer_list<QWidget*>{tempoLabel, tempo_, stepBack_, step_, toContact_, timeline_,
-                                                       tickText_}) {
+    tickText_->setMinimumWidth(100);
+    for (QWidget* w : std::initializer_list<QWidget*>{tempoLabel, tempo_, stepBack_, step_, toContact_}) {
         time->addWidget(w);
     }
-    layout->addLayout(time);
+    time->addWidget(timeline_, 1);
+    time->addWidget(tickText_);
+    layout->addLayout(time, 2, 0, 1, 3);
 
     runs_ = CreateTable("listaPrzebiegow", control::RunList::Header(), this);
     runs_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     runs_->verticalHeader()->setDefaultSectionSize(20);
-    runs_->setFixedHeight(140);
-    layout->addWidget(runs_);
-    auto* listButtons = new QHBoxLayout;
+    runs_->setFixedHeight(120);
     copy_ = CreateButton("Kopiuj1", QStringLiteral("Kopiuj"), this);
     save_ = CreateButton("Zapisz1", QStringLiteral("Zapisz…"), this);
     clear_ = CreateButton("Wyczysc2", QStringLiteral("Wyczyść"), this);
-    listButtons->addStretch();
+    auto* listButtons = new QVBoxLayout;
     listButtons->addWidget(copy_);
     listButtons->addWidget(save_);
     listButtons->addWidget(clear_);
-    layout->addLayout(listButtons);
+    listButtons->addStretch();
+    auto* list = new QHBoxLayout;
+    list->addWidget(runs_, 1);
+    list->addLayout(listButtons);
+    layout->addLayout(list, 3, 0, 1, 3);
 
     connect(step_, &QPushButton::clicked, this, &MeasurementsWindow::stepClicked);
     connect(stepBack_, &QPushButton::clicked, this, &MeasurementsWindow::stepBackClicked);
