@@ -104,5 +104,19 @@ TEST_F(CompanionTest, TempoSpacesTheTimersTicks) {
     }
 }
 
+TEST_F(CompanionTest, TheTimelineFollowsTheAnimationAndShowsWhereItStopped) {
+    action("Pomiary1").trigger();
+    auto& tickText = *testsupport::ControlNamed<QLabel>(*companion(), "opisCzasu");
+    action("Start1").trigger();
+    for (int tick = 1; tick <= 20; ++tick) form->Timer1Timer();
+    // Shown at every eighth tick while the animation runs.
+    EXPECT_EQ(tickText.text(), QStringLiteral("krok 16 z 16"));
+    ASSERT_EQ(tickUntilTimerOff(300), 217 - 20);
+    EXPECT_EQ(tickText.text(), QStringLiteral("krok 217 z 217"));
+    action("Stop11").trigger();
+    click("KrokWstecz1");
+    EXPECT_EQ(tickText.text(), QStringLiteral("krok 216 z 217"));
+}
+
 }  // namespace
 }  // namespace windowtest
