@@ -20,6 +20,7 @@
 #include "ui/Unit3.h"
 #include "ui/circle_shape.h"
 #include "ui/frame_picture.h"
+#include "ui/screen_readers.h"
 #include "ui/static_text.h"
 #include "ui/window_placement.h"
 
@@ -95,6 +96,7 @@ TForm1::TForm1(std::string decimalSeparator, QWidget* parent)
 
     createControls();
     createMenu();
+    kolidar::NameControlsForScreenReaders(*this);
     // The client area keeps its size, and the window its size around it
     // (menu bar included), whatever the font and style make of the menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -217,6 +219,7 @@ void TForm1::rysunek2() {
         Timer1->stop();
     });
     wykres1->showFrame(frame_.image(), frame_.changed());
+    kolidar::DescribePicture(*this, state_, decimalSeparator_);
 }
 
 void TForm1::redrawAtCurrentRatio() {
