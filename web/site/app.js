@@ -74,6 +74,15 @@
   function showFrame() {
     const pixels = new Uint8ClampedArray(core.HEAPU8.buffer, core._kolidar_frame(), kFrameWidth * kFrameHeight * 4);
     context.putImageData(new ImageData(pixels, kFrameWidth, kFrameHeight), 0, 0);
+    describeFrame();
+  }
+
+  // The canvas's text alternative.  Most frames say what the one before
+  // said; only a change is written, so the live region speaks only news.
+  function describeFrame() {
+    const words = text(core._kolidar_picture_description());
+    const alternative = $('wykres1Opis');
+    if (alternative.textContent !== words) alternative.textContent = words;
   }
 
   // Timer, sliders and status line as the run control has them.
