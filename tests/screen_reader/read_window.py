@@ -126,6 +126,8 @@ def check(application):
 
     press(wait_for("the menu command Start", lambda: first(window, "menu item", "Start")))
     status = first(window, "status bar")
+    if status is None:
+        sys.exit("no status bar")
     wait_for("the status line of a run", lambda: status if "Restart" in status.name else None)
     print(f"status line: {status.name!r}")
     wait_for("the end of the run",
