@@ -60,7 +60,8 @@ TEST_P(EveryFrameOfARun, SpeaksTheReadoutsOfTheFrame) {
     std::string before;
     bool stopped = false;
     int frames = 0;
-    for (; !stopped && frames < 20000; ++frames) {
+    // The slowest run here ends after about 5000 frames.
+    for (; !stopped && frames < 8000; ++frames) {
         rendertest::RecordingSurface surface;
         stopped = render::DrawFrame(surface, control.stateForDrawing(), run.separator);
         const sim::SimState& state = control.state();
