@@ -160,8 +160,9 @@ void NameControlsForScreenReaders(QWidget& mainWindow) {
         UseOwnInterface(picture);
     }
     UseOwnInterface(Find<QLabel>(mainWindow, "StaticText1"));
-    if (auto* menuBar = Find<QMenuBar>(mainWindow, "MainMenu1"))
+    if (auto* menuBar = Find<QMenuBar>(mainWindow, "MainMenu1")) {
         menuBar->setAccessibleName(FromUtf8(words::kMenuBarName));
+    }
 }
 
 void DescribePicture(QWidget& mainWindow, const sim::SimState& state, std::string_view decimalSeparator) {
