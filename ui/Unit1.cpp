@@ -239,6 +239,7 @@ void TForm1::showRunState() {
     suwakm1->setEnabled(enabled);
     suwakv1->setEnabled(enabled);
     StaticText1->setText(FromUtf8(control_.statusText()));
+    kolidar::AnnounceStatus(*this);
 }
 
 void TForm1::Start1Click() {

@@ -105,6 +105,39 @@ public:
     }
 };
 
+// Where announcements come from: an empty notification inside the status
+// line.  Screen readers (Orca) voice a notification when it is shown, so
+// each announcement hides it, renames it and shows it again; it has no size
+// and paints nothing, so the window looks as before.
+constexpr std::string_view kAnnouncerName = "kolidarAnnouncer";
+
+class Announcement : public QAccessibleWidget {
+public:
+    explicit Announcement(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Notification) {}
+};
+
+QWidget* Announcer(QWidget& mainWindow) {
+    auto* status = mainWindow.findChild<QLabel*>(QStringLiteral("StaticText1"));
+    if (status == nullptr) return nullptr;
+    auto* announcer = status->findChild<QWidget*>(FromUtf8(kAnnouncerName), Qt::FindDirectChildrenOnly);
+    if (announcer == nullptr) {
+        announcer = new QWidget(status);
+        announcer->setObjectName(FromUtf8(kAnnouncerName));
+        announcer->setGeometry(0, 0, 0, 0);
+        announcer->setAttribute(Qt::WA_TransparentForMouseEvents);
+        announcer->setFocusPolicy(Qt::NoFocus);
+    }
+    return announcer;
+}
+
+void Announce(QWidget& mainWindow, const QString& text) {
+    QWidget* announcer = Announcer(mainWindow);
+    if (announcer == nullptr || announcer->accessibleName() == text) return;
+    announcer->hide();
+    announcer->setAccessibleName(text);
+    announcer->show();
+}
+
 QAccessibleInterface* WindowControlInterface(const QString& /*className*/, QObject* object) {
     if (auto* slider = qobject_cast<QSlider*>(object)) {
         if (const words::SliderWords* sliderWords = WordsFor(*slider)) return new ParameterSlider(slider, *sliderWords);
@@ -112,6 +145,9 @@ QAccessibleInterface* WindowControlInterface(const QString& /*className*/, QObje
     }
     if (auto* label = qobject_cast<QLabel*>(object); label != nullptr && Named(*label, "StaticText1")) {
         return new StatusLine(label);
+    }
+    if (auto* widget = qobject_cast<QWidget*>(object); widget != nullptr && Named(*widget, kAnnouncerName)) {
+        return new Announcement(widget);
     }
     // The picture and the red ball beside the speed slider are pictures,
     // not bare panes.
@@ -160,6 +196,8 @@ void NameControlsForScreenReaders(QWidget& mainWindow) {
         UseOwnInterface(picture);
     }
     UseOwnInterface(Find<QLabel>(mainWindow, "StaticText1"));
+    // Made now, while the window is hidden, so that it shows with it.
+    UseOwnInterface(Announcer(mainWindow));
     if (auto* menuBar = Find<QMenuBar>(mainWindow, "MainMenu1")) {
         menuBar->setAccessibleName(FromUtf8(words::kMenuBarName));
     }
@@ -172,6 +210,13 @@ void DescribePicture(QWidget& mainWindow, const sim::SimState& state, std::strin
     // Most frames say what the one before said; only a change is news.
     if (picture->accessibleDescription() == description) return;
     picture->setAccessibleDescription(description);
+    // Idle, the words change only with the speed slider, whose own value
+    // is voiced already.
+    if (state.dt != 0.0) Announce(mainWindow, description);
+}
+
+void AnnounceStatus(QWidget& mainWindow) {
+    if (auto* status = Find<QLabel>(mainWindow, "StaticText1")) Announce(mainWindow, status->text());
 }
 
 void NameHelpDialogForScreenReaders(QDialog& dialog) {

@@ -19,9 +19,13 @@ namespace kolidar {
 // interfaces Qt made for them earlier are replaced by the program's own.
 void NameControlsForScreenReaders(QWidget& mainWindow);
 
-// The picture's description after a new frame; screen readers hear of it
-// only when the words change (the balls touch, they stop, a slider moves).
+// The picture's description after a new frame.  While a run is under way
+// (not idle) a change of its words (the balls touch, they stop) is also
+// announced: screen readers voice only what is focused or announced.
 void DescribePicture(QWidget& mainWindow, const sim::SimState& state, std::string_view decimalSeparator);
+
+// Call after the status line may have changed: a new text is announced.
+void AnnounceStatus(QWidget& mainWindow);
 
 // Call from a help dialog's constructor, after its controls exist.
 void NameHelpDialogForScreenReaders(QDialog& dialog);

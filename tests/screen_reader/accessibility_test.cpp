@@ -152,6 +152,35 @@ TEST_F(Accessibility, ThePictureDescribesARunAsItGoes) {
     EXPECT_EQ(description(), said[0]);
 }
 
+// What is announced: a notification in the status line, shown anew with
+// each news, which screen readers voice wherever the focus is.  The bus
+// test hears it shown; here its words are checked at each step.
+TEST_F(Accessibility, AnnouncesTheStatusAndTheRunsResults) {
+    const auto announced = [this]() -> QString {
+        QAccessibleInterface& status = of("StaticText1");
+        for (int i = 0; i < status.childCount(); ++i) {
+            if (status.child(i)->role() == QAccessible::Notification) return status.child(i)->text(QAccessible::Name);
+        }
+        ADD_FAILURE() << "no notification in the status line";
+        return {};
+    };
+    slider("suwakv1").setValue(8);  // the slider's own value is voiced
+    EXPECT_EQ(announced(), QString());
+    trigger("Start1");
+    EXPECT_EQ(announced(), QStringLiteral("Aby zmienić parametry wybierz \"Restart\""));
+    std::vector<QString> news;
+    for (int tick = 0; tick < 2000 && testsupport::ControlNamed<QTimer>(*form, "Timer1")->isActive(); ++tick) {
+        form->Timer1Timer();
+        if (news.empty() || announced() != news.back()) news.push_back(announced());
+    }
+    ASSERT_EQ(news.size(), 3U);
+    EXPECT_TRUE(news[1].contains(QStringLiteral("Kule zderzyły się. Prędkości po zderzeniu:")))
+        << news[1].toStdString();
+    EXPECT_EQ(news[2], of("wykres1").text(QAccessible::Description));
+    trigger("wyczysc1");
+    EXPECT_EQ(announced(), QStringLiteral("Ustaw parametry i nasiśnij \"Start\""));
+}
+
 TEST_F(Accessibility, TheSpeedSliderChangesThePicturesWords) {
     slider("suwakv1").setValue(8);
     EXPECT_TRUE(of("wykres1").text(QAccessible::Description).contains(QStringLiteral("v1 = 8,00")));

@@ -92,11 +92,14 @@ class Ears:
 
     def __init__(self):
         self.heard = []
-        for kind in ("object:property-change:accessible-name", "object:property-change:accessible-description"):
+        for kind in ("object:property-change:accessible-name", "object:property-change:accessible-description",
+                     "object:state-changed:showing"):
             pyatspi.Registry.registerEventListener(self.hear, kind)
 
     def hear(self, event):
         source = event.source
+        if event.type.endswith("showing") and not event.detail1:
+            return
         text = source.description if event.type.endswith("description") else source.name
         self.heard.append((event.type.split(":")[-1], source.getRoleName(), text))
 
@@ -138,10 +141,14 @@ def check(application):
     expected = "Prędkości po zderzeniu: v1 = 3.00, v2 = 5.20."
     if expected not in picture.description:
         sys.exit(f"after the run the picture does not say {expected!r}")
-    # What is announced, not only what can be read on asking.
+    # What changes, and what is announced: a screen reader voices a
+    # notification when it shows, whatever has the focus.
     for kind, role, words in (("accessible-name", "status bar", 'wybierz "Restart"'),
                               ("accessible-description", "image", "Kule zderzyły się."),
-                              ("accessible-description", "image", "zatrzymały się na brzegu pola")):
+                              ("accessible-description", "image", "zatrzymały się na brzegu pola"),
+                              ("showing", "notification", 'Aby zmienić parametry wybierz "Restart"'),
+                              ("showing", "notification", "Kule zderzyły się. Prędkości po zderzeniu: v1 = 3.00"),
+                              ("showing", "notification", "Obie kule zatrzymały się na brzegu pola.")):
         if not ears.said(kind, role, words):
             sys.exit(f"no {kind} change of the {role} saying {words!r} was heard: {ears.heard}")
     if first(window, "slider", SLIDERS[0]).getState().contains(pyatspi.STATE_SENSITIVE):
