@@ -90,11 +90,11 @@ describe('the page for screen readers', {skip: !haveChromium() && `no browser at
     }
   });
 
-  test('the canvas is a picture described by a live text with the desktop words', async () => {
+  test('the canvas is a picture described in the desktop\'s words, with a live region for news', async () => {
     const page = await openPage(context, server.address, kManualClock);
     const picture = page.getByRole('img', {name: 'Rysunek zderzenia'});
     assert.equal(await picture.getAttribute('aria-describedby'), 'wykres1Opis');
-    assert.equal(await page.getAttribute('#wykres1Opis', 'aria-live'), 'polite');
+    assert.equal(await page.getAttribute('#announcer', 'aria-live'), 'polite');
     assert.equal(await words(page), kAtStart);
 
     await page.click('#Start1');
@@ -108,22 +108,24 @@ describe('the page for screen readers', {skip: !haveChromium() && `no browser at
     await page.close();
   });
 
-  // Only news is written to the live region: a tick that changes no word
-  // leaves the text node alone, so screen readers do not repeat it.
-  test('the live text changes only when its words do', async () => {
+  // Only news is read out: the words at contact and at the end of a run,
+  // not every tick's, nor an idle slider's move, whose value is read already.
+  test('the live region gets the words only when a run brings news', async () => {
     const page = await openPage(context, server.address, kManualClock);
     await page.evaluate(() => {
-      window.changes = [];
+      window.announced = [];
       new MutationObserver((records) => {
-        for (const record of records) for (const node of record.addedNodes) window.changes.push(node.textContent);
-      })
-        .observe(document.getElementById('wykres1Opis'), {childList: true, characterData: true, subtree: true});
+        for (const record of records) for (const node of record.addedNodes) window.announced.push(node.textContent);
+      }).observe(document.getElementById('announcer'), {childList: true, characterData: true, subtree: true});
     });
+    await page.fill('#suwakv1', '7');
+    await page.fill('#suwakv1', '6');
     await page.click('#Start1');
     await runToTheEnd(page);
-    const changes = await page.evaluate(() => window.changes);
-    assert.equal(changes.length, 2, changes.join('\n'));
-    assert.equal(changes[1], kAfterRun);
+    const announced = await page.evaluate(() => window.announced);
+    assert.equal(announced.length, 2, announced.join('\n'));
+    assert.match(announced[0], /Kule zderzyły się\. Prędkości po zderzeniu: v1 = 3\.00, v2 = 5\.20\.$/);
+    assert.equal(announced[1], kAfterRun);
     await page.close();
   });
 
