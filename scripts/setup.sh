@@ -41,6 +41,9 @@ KOLIDAR_TEST_PACKAGES=(
   weston    # a headless Wayland compositor, for the run on Wayland
   # the correctly rounded reference for sin, cos and atan2 in the tests
   libmpfr-dev
+  # the screen-reader test: its own session bus (dbus-run-session, dbus-send),
+  # the accessibility bus with its registry, and a reader over AT-SPI
+  dbus-daemon dbus-bin at-spi2-core python3-pyatspi
   # a second processor: the core and renderer cross-built for 64-bit ARM
   g++-aarch64-linux-gnu
   # ... and run there by user-mode emulation

@@ -21,6 +21,7 @@
 #include "ui/circle_shape.h"
 #include "ui/frame_picture.h"
 #include "ui/measurements_companion.h"
+#include "ui/screen_readers.h"
 #include "ui/static_text.h"
 #include "ui/window_placement.h"
 
@@ -96,6 +97,7 @@ TForm1::TForm1(std::string decimalSeparator, QWidget* parent)
 
     createControls();
     createMenu();
+    kolidar::NameControlsForScreenReaders(*this);
     // The client area keeps its size, and the window its size around it
     // (menu bar included), whatever the font and style make of the menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -229,6 +231,7 @@ void TForm1::rysunek2() {
     frame_.Draw(control_.state(), decimalSeparator_);
     wykres1->showFrame(frame_.image(), frame_.changed());
     measurements_->Follow(control_);
+    kolidar::DescribePicture(*this, control_.state(), decimalSeparator_);
 }
 
 void TForm1::redrawAtCurrentRatio() {
@@ -249,6 +252,7 @@ void TForm1::showRunState() {
     suwakv1->setEnabled(enabled);
     StaticText1->setText(FromUtf8(control_.statusText()));
     measurements_->Follow(control_);
+    kolidar::AnnounceStatus(*this);
 }
 
 void TForm1::timeCommand(control::Redraw redraw) {

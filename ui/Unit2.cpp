@@ -10,6 +10,7 @@
 #include "ui/help_dialog_frame.h"
 #include "ui/help_dialog_parts.h"
 #include "ui/help_texts.h"
+#include "ui/screen_readers.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ Tform2::Tform2(QWidget* owner) : QDialog(owner) {
     OKButton = kolidar::AddOkButton(*this, {231, 292});
 
     setTabOrder(OKButton, Memo1);
+    kolidar::NameHelpDialogForScreenReaders(*this);
 }
 
 void Tform2::keyPressEvent(QKeyEvent* event) {

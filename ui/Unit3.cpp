@@ -12,6 +12,7 @@
 #include "ui/dialog_controls.h"
 #include "ui/help_dialog_frame.h"
 #include "ui/help_dialog_parts.h"
+#include "ui/screen_readers.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ Tform3::Tform3(QWidget* owner) : QDialog(owner) {
     OKButton = kolidar::AddOkButton(*this, {191, 344});
 
     setTabOrder(OKButton, RichEdit1);
+    kolidar::NameHelpDialogForScreenReaders(*this);
     FormCreate();
 }
 

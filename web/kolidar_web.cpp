@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "control/picture_description.h"
 #include "control/run_control.h"
 #include "render/pixel_buffer.h"
 #include "render/raster_surface.h"
@@ -68,6 +69,10 @@ EMSCRIPTEN_KEEPALIVE const char* kolidar_status() { return Text(std::string(prog
 EMSCRIPTEN_KEEPALIVE const char* kolidar_speed_label() { return Text(program->control.speedLabel()); }
 EMSCRIPTEN_KEEPALIVE const char* kolidar_mass_label() { return Text(program->control.massLabel()); }
 EMSCRIPTEN_KEEPALIVE const char* kolidar_impact_label() { return Text(program->control.impactLabel()); }
+// The picture's words for screen readers, the same as the desktop's.
+EMSCRIPTEN_KEEPALIVE const char* kolidar_picture_description() {
+    return Text(control::PictureDescription(program->control.state(), program->control.decimalSeparator()));
+}
 
 // The frame: 570 x 250 RGBA bytes, rows top to bottom.
 EMSCRIPTEN_KEEPALIVE const uint8_t* kolidar_frame() { return program->frame.data(); }

@@ -75,6 +75,19 @@
   function showFrame() {
     picture.draw(new Uint8Array(core.HEAPU8.buffer, core._kolidar_frame(), kFrameWidth * kFrameHeight * 4));
     context.putImageData(picture.image, 0, 0);
+    describeFrame();
+  }
+
+  // The canvas's text alternative.  Most frames say what the one before
+  // said; only a change is written.  During a run (sliders locked) a change
+  // is news, the balls touching or stopping, and is read out; idle, the
+  // words change only with the speed slider, whose own value is read out.
+  function describeFrame() {
+    const words = text(core._kolidar_picture_description());
+    const alternative = $('wykres1Opis');
+    if (alternative.textContent === words) return;
+    alternative.textContent = words;
+    if (core._kolidar_sliders_enabled() !== 1) $('announcer').textContent = words;
   }
 
   // Timer, sliders and status line as the run control has them.

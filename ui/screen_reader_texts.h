@@ -1,0 +1,31 @@
+// What a screen reader says of the window's controls and the help dialogs,
+// beyond their visible texts.  Polish, UTF-8, no toolkit.
+#pragma once
+
+#include <string_view>
+
+namespace kolidar::screen_reader {
+
+struct SliderWords {
+    std::string_view objectName;  // the slider's
+    std::string_view valueLabel;  // the label beside it that shows its value
+    std::string_view name;
+    std::string_view description;
+};
+
+inline constexpr SliderWords kSpeedSlider{"suwakv1", "opisv1", "Prędkość początkowa kuli 1, v1",
+                                          "Prędkość, z jaką czerwona kula 1 leci na niebieską kulę 2"};
+inline constexpr SliderWords kMassSlider{"suwakm1", "opism2", "Stosunek mas m = m1/m2",
+                                         "Masa kuli 1 podzielona przez masę kuli 2"};
+inline constexpr SliderWords kImpactSlider{
+    "suwakb", "opisb2", "Parametr zderzenia b",
+    "Odległość toru kuli 1 od środka kuli 2, w promieniach kuli; 0 to zderzenie czołowe"};
+
+inline constexpr std::string_view kBallMarkName = "Czerwona kula 1";
+inline constexpr std::string_view kMenuBarName = "Menu";
+
+inline constexpr std::string_view kDescriptionBoxName = "Opis programu";
+inline constexpr std::string_view kNoticeBoxName = "Informacja o programie";
+inline constexpr std::string_view kBannerName = "Baner serii programów dydaktycznych Fizyk";
+
+}  // namespace kolidar::screen_reader
