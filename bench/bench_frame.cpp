@@ -26,7 +26,8 @@ const std::vector<render::PixelBuffer>& DefaultRunFrames() {
         s.dt = sim::kRunningDt;
         for (bool stopped = false; !stopped;) {
             render::PixelBuffer frame(render::kFrameWidth, render::kFrameHeight);
-            stopped = render::RasterizeFrame(frame, s, ".");
+            stopped = sim::oblicz2(s);
+            render::RasterizeFrame(frame, s, ".");
             all.push_back(std::move(frame));
         }
         return all;
@@ -76,7 +77,8 @@ void BM_Tick(benchmark::State& state) {
     render::QtFrame frame(static_cast<qreal>(state.range(0)) / 100);
     double boxes = 0;
     for (auto _ : state) {
-        if (frame.Draw(s, ".")) s = start;
+        if (sim::oblicz2(s)) s = start;
+        frame.Draw(s, ".");
         boxes += static_cast<double>(frame.changedBoxes().size());
         benchmark::DoNotOptimize(frame.image().constBits());
     }

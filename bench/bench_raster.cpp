@@ -17,7 +17,8 @@ void BM_RasterizeFrameRunning(benchmark::State& state) {
     sim::SimState s = start;
     render::PixelBuffer frame(render::kFrameWidth, render::kFrameHeight);
     for (auto _ : state) {
-        if (render::RasterizeFrame(frame, s, ".")) s = start;
+        if (sim::oblicz2(s)) s = start;
+        render::RasterizeFrame(frame, s, ".");
         benchmark::DoNotOptimize(frame.data());
         benchmark::ClobberMemory();
     }

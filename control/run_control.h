@@ -5,10 +5,26 @@
 // States: Idle (timer off, dt 0, sliders enabled), Running (timer on, dt set,
 // sliders disabled) and Paused (timer off, dt set, sliders disabled).  Paused
 // is left only by Start, which continues, or by Restart.
+//
+// The control is also the only thing that advances the experiment: every
+// event that asks for a new frame has stepped it first, once, exactly as the
+// frame used to step it, and the front end then only draws state().  The run
+// is recorded (its first state and a checkpoint every kCheckpointInterval
+// ticks), so that any tick of it can be had again by replaying from the
+// nearest checkpoint.
+//
+// The run can also be walked through a tick at a time, back and forth: the
+// measurements view's "Krok", "Krok wstecz", "Do zderzenia" and timeline.
+// Each of them first pauses a running animation.  A tick stepped to again
+// is the very state the run had there, so Start after stepping back goes on
+// exactly as the run went on from that tick.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "sim/simulation.h"
 
@@ -24,14 +40,29 @@ inline constexpr std::string_view kStatusRunning = "Aby zmienić parametry wybie
 
 inline constexpr int kTimerIntervalMs = 30;
 
+// The animation's pace: the same ticks, 30, 60 or 120 ms apart.
+enum class Tempo { Full, Half, Quarter };
+
 // What an event asks of the front end besides mirroring the state: whether it
-// must draw a new frame (which advances the experiment by one step of dt).
+// must draw a new frame of state().
 enum class Redraw { No, Yes };
+
+// What a timer tick did: it always asks for a frame, and it says when the
+// step found both balls stopped (the timer is then already off).
+struct TickReport {
+    Redraw redraw = Redraw::Yes;
+    bool bothStopped = false;
+};
+
+// How many ticks apart the run's checkpoints are: a replay to any tick costs
+// fewer steps than this.
+inline constexpr int64_t kCheckpointInterval = 256;
 
 class RunControl {
 public:
     // Starts Idle with the sliders at their design positions and the
-    // experiment reset from them, as the window's creation handler leaves it.
+    // experiment reset from them and stepped once, ready for the first frame,
+    // as the window's creation handler leaves it.
     explicit RunControl(std::string decimalSeparator);
 
     // Menu commands.
@@ -43,10 +74,27 @@ public:
     Redraw SpeedChanged(int position);
     Redraw MassChanged(int position);
     Redraw ImpactChanged(int position);
-    // A timer tick always draws; the draw's step reports when both balls have
-    // stopped, and the front end then calls BothStopped before drawing on.
-    Redraw Tick() const { return Redraw::Yes; }
-    void BothStopped() { timerOn_ = false; }
+    // A timer tick: advances the experiment by one step of dt (nothing moves
+    // while idle) and switches the timer off when both balls have stopped.
+    TickReport Tick();
+
+    // The time controls.  From Idle, "Krok" and "Do zderzenia" start the run
+    // and leave it paused; "Krok wstecz" and the timeline have no run to
+    // walk through there and do nothing.
+    Redraw StepForward();          // one tick on; nothing once no ball can move
+    Redraw StepBack();             // one tick back; nothing at tick 0
+    Redraw GoToContact();          // to the first tick at which the balls touch
+    Redraw GoToTick(int64_t tick);  // any tick reached so far (clamped to them)
+    void SetTempo(Tempo tempo) { tempo_ = tempo; }
+    Tempo tempo() const { return tempo_; }
+    int timerIntervalMs() const;
+
+    // The timeline's end: the furthest tick of this run computed so far.
+    int64_t ticksReached() const { return reached_; }
+    // The first tick at which the balls touched, once the run has reached it.
+    std::optional<int64_t> contactTick() const { return contact_; }
+    // No ball will move again: both stopped at an edge.
+    bool runEnded() const { return state_.out1 == 1 && state_.out2 == 1; }
 
     RunState runState() const;
     bool timerOn() const { return timerOn_; }
@@ -63,12 +111,34 @@ public:
     const std::string& decimalSeparator() const { return decimalSeparator_; }
 
     const sim::SimState& state() const { return state_; }
-    // The draw advances the experiment, so it needs the state itself.
-    sim::SimState& stateForDrawing() { return state_; }
+
+    // The run on record: it begins when Start leaves Idle, and anything else
+    // that changes the experiment (Restart, a slider, a tick while idle)
+    // begins it anew from the state as it then is.  ticks() counts the ticks
+    // since, so state() is the state at tick ticks().
+    int64_t ticks() const { return ticks_; }
+    // The state the run had at `tick`, bit for bit, replayed from the nearest
+    // checkpoint at or before it; nothing for a tick outside 0..ticksReached().
+    std::optional<sim::SimState> StateAtTick(int64_t tick) const;
 
 private:
+    // A step of the experiment asked for by a frame that is not one of the
+    // run's ticks.
+    Redraw StepForFrame();
+    void BeginRecord();
+    // One tick of the run on record, from state() at ticks().
+    bool StepRun();
+    // Pauses a running animation, or, from Idle, starts the run paused.
+    void PauseForStepping();
+
     std::string decimalSeparator_;
     sim::SimState state_;
+    // checkpoints_[i] is the state at tick i * kCheckpointInterval.
+    std::vector<sim::SimState> checkpoints_;
+    int64_t ticks_ = 0;
+    int64_t reached_ = 0;
+    std::optional<int64_t> contact_;
+    Tempo tempo_ = Tempo::Full;
     int speedPosition_ = sim::kSpeedDefault;
     int massPosition_ = sim::kMassDefault;
     int impactPosition_ = sim::kImpactDefault;

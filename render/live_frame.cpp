@@ -79,12 +79,11 @@ const uint8_t* LiveFrame::OldRow(int y, Span compared, size_t& savedAt) {
     return oldRow_.data();
 }
 
-bool LiveFrame::Draw(sim::SimState& state, std::string_view decimalSeparator,
-                     const std::function<void()>& onBothStopped) {
+void LiveFrame::Draw(const sim::SimState& state, std::string_view decimalSeparator) {
     RestoreField();
     drawing_.Clear();
     RasterSurface surface(frame_, fieldTools_, &drawing_);
-    const bool stopped = DrawExperiment(surface, state, decimalSeparator, onBothStopped);
+    DrawExperiment(surface, state, decimalSeparator);
 
     // Outside both frames' drawings both are the field: only the rest can
     // have changed.
@@ -101,7 +100,6 @@ bool LiveFrame::Draw(sim::SimState& state, std::string_view decimalSeparator,
     boxes_ = collector_.Finish();
     std::swap(drawn_, drawing_);
     blank_ = false;
-    return stopped;
 }
 
 }  // namespace render

@@ -10,7 +10,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -27,10 +26,9 @@ public:
     // Black until the first draw, as a new window's picture is.
     LiveFrame();
 
-    // Draws the next frame (one collision step included), as RasterizeFrame
-    // would draw it whole, and works out what changed; returns true when both
-    // balls have stopped.  onBothStopped runs inside the step.
-    bool Draw(sim::SimState& state, std::string_view decimalSeparator, const std::function<void()>& onBothStopped = {});
+    // Draws the frame of `state`, as RasterizeFrame would draw it whole, and
+    // works out what changed since the last draw.
+    void Draw(const sim::SimState& state, std::string_view decimalSeparator);
 
     const PixelBuffer& buffer() const { return frame_; }
     // Where the last draw changed the picture: disjoint boxes covering every

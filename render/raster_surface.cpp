@@ -218,10 +218,9 @@ void RasterSurface::TextOut(int x, int y, std::string_view utf8Text) {
     DrawText(target_, Clamp(x), Clamp(y), utf8Text, tools_.fontColor, tools_.brushColor, written_);
 }
 
-bool RasterizeFrame(PixelBuffer& frame, sim::SimState& state, std::string_view decimalSeparator,
-                    const std::function<void()>& onBothStopped) {
+void RasterizeFrame(PixelBuffer& frame, const sim::SimState& state, std::string_view decimalSeparator) {
     RasterSurface surface(frame);
-    return DrawFrame(surface, state, decimalSeparator, onBothStopped);
+    DrawFrame(surface, state, decimalSeparator);
 }
 
 }  // namespace render

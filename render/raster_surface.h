@@ -36,7 +36,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string_view>
 
 #include "render/pixel_buffer.h"
@@ -105,10 +104,8 @@ private:
 };
 
 // Draws one whole frame of the experiment into `frame` (kFrameWidth x
-// kFrameHeight; a smaller buffer gets the top-left part of it) with one
-// collision step, as DrawFrame does, and returns the step's report that both
-// balls have stopped.
-bool RasterizeFrame(PixelBuffer& frame, sim::SimState& state, std::string_view decimalSeparator,
-                    const std::function<void()>& onBothStopped = {});
+// kFrameHeight; a smaller buffer gets the top-left part of it), as DrawFrame
+// does.
+void RasterizeFrame(PixelBuffer& frame, const sim::SimState& state, std::string_view decimalSeparator);
 
 }  // namespace render

@@ -49,18 +49,12 @@ void DrawField(Surface& surface) {
     surface.Rectangle(sim::kFieldLeft, sim::kFieldTop, sim::kFieldRight, sim::kFieldBottom);
 }
 
-bool DrawFrame(Surface& surface, sim::SimState& s, std::string_view decimalSeparator,
-               const std::function<void()>& onBothStopped) {
+void DrawFrame(Surface& surface, const sim::SimState& s, std::string_view decimalSeparator) {
     DrawField(surface);
-    return DrawExperiment(surface, s, decimalSeparator, onBothStopped);
+    DrawExperiment(surface, s, decimalSeparator);
 }
 
-bool DrawExperiment(Surface& surface, sim::SimState& s, std::string_view decimalSeparator,
-                    const std::function<void()>& onBothStopped) {
-    // Every frame advances the experiment by dt (nothing while idle).
-    const bool bothStopped = sim::oblicz2(s);
-    if (bothStopped && onBothStopped) onBothStopped();
-
+void DrawExperiment(Surface& surface, const sim::SimState& s, std::string_view decimalSeparator) {
     // Ball 1 is drawn h above its model line: a red ring on the silver field.
     surface.SetPenColor(kRed);
     surface.Ellipse(s.px1 - s.r, s.py1 - s.r - s.h, s.px1 + s.r, s.py1 + s.r - s.h);
@@ -108,8 +102,6 @@ bool DrawExperiment(Surface& surface, sim::SimState& s, std::string_view decimal
     surface.TextOut(100, 160, " v1 = " + FormatFixed2(static_cast<ld>(speed1) / s.k, decimalSeparator));
     surface.SetFontColor(kBlue);
     surface.TextOut(100, 190, " v2 = " + FormatFixed2(static_cast<ld>(speed2) / s.k, decimalSeparator));
-
-    return bothStopped;
 }
 
 }  // namespace render

@@ -20,6 +20,7 @@
 #include "ui/Unit3.h"
 #include "ui/circle_shape.h"
 #include "ui/frame_picture.h"
+#include "ui/measurements_companion.h"
 #include "ui/static_text.h"
 #include "ui/window_placement.h"
 
@@ -105,6 +106,17 @@ TForm1::TForm1(std::string decimalSeparator, QWidget* parent)
     Timer1->setInterval(control::kTimerIntervalMs);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
 
+    measurements_ = new MeasurementsCompanion(*this, decimalSeparator_);
+    connect(measurements_, &MeasurementsCompanion::stepClicked, this,
+            [this] { timeCommand(control_.StepForward()); });
+    connect(measurements_, &MeasurementsCompanion::stepBackClicked, this,
+            [this] { timeCommand(control_.StepBack()); });
+    connect(measurements_, &MeasurementsCompanion::toContactClicked, this,
+            [this] { timeCommand(control_.GoToContact()); });
+    connect(measurements_, &MeasurementsCompanion::timelineMoved, this,
+            [this](int tick) { timeCommand(control_.GoToTick(tick)); });
+    connect(measurements_, &MeasurementsCompanion::tempoChosen, this, &TForm1::tempoChosen);
+
     FormCreate();
 }
 
@@ -171,6 +183,7 @@ void TForm1::createMenu() {
     Stop11 = CreateCommand("Stop11", QStringLiteral("S&top"), MainMenu1);
     wyczysc1 = CreateCommand("wyczysc1", QStringLiteral("&Restart"), MainMenu1);
     Koniec1 = CreateCommand("Koniec1", QStringLiteral("&Koniec"), MainMenu1);
+    Pomiary1 = CreateCommand("Pomiary1", QStringLiteral("Po&miary"), MainMenu1);
     Pomoc1 = MainMenu1->addMenu(QStringLiteral("&Pomoc"));
     Pomoc1->setObjectName(QStringLiteral("Pomoc1"));
     Opisprogramu1 = CreateCommand("Opisprogramu1", QStringLiteral("&Opis programu"), Pomoc1);
@@ -180,6 +193,7 @@ void TForm1::createMenu() {
     connect(Stop11, &QAction::triggered, this, &TForm1::Stop11Click);
     connect(wyczysc1, &QAction::triggered, this, &TForm1::wyczysc1Click);
     connect(Koniec1, &QAction::triggered, this, &TForm1::Koniec1Click);
+    connect(Pomiary1, &QAction::triggered, this, &TForm1::Pomiary1Click);
     connect(Opisprogramu1, &QAction::triggered, this, &TForm1::Opisprogramu1Click);
     connect(Oprogramie1, &QAction::triggered, this, &TForm1::Oprogramie1Click);
 }
@@ -210,13 +224,11 @@ void TForm1::centreOnScreen() {
 }
 
 void TForm1::rysunek2() {
-    // The next frame, the same pixels as one drawn whole, shown only where
-    // its pixels changed.
-    frame_.Draw(state_, decimalSeparator_, [this] {
-        control_.BothStopped();
-        Timer1->stop();
-    });
+    // The frame of the state as the control left it, the same pixels as one
+    // drawn whole, shown only where its pixels changed.
+    frame_.Draw(control_.state(), decimalSeparator_);
     wykres1->showFrame(frame_.image(), frame_.changed());
+    measurements_->Follow(control_);
 }
 
 void TForm1::redrawAtCurrentRatio() {
@@ -236,7 +248,21 @@ void TForm1::showRunState() {
     suwakm1->setEnabled(enabled);
     suwakv1->setEnabled(enabled);
     StaticText1->setText(FromUtf8(control_.statusText()));
+    measurements_->Follow(control_);
 }
+
+void TForm1::timeCommand(control::Redraw redraw) {
+    showRunState();
+    if (redraw == control::Redraw::Yes) rysunek2();
+}
+
+void TForm1::tempoChosen(int index) {
+    control_.SetTempo(static_cast<control::Tempo>(index));
+    // The next tick comes at the new pace.
+    Timer1->setInterval(control_.timerIntervalMs());
+}
+
+void TForm1::Pomiary1Click() { measurements_->Open(); }
 
 void TForm1::Start1Click() {
     control_.Start();
@@ -274,7 +300,10 @@ void TForm1::Oprogramie1Click() {
 }
 
 void TForm1::Timer1Timer() {
-    if (control_.Tick() == control::Redraw::Yes) rysunek2();
+    const control::TickReport tick = control_.Tick();
+    // Both balls stopped: the timer goes off before the last frame is drawn.
+    if (tick.bothStopped) Timer1->stop();
+    if (tick.redraw == control::Redraw::Yes) rysunek2();
 }
 
 void TForm1::suwakv1Change() {

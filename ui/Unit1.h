@@ -20,6 +20,7 @@ class QTimer;
 class CircleShape;
 class FramePicture;
 class StaticText;
+class MeasurementsCompanion;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -32,13 +33,14 @@ public:
     explicit TForm1(std::string decimalSeparator = SystemDecimalSeparator(), QWidget* parent = nullptr);
     ~TForm1() override;
 
-    const sim::SimState& state() const { return state_; }
+    const sim::SimState& state() const { return control_.state(); }
 
 public slots:
     void Start1Click();
     void Stop11Click();
     void wyczysc1Click();
     void Koniec1Click();
+    void Pomiary1Click();
     void Opisprogramu1Click();
     void Oprogramie1Click();
     void Timer1Timer();
@@ -55,15 +57,18 @@ private:
     void redrawAtCurrentRatio();
     // Shows the run control's timer, slider and status settings on the controls.
     void showRunState();
+    // The time commands of the "Pomiary" window.
+    void timeCommand(control::Redraw redraw);
+    void tempoChosen(int index);
 
     const std::string decimalSeparator_;
     // The run-control rules; the handlers tell it what happened and mirror
-    // what it decides.  It owns the experiment's state.
+    // what it decides.  It owns the experiment's state and alone advances it.
     control::RunControl control_;
-    sim::SimState& state_ = control_.stateForDrawing();
     // The picture's frame; it also knows which part of the picture each
     // draw changed, so a tick repaints only that.
     render::QtFrame frame_;
+    MeasurementsCompanion* measurements_ = nullptr;
 
     CircleShape* Shape1 = nullptr;
     FramePicture* wykres1 = nullptr;
@@ -86,6 +91,7 @@ private:
     QAction* Stop11 = nullptr;
     QAction* wyczysc1 = nullptr;
     QAction* Koniec1 = nullptr;
+    QAction* Pomiary1 = nullptr;
     QMenu* Pomoc1 = nullptr;
     QAction* Opisprogramu1 = nullptr;
     QAction* Oprogramie1 = nullptr;

@@ -4,10 +4,13 @@ add_library(kolidar_window STATIC
   frame_picture.h frame_picture.cpp
   circle_shape.h circle_shape.cpp
   static_text.h static_text.cpp
+  measurements_window.h measurements_window.cpp
+  measurements_companion.h measurements_companion.cpp
+  pixel_picture.h pixel_picture.cpp
   resources/window.qrc
 )
 target_include_directories(kolidar_window PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(kolidar_window PUBLIC Qt6::Widgets render_qt render sim run_control kolidar_dialogs)
+target_link_libraries(kolidar_window PUBLIC Qt6::Widgets render_qt render sim run_control measurements kolidar_dialogs)
 
 add_executable(kolidar main.cpp)
 target_link_libraries(kolidar PRIVATE kolidar_window kolidar_startup)

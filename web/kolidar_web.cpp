@@ -23,8 +23,7 @@ struct Program {
 std::unique_ptr<Program> program;
 
 int Draw() {
-    render::RasterizeFrame(program->frame, program->control.stateForDrawing(), program->control.decimalSeparator(),
-                           [] { program->control.BothStopped(); });
+    render::RasterizeFrame(program->frame, program->control.state(), program->control.decimalSeparator());
     return 1;
 }
 
@@ -55,7 +54,7 @@ EMSCRIPTEN_KEEPALIVE int kolidar_stop() {
     return 0;
 }
 EMSCRIPTEN_KEEPALIVE int kolidar_restart() { return DrawIf(program->control.Restart()); }
-EMSCRIPTEN_KEEPALIVE int kolidar_tick() { return DrawIf(program->control.Tick()); }
+EMSCRIPTEN_KEEPALIVE int kolidar_tick() { return DrawIf(program->control.Tick().redraw); }
 EMSCRIPTEN_KEEPALIVE int kolidar_speed_changed(int position) { return DrawIf(program->control.SpeedChanged(position)); }
 EMSCRIPTEN_KEEPALIVE int kolidar_mass_changed(int position) { return DrawIf(program->control.MassChanged(position)); }
 EMSCRIPTEN_KEEPALIVE int kolidar_impact_changed(int position) {

@@ -38,14 +38,12 @@ struct Frames {
 };
 
 // The page's own sequence: the sliders are set while idle, Start, then one
-// draw per tick until both balls stop (or the cap, for runs that never end).
+// tick and its frame after another until both balls stop (or the cap, for
+// runs that never end).
 Frames FramesOf(const Run& run) {
     control::RunControl control(".");
     render::PixelBuffer frame(render::kFrameWidth, render::kFrameHeight);
-    auto draw = [&] {
-        render::RasterizeFrame(frame, control.stateForDrawing(), control.decimalSeparator(),
-                               [&] { control.BothStopped(); });
-    };
+    auto draw = [&] { render::RasterizeFrame(frame, control.state(), control.decimalSeparator()); };
     draw();
     control.SpeedChanged(run.speed);
     control.MassChanged(run.mass);
@@ -55,6 +53,7 @@ Frames FramesOf(const Run& run) {
     out.start = web::FrameHash(frame);
     control.Start();
     for (int tick = 1; tick <= web::kTickCap; ++tick) {
+        control.Tick();
         draw();
         if (out.contactTick == 0 && control.state().hit == 1) {
             out.contactTick = tick;

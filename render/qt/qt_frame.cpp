@@ -23,9 +23,8 @@ QtFrame::QtFrame(qreal devicePixelRatio) {
     SetDevicePixelRatio(devicePixelRatio);
 }
 
-bool QtFrame::Draw(sim::SimState& state, std::string_view decimalSeparator,
-                   const std::function<void()>& onBothStopped) {
-    const bool stopped = live_.Draw(state, decimalSeparator, onBothStopped);
+void QtFrame::Draw(const sim::SimState& state, std::string_view decimalSeparator) {
+    live_.Draw(state, decimalSeparator);
     // Before the first draw the frame and the device image are both black,
     // so the comparison is exact from the start.
     boxes_ = live_.changedBoxes();
@@ -33,7 +32,6 @@ bool QtFrame::Draw(sim::SimState& state, std::string_view decimalSeparator,
         for (const Box& box : boxes_) scaled_->Update(live_.buffer(), box);
     }
     changed_ = RegionOf(boxes_);
-    return stopped;
 }
 
 void QtFrame::SetDevicePixelRatio(qreal ratio) {

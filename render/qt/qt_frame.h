@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QRegion>
 
-#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -27,10 +26,8 @@ public:
     QtFrame(const QtFrame&) = delete;
     QtFrame& operator=(const QtFrame&) = delete;
 
-    // Draws the next frame whole (one collision step included); returns true
-    // when both balls have stopped.  onBothStopped runs inside the step,
-    // before the balls are drawn.
-    bool Draw(sim::SimState& state, std::string_view decimalSeparator, const std::function<void()>& onBothStopped = {});
+    // Draws the frame of `state`, the same pixels as one drawn whole.
+    void Draw(const sim::SimState& state, std::string_view decimalSeparator);
 
     // The frame on show, in frame pixels.
     const PixelBuffer& buffer() const { return live_.buffer(); }

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "tests/endurance/state_bits.h"
 #include "tests/support/test_names.h"
 
 namespace {
@@ -14,7 +17,8 @@ using control::Redraw;
 using control::RunControl;
 using control::RunState;
 
-enum class Event { Start, Stop, Restart, Speed, Mass, Impact, Tick, BothStopped };
+// LastTick: the tick whose step finds both balls stopped.
+enum class Event { Start, Stop, Restart, Speed, Mass, Impact, Tick, LastTick };
 
 struct Transition {
     RunState from;
@@ -47,7 +51,7 @@ const Transition kTransitions[] = {
     {kRunning, Event::Stop,        kPaused,  false,  kRunningText,  Redraw::No},
     {kRunning, Event::Restart,     kIdle,    true,   kAfterRestart, Redraw::Yes},
     {kRunning, Event::Tick,        kRunning, false,  kRunningText,  Redraw::Yes},
-    {kRunning, Event::BothStopped, kPaused,  false,  kRunningText,  Redraw::No},
+    {kRunning, Event::LastTick,    kPaused,  false,  kRunningText,  Redraw::Yes},
     {kPaused,  Event::Start,       kRunning, false,  kRunningText,  Redraw::No},
     {kPaused,  Event::Stop,        kPaused,  false,  kRunningText,  Redraw::No},
     {kPaused,  Event::Restart,     kIdle,    true,   kAfterRestart, Redraw::Yes},
@@ -62,27 +66,42 @@ Redraw Apply(RunControl& control, Event event) {
         case Event::Speed: return control.SpeedChanged(control.speedPosition() + 1);
         case Event::Mass: return control.MassChanged(control.massPosition() + 1);
         case Event::Impact: return control.ImpactChanged(control.impactPosition() + 2);
-        case Event::Tick: return control.Tick();
-        case Event::BothStopped: control.BothStopped(); return Redraw::No;
+        case Event::Tick: return control.Tick().redraw;
+        case Event::LastTick: {
+            const control::TickReport report = control.Tick();
+            EXPECT_TRUE(report.bothStopped);
+            return report.redraw;
+        }
     }
     return Redraw::No;
 }
 
-void Reach(RunControl& control, RunState state) {
+// How many ticks a run from `state` makes until both balls have stopped.
+int TicksToTheEnd(sim::SimState state) {
+    int ticks = 1;
+    while (!sim::oblicz2(state)) ++ticks;
+    return ticks;
+}
+
+void Reach(RunControl& control, RunState state, Event next) {
     if (state == kIdle) return;
     control.Start();
-    // A few steps as the front end's draws would make them.
-    for (int i = 0; i < 3; ++i) sim::oblicz2(control.stateForDrawing());
+    // A few ticks, or all but the last when the next event is the last.
+    const int ticks = next == Event::LastTick ? TicksToTheEnd(control.state()) - 1 : 3;
+    for (int i = 0; i < ticks; ++i) ASSERT_FALSE(control.Tick().bothStopped);
     if (state == kPaused) control.Stop();
 }
+
+bool Steps(Event event) { return event == Event::Tick || event == Event::LastTick; }
 
 class RunControlTable : public ::testing::TestWithParam<Transition> {};
 
 TEST_P(RunControlTable, StateSlidersStatusAndRedraw) {
     const Transition& row = GetParam();
     RunControl control(".");
-    Reach(control, row.from);
-    const double x1Before = control.state().x1;
+    Reach(control, row.from, row.event);
+    sim::SimState stepped = control.state();
+    if (Steps(row.event)) sim::oblicz2(stepped);
 
     EXPECT_EQ(Apply(control, row.event), row.redraw);
 
@@ -91,14 +110,17 @@ TEST_P(RunControlTable, StateSlidersStatusAndRedraw) {
     EXPECT_EQ(control.state().dt, row.to == kIdle ? 0.0 : sim::kRunningDt);
     EXPECT_EQ(control.slidersEnabled(), row.slidersEnabled);
     EXPECT_EQ(control.statusText(), row.status);
-    // Only Restart moves the balls by itself (back to the start); the draws
-    // that advance the experiment are the front end's.
-    EXPECT_EQ(control.state().x1, row.event == Event::Restart ? double{sim::kStartX} : x1Before);
+    // Only Restart (back to the start) and ticks (one step of dt) move the
+    // balls; a tick leaves the experiment exactly one step on.
+    EXPECT_EQ(control.state().x1, row.event == Event::Restart ? double{sim::kStartX} : stepped.x1);
+    if (Steps(row.event)) {
+        EXPECT_EQ(control.state(), stepped);
+    }
 }
 
 std::string RowName(const ::testing::TestParamInfo<Transition>& info) {
     static const char* const kState[] = {"Idle", "Running", "Paused"};
-    static const char* const kEvent[] = {"Start", "Stop", "Restart", "Speed", "Mass", "Impact", "Tick", "BothStopped"};
+    static const char* const kEvent[] = {"Start", "Stop", "Restart", "Speed", "Mass", "Impact", "Tick", "LastTick"};
     return std::string(kState[static_cast<int>(info.param.from)]) + "_" + kEvent[static_cast<int>(info.param.event)];
 }
 
@@ -121,12 +143,12 @@ TEST(RunControl, StartContinuesAndRestartUsesTheSliderPositions) {
     control.MassChanged(1);
     control.ImpactChanged(0);
     control.Start();
-    sim::oblicz2(control.stateForDrawing());
+    control.Tick();
     control.Stop();
     const double x1 = control.state().x1;
     control.Start();
     EXPECT_EQ(control.state().x1, x1);
-    sim::oblicz2(control.stateForDrawing());
+    control.Tick();
     EXPECT_GT(control.state().x1, x1);
 
     control.Restart();
@@ -134,6 +156,80 @@ TEST(RunControl, StartContinuesAndRestartUsesTheSliderPositions) {
     EXPECT_EQ(control.state().v1, 100.0);
     EXPECT_EQ(control.state().m, 0.2);
     EXPECT_EQ(control.state().b, 0.0);
+}
+
+// The default run ends by itself at tick 217: that tick, and no other,
+// reports both balls stopped, and the timer is off before its frame.
+TEST(RunControl, TickReportsWhenBothBallsHaveStopped) {
+    RunControl control(".");
+    control.Start();
+    int stoppedAt = 0;
+    for (int tick = 1; tick <= 300 && stoppedAt == 0; ++tick) {
+        const control::TickReport report = control.Tick();
+        EXPECT_EQ(report.redraw, Redraw::Yes);
+        EXPECT_EQ(control.timerOn(), !report.bothStopped);
+        if (report.bothStopped) stoppedAt = tick;
+    }
+    EXPECT_EQ(stoppedAt, 217);
+    EXPECT_EQ(control.runState(), kPaused);
+}
+
+// Every tick of a slow run that passes several checkpoints, paused and
+// continued on the way, replays to the state the run had.
+TEST(RunControlReplay, EveryTickOfARunPausedOnTheWay) {
+    RunControl control(".");
+    control.SpeedChanged(2);
+    control.MassChanged(1);
+    control.ImpactChanged(0);
+    std::vector<sim::SimState> live{control.state()};
+    control.Start();
+    live.front() = control.state();  // Start sets dt: tick 0 is the run's first state
+    while (control.timerOn() && live.size() <= 4000) {
+        if (live.size() % 300 == 0) {
+            control.Stop();
+            control.Start();
+        }
+        control.Tick();
+        live.push_back(control.state());
+    }
+    ASSERT_GT(static_cast<int64_t>(live.size()), 3 * control::kCheckpointInterval);
+    ASSERT_EQ(control.ticks(), static_cast<int64_t>(live.size()) - 1);
+    for (size_t tick = 0; tick < live.size(); ++tick) {
+        const std::optional<sim::SimState> replayed = control.StateAtTick(static_cast<int64_t>(tick));
+        ASSERT_TRUE(replayed.has_value()) << "tick " << tick;
+        ASSERT_EQ(endurance::StateDifferences(*replayed, live[tick]), "") << "tick " << tick;
+    }
+}
+
+TEST(RunControlReplay, NothingOutsideTheRun) {
+    RunControl control(".");
+    EXPECT_EQ(control.ticks(), 0);
+    EXPECT_EQ(control.StateAtTick(0), control.state());
+    EXPECT_FALSE(control.StateAtTick(1).has_value());
+    control.Start();
+    for (int i = 0; i < 5; ++i) control.Tick();
+    EXPECT_EQ(control.ticks(), 5);
+    EXPECT_FALSE(control.StateAtTick(-1).has_value());
+    EXPECT_FALSE(control.StateAtTick(6).has_value());
+    EXPECT_EQ(control.StateAtTick(5), control.state());
+}
+
+// Restart and a slider moved while idle begin the record anew from the
+// state as it then is.
+TEST(RunControlReplay, RestartAndSlidersBeginTheRecordAnew) {
+    RunControl control(".");
+    control.Start();
+    for (int i = 0; i < 40; ++i) control.Tick();
+    control.Restart();
+    EXPECT_EQ(control.ticks(), 0);
+    EXPECT_EQ(control.StateAtTick(0), control.state());
+    control.ImpactChanged(150);
+    EXPECT_EQ(control.StateAtTick(0), control.state());
+    control.MassChanged(2);
+    EXPECT_EQ(control.StateAtTick(0), control.state());
+    control.Start();
+    EXPECT_EQ(control.StateAtTick(0), control.state());
+    EXPECT_EQ(control.StateAtTick(0)->dt, sim::kRunningDt);
 }
 
 struct LabelCase {

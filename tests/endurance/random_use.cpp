@@ -129,11 +129,13 @@ int& WindowModel::countIn(ByRunState& counts) const {
 }
 
 void WindowModel::redraw() {
+    // Every new frame follows one step of the experiment.
     const int hitBefore = state_.hit;
-    frame_.Draw(state_, separator_, [this] {
+    if (sim::oblicz2(state_)) {
         if (timerOn_) ++coverage_.runsEndedByThemselves;
         timerOn_ = false;
-    });
+    }
+    frame_.Draw(state_, separator_);
     if (state_.hit && !hitBefore) ++coverage_.collisions;
 }
 

@@ -53,13 +53,15 @@ int RunFrames(sim::SimState& s, int speed, int mass, int impact, NewSurface&& ne
     sim::restart(s, speed, mass, impact);
     {
         auto surface = newSurface();
+        sim::oblicz2(s);
         render::DrawFrame(surface, s, kSeparator);
         onFrame(0, s, surface);
     }
     s.dt = sim::kRunningDt;
     for (int step = 1; step <= kStepCap; ++step) {
         auto surface = newSurface();
-        const bool stopped = render::DrawFrame(surface, s, kSeparator);
+        const bool stopped = sim::oblicz2(s);
+        render::DrawFrame(surface, s, kSeparator);
         onFrame(step, s, surface);
         if (stopped) return step;
     }

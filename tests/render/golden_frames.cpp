@@ -33,6 +33,7 @@ std::vector<GoldenFrame> DrawGoldenFrames() {
         render::PixelBuffer picture(render::kFrameWidth, render::kFrameHeight);
         sim::SimState s;
         sim::restart(s, run.speed, run.mass, run.impact);
+        sim::oblicz2(s);
         render::RasterizeFrame(picture, s, ".");
         frames.push_back({prefix + "-start", picture});
 
@@ -40,7 +41,8 @@ std::vector<GoldenFrame> DrawGoldenFrames() {
         bool stopped = false;
         for (int tick = 1; tick <= kMaxTicks && !stopped; ++tick) {
             const int hitBefore = s.hit;
-            stopped = render::RasterizeFrame(picture, s, ".");
+            stopped = sim::oblicz2(s);
+            render::RasterizeFrame(picture, s, ".");
             if (s.hit == 1 && hitBefore == 0) frames.push_back({prefix + "-contact", picture});
         }
         frames.push_back({prefix + "-end", picture});

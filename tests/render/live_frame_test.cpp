@@ -46,19 +46,18 @@ TEST_P(LiveFrameTest, EveryTickIsTheWholeFrameAndItsComparison) {
     render::PixelBuffer previous(render::kFrameWidth, render::kFrameHeight);  // black, as the live frame starts
     int tick = 0;
     for (const Sliders& sliders : GetParam().runs) {
-        sim::SimState shown;
-        sim::restart(shown, sliders.speed, sliders.mass, sliders.impact);
-        shown.dt = sim::kRunningDt;
-        sim::SimState whole = shown;
+        sim::SimState state;
+        sim::restart(state, sliders.speed, sliders.mass, sliders.impact);
+        state.dt = sim::kRunningDt;
         for (int i = 0; i < GetParam().ticks; ++i, ++tick) {
+            const bool stopped = sim::oblicz2(state);
             render::PixelBuffer expected(render::kFrameWidth, render::kFrameHeight);
-            const bool wholeStopped = render::RasterizeFrame(expected, whole, ",");
-            const bool liveStopped = live.Draw(shown, ",");
-            ASSERT_EQ(liveStopped, wholeStopped) << "tick " << tick;
+            render::RasterizeFrame(expected, state, ",");
+            live.Draw(state, ",");
             ASSERT_TRUE(live.buffer() == expected) << "tick " << tick;
             ASSERT_EQ(live.changedBoxes(), render::ChangedBoxes(previous, expected)) << "tick " << tick;
             previous = expected;
-            if (liveStopped) break;
+            if (stopped) break;
         }
     }
 }
@@ -70,6 +69,7 @@ TEST(LiveFrame, FirstFrameChangesTheWholeBlackPicture) {
     render::LiveFrame live;
     sim::SimState state;
     sim::restart(state, 6, 5, 100);
+    sim::oblicz2(state);
     live.Draw(state, ".");
     const std::vector<render::Box> whole{{0, 0, render::kFrameWidth, render::kFrameHeight}};
     EXPECT_EQ(live.changedBoxes(), whole);
@@ -79,6 +79,7 @@ TEST(LiveFrame, AnIdleFrameDrawnAgainChangesNothing) {
     render::LiveFrame live;
     sim::SimState state;
     sim::restart(state, 6, 5, 100);  // dt 0: idle, nothing moves
+    sim::oblicz2(state);
     live.Draw(state, ".");
     live.Draw(state, ".");
     EXPECT_TRUE(live.changedBoxes().empty());

@@ -18,6 +18,7 @@ protected:
     static QImage InitialFrame(qreal ratio) {
         sim::SimState state;
         sim::restart(state, 6, 5, 100);
+        sim::oblicz2(state);
         render::QtFrame frame(ratio);
         frame.Draw(state, ".");
         // At ratio 1 the image shares the frame's own buffer, which goes with
@@ -100,10 +101,14 @@ TEST_F(QtFrameTest, TwiceTheDevicePixelRatioShowsTheSamePicture) {
 TEST_F(QtFrameTest, EachFrameIsDrawnWhole) {
     sim::SimState state;
     sim::restart(state, 6, 5, 100);
+    sim::oblicz2(state);
     render::QtFrame frame;
     frame.Draw(state, ".");
     state.dt = sim::kRunningDt;
-    for (int n = 0; n < 30; ++n) frame.Draw(state, ".");
+    for (int n = 0; n < 30; ++n) {
+        sim::oblicz2(state);
+        frame.Draw(state, ".");
+    }
     // Ball 1 has moved on 60 pixels; nothing of it is left at its start.
     EXPECT_EQ(At(frame.image(), 80, 120), kSilver);
     EXPECT_EQ(At(frame.image(), 140, 120), kRed);

@@ -681,10 +681,14 @@ TEST(RasterizeFrame, OverwritesEveryPixelOfTheBuffer) {
     sim::restart(other, 10, 1, 0);
     other.dt = sim::kRunningDt;
     render::PixelBuffer used(render::kFrameWidth, render::kFrameHeight, render::kBlack);
-    for (int tick = 0; tick < 120; ++tick) render::RasterizeFrame(used, other, ",");
+    for (int tick = 0; tick < 120; ++tick) {
+        sim::oblicz2(other);
+        render::RasterizeFrame(used, other, ",");
+    }
 
     sim::SimState a;
     sim::restart(a, 6, 5, 100);
+    sim::oblicz2(a);
     sim::SimState b = a;
     render::PixelBuffer fresh(render::kFrameWidth, render::kFrameHeight, render::kBlack);
     render::RasterizeFrame(fresh, a, ".");
@@ -692,18 +696,18 @@ TEST(RasterizeFrame, OverwritesEveryPixelOfTheBuffer) {
     EXPECT_EQ(used, fresh);
 }
 
-TEST(RasterizeFrame, ReportsWhenBothBallsHaveStopped) {
+TEST(RasterizeFrame, DrawsTheSameFrameEveryTimeAndStepsNothing) {
     sim::SimState s;
     sim::restart(s, 6, 5, 100);
     s.dt = sim::kRunningDt;
-    render::PixelBuffer frame(render::kFrameWidth, render::kFrameHeight);
-    int calls = 0;
-    int stoppedAt = 0;
-    for (int tick = 1; tick <= 300 && stoppedAt == 0; ++tick) {
-        if (render::RasterizeFrame(frame, s, ".", [&calls] { ++calls; })) stoppedAt = tick;
-    }
-    EXPECT_EQ(stoppedAt, 217);
-    EXPECT_EQ(calls, 1);
+    for (int tick = 0; tick < 40; ++tick) sim::oblicz2(s);
+    const sim::SimState drawn = s;
+    render::PixelBuffer first(render::kFrameWidth, render::kFrameHeight);
+    render::PixelBuffer second(render::kFrameWidth, render::kFrameHeight);
+    render::RasterizeFrame(first, s, ".");
+    render::RasterizeFrame(second, s, ".");
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(s, drawn);
 }
 
 }  // namespace

@@ -30,10 +30,12 @@ protected:
     Calls Frame(int speed, int mass, int impact, int ticks, std::string_view separator = ".") {
         sim::restart(state, speed, mass, impact);
         rendertest::RecordingSurface surface;
+        sim::oblicz2(state);
         render::DrawFrame(surface, state, separator);
         state.dt = sim::kRunningDt;
         for (int n = 0; n < ticks; ++n) {
             surface.calls.clear();
+            sim::oblicz2(state);
             render::DrawFrame(surface, state, separator);
         }
         return surface.calls;
@@ -121,24 +123,29 @@ TEST_F(FrameTest, HeadOnBothBallsOnTheLine) {
     EXPECT_EQ(calls, want);
 }
 
-TEST_F(FrameTest, EveryFrameRunsOneStepAfterTheField) {
+TEST_F(FrameTest, AFrameShowsTheStateAsItIsAndStepsNothing) {
     Frame(6, 5, 100, 0);
     state.dt = sim::kRunningDt;
     const double x1 = state.x1;
+    sim::oblicz2(state);
+    const sim::SimState stepped = state;
     rendertest::RecordingSurface surface;
     render::DrawFrame(surface, state, ".");
     EXPECT_EQ(x1, 90.0);
     EXPECT_EQ(state.x1, 92.00004);                              // 90 + 60 * 0.033334, rounded once
     EXPECT_EQ(surface.calls[8], "Ellipse (82,110)-(102,130)");  // drawn where the step moved it
+    EXPECT_EQ(state, stepped);
+    // Drawn again, the same calls.
+    rendertest::RecordingSurface again;
+    render::DrawFrame(again, state, ".");
+    EXPECT_EQ(again.calls, surface.calls);
 }
 
-TEST_F(FrameTest, StopReportRunsBeforeTheBallsAreDrawn) {
+TEST_F(FrameTest, TheLastFrameShowsBothBallsAtTheEdges) {
     Frame(6, 5, 100, 216);
+    EXPECT_TRUE(sim::oblicz2(state));
     rendertest::RecordingSurface surface;
-    size_t callsWhenReported = 0;
-    const bool stopped = render::DrawFrame(surface, state, ".", [&] { callsWhenReported = surface.calls.size(); });
-    EXPECT_TRUE(stopped);
-    EXPECT_EQ(callsWhenReported, kBackgroundAndField.size());
+    render::DrawFrame(surface, state, ".");
     // The last frame: ball 1 at the top edge, ball 2 at the bottom edge.
     EXPECT_EQ(surface.calls[8], "Ellipse (322,0)-(342,20)");
     EXPECT_EQ(surface.calls[20], "Ellipse (466,230)-(486,250)");
@@ -147,10 +154,7 @@ TEST_F(FrameTest, StopReportRunsBeforeTheBallsAreDrawn) {
 TEST_F(FrameTest, NoStopReportWhileRunning) {
     Frame(6, 5, 100, 0);
     state.dt = sim::kRunningDt;
-    rendertest::RecordingSurface surface;
-    bool reported = false;
-    EXPECT_FALSE(render::DrawFrame(surface, state, ".", [&] { reported = true; }));
-    EXPECT_FALSE(reported);
+    EXPECT_FALSE(sim::oblicz2(state));
 }
 
 }  // namespace

@@ -104,7 +104,8 @@ std::string Describe(int speed, int mass, int impact) {
     HashingSurface surface(hash);
     sim::SimState s;
     sim::restart(s, speed, mass, impact);
-    render::DrawFrame(surface, s, ".");  // the first frame, drawn while idle
+    sim::oblicz2(s);  // the first frame, drawn while idle
+    render::DrawFrame(surface, s, ".");
     AddState(hash, s);
     s.dt = sim::kRunningDt;
     int contact = 0, out1 = 0, out2 = 0, frames = 0;
@@ -113,7 +114,8 @@ std::string Describe(int speed, int mass, int impact) {
         ++frames;
         const sim::SimState before = s;
         surface.texts.clear();
-        stopped = render::DrawFrame(surface, s, ".");
+        stopped = sim::oblicz2(s);
+        render::DrawFrame(surface, s, ".");
         AddState(hash, s);
         if (s.hit && !before.hit) contact = frames;
         if (s.out1 && !before.out1) out1 = frames;

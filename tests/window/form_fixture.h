@@ -43,9 +43,11 @@ inline QImage OnScreen(FramePicture& picture) {
         .convertToFormat(QImage::Format_RGB32);
 }
 
-// The frame that drawing `before` gives, drawn independently of the window.
+// The frame the window shows after one step from `before`, drawn
+// independently of the window.
 inline QImage ReferenceFrame(sim::SimState before, const std::string& separator) {
     render::QtFrame frame(1.0);
+    sim::oblicz2(before);
     frame.Draw(before, separator);
     return frame.image().convertToFormat(QImage::Format_RGB32);
 }

@@ -30,8 +30,9 @@ class WholeFrames {
 public:
     explicit WholeFrames(std::string separator) : separator_(std::move(separator)) {}
 
-    // The frame that drawing `before` gives.
+    // The frame the window shows after one step from `before`.
     const render::PixelBuffer& Of(sim::SimState before) {
+        sim::oblicz2(before);
         render::RasterizeFrame(frame_, before, separator_);
         return frame_;
     }

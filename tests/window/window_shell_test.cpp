@@ -99,7 +99,8 @@ struct MenuItem {
 };
 
 const MenuItem kBarItems[] = {
-    {"Start1", "&Start"}, {"Stop11", "S&top"}, {"wyczysc1", "&Restart"}, {"Koniec1", "&Koniec"}, {"Pomoc1", "&Pomoc"},
+    {"Start1", "&Start"}, {"Stop11", "S&top"}, {"wyczysc1", "&Restart"}, {"Koniec1", "&Koniec"}, {"Pomiary1", "Po&miary"},
+    {"Pomoc1", "&Pomoc"},
 };
 
 TEST_F(WindowTest, MenuBarShowsEveryItemInOrderWithItsMnemonic) {

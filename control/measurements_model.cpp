@@ -1,0 +1,130 @@
+#include "control/measurements_model.h"
+
+#include <utility>
+
+#include "control/measurement_text.h"
+
+namespace control {
+
+namespace {
+
+bool SameMotion(const sim::BallMotion& a, const sim::BallMotion& b) {
+    return a.speed == b.speed && a.vx == b.vx && a.vy == b.vy && a.directionDegrees == b.directionDegrees &&
+           a.px == b.px && a.py == b.py && a.energy == b.energy;
+}
+bool SameTotals(const sim::MotionTotals& a, const sim::MotionTotals& b) {
+    return a.px == b.px && a.py == b.py && a.energy == b.energy;
+}
+bool SameValues(const sim::CollisionValues& a, const sim::CollisionValues& b) {
+    if (a.mass1 != b.mass1 || !SameMotion(a.before[0], b.before[0]) || !SameMotion(a.before[1], b.before[1])) {
+        return false;
+    }
+    if (a.after.has_value() != b.after.has_value()) return false;
+    if (!a.after) return true;
+    return SameMotion((*a.after)[0], (*b.after)[0]) && SameMotion((*a.after)[1], (*b.after)[1]) &&
+           SameTotals(*a.change, *b.change);
+}
+
+}  // namespace
+
+bool RunHasEnded(const sim::SimState& s) { return s.hit == 1 && s.out2 == 1 && (s.out1 == 1 || s.u1 == 0.0); }
+
+MeasurementsModel::MeasurementsModel(std::string decimalSeparator) : decimalSeparator_(std::move(decimalSeparator)) {}
+
+MeasurementsModel::Changes MeasurementsModel::Update(const sim::SimState& state, int speedPosition, int massPosition,
+                                                     int impactPosition) {
+    Changes changes;
+    const sim::CollisionValues values = sim::MeasureCollision(state);
+    if (!haveValues_ || !SameValues(values, values_)) {
+        values_ = values;
+        haveValues_ = true;
+        changes.values = true;
+    }
+    if (speedPosition != speedPosition_ || massPosition != massPosition_) {
+        curve_ = sim::ScatteringCurve(speedPosition, massPosition);
+        changes.plot = true;
+    }
+    if (impactPosition != impactPosition_) changes.plot = true;
+    speedPosition_ = speedPosition;
+    massPosition_ = massPosition;
+    impactPosition_ = impactPosition;
+
+    if (state.dt == 0.0) runRecorded_ = false;
+    if (!runRecorded_ && RunHasEnded(state)) {
+        runs_.Add(FinishedRunFrom(state, speedPosition, massPosition, impactPosition));
+        runRecorded_ = true;
+        changes.runs = true;
+        changes.plot = true;
+    }
+    return changes;
+}
+
+MeasurementsModel::Changes MeasurementsModel::ClearRuns() {
+    Changes changes;
+    changes.runs = changes.plot = !runs_.runs().empty();
+    runs_.Clear();
+    return changes;
+}
+
+std::vector<FinishedRun> MeasurementsModel::runsAtThisMass() const {
+    std::vector<FinishedRun> runs;
+    for (const FinishedRun& run : runs_.runs()) {
+        if (run.massPosition == massPosition_) runs.push_back(run);
+    }
+    return runs;
+}
+
+const std::vector<std::string>& MeasurementsModel::ColumnNames() {
+    static const std::vector<std::string> names{"", "v", "vx", "vy", "θ (°)", "px", "py", "Ek"};
+    return names;
+}
+
+const std::vector<std::string>& MeasurementsModel::RowNames() {
+    static const std::vector<std::string> names{"Kula 1 przed", "Kula 2 przed", "Razem przed", "Kula 1 po",
+                                                "Kula 2 po",    "Razem po",     "Zmiana"};
+    return names;
+}
+
+std::vector<std::vector<std::string>> MeasurementsModel::TableCells() const {
+    const std::string& sep = decimalSeparator_;
+    auto ball = [&](const std::string& name, const sim::BallMotion& m) {
+        return std::vector<std::string>{name,
+                                        FormatFixed(m.speed, 2, sep),
+                                        FormatFixed(m.vx, 2, sep),
+                                        FormatFixed(m.vy, 2, sep),
+                                        FormatFixedOrDash(m.directionDegrees, 1, sep),
+                                        FormatFixed(m.px, 2, sep),
+                                        FormatFixed(m.py, 2, sep),
+                                        FormatFixed(m.energy, 2, sep)};
+    };
+    auto totals = [&](const std::string& name, const sim::MotionTotals& t) {
+        return std::vector<std::string>{
+            name, "", "", "", "", FormatFixed(t.px, 2, sep), FormatFixed(t.py, 2, sep), FormatFixed(t.energy, 2, sep)};
+    };
+    auto unknown = [&](const std::string& name) {
+        std::vector<std::string> row(ColumnNames().size());
+        row[0] = name;
+        return row;
+    };
+    const std::vector<std::string>& names = RowNames();
+    std::vector<std::vector<std::string>> rows{ColumnNames(), ball(names[0], values_.before[0]),
+                                               ball(names[1], values_.before[1]),
+                                               totals(names[2], values_.totalBefore)};
+    if (values_.after) {
+        rows.push_back(ball(names[3], (*values_.after)[0]));
+        rows.push_back(ball(names[4], (*values_.after)[1]));
+        rows.push_back(totals(names[5], *values_.totalAfter));
+        rows.push_back(totals(names[6], *values_.change));
+    } else {
+        for (size_t i = 3; i < names.size(); ++i) rows.push_back(unknown(names[i]));
+    }
+    return rows;
+}
+
+std::string MeasurementsModel::AngleBetweenText() const {
+    if (!values_.after) return "";
+    return "|θ1| + |θ2| = " + FormatFixedOrDash(values_.angleBetweenDegrees, 1, decimalSeparator_) +
+           (values_.angleBetweenDegrees ? "°" : "");
+}
+
+}  // namespace control

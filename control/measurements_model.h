@@ -1,0 +1,68 @@
+// What the measurements view shows, without a toolkit: the values table's
+// texts, the collision's values for the pictures, the scattering curve, and
+// the finished runs.  A front end hands it the state on show after every
+// event and redraws only the parts it reports changed: between the contact
+// and the end of a run nothing it shows changes at all.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "control/run_list.h"
+#include "sim/collision_values.h"
+#include "sim/scattering_curve.h"
+#include "sim/simulation.h"
+
+namespace control {
+
+class MeasurementsModel {
+public:
+    explicit MeasurementsModel(std::string decimalSeparator);
+
+    struct Changes {
+        bool values = false;  // the table and the two pictures drawn from it
+        bool plot = false;    // the scattering curve, its marker or its dots
+        bool runs = false;    // the runs list
+        bool any() const { return values || plot || runs; }
+    };
+
+    // The state on show and the sliders' positions.  A run that has ended
+    // (both balls stopped, or ball 2 stopped and ball 1 left at rest, which
+    // never reaches an edge) is added to the runs list once; the next run
+    // is a new one once the experiment is back at rest (Restart or a slider).
+    Changes Update(const sim::SimState& state, int speedPosition, int massPosition, int impactPosition);
+    Changes ClearRuns();
+
+    const sim::CollisionValues& values() const { return values_; }
+    const std::vector<sim::ScatteringPoint>& curve() const { return curve_; }
+    int impactPosition() const { return impactPosition_; }
+    const RunList& runs() const { return runs_; }
+    // The runs made at the mass ratio shown, as the plot draws them.
+    std::vector<FinishedRun> runsAtThisMass() const;
+    const std::string& decimalSeparator() const { return decimalSeparator_; }
+
+    // The values table: a heading row, then the rows named in kRowNames;
+    // an empty cell is a value not known yet (after the collision, before
+    // the balls touch) or one the row does not have.
+    static const std::vector<std::string>& ColumnNames();
+    static const std::vector<std::string>& RowNames();
+    std::vector<std::vector<std::string>> TableCells() const;
+    // "|θ1| + |θ2| = 90,0°" once both balls move apart, "—" for a ball at
+    // rest, empty before the contact.
+    std::string AngleBetweenText() const;
+
+private:
+    std::string decimalSeparator_;
+    sim::CollisionValues values_;
+    std::vector<sim::ScatteringPoint> curve_;
+    int speedPosition_ = -1, massPosition_ = -1, impactPosition_ = -1;
+    bool haveValues_ = false;
+    bool runRecorded_ = false;
+    RunList runs_;
+};
+
+// Whether the state shows a run that has ended: no ball will move again.
+bool RunHasEnded(const sim::SimState& state);
+
+}  // namespace control

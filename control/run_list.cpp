@@ -1,0 +1,75 @@
+#include "control/run_list.h"
+
+#include "sim/collision_values.h"
+#include "control/measurement_text.h"
+#include "render/number_text.h"
+
+namespace control {
+
+namespace {
+
+void AppendJoined(std::string& text, const std::vector<std::string>& cells, char between, std::string_view end) {
+    for (size_t i = 0; i < cells.size(); ++i) {
+        if (i > 0) text += between;
+        text += cells[i];
+    }
+    text += end;
+}
+
+}  // namespace
+
+FinishedRun FinishedRunFrom(const sim::SimState& state, int speedPosition, int massPosition, int impactPosition) {
+    const sim::CollisionValues values = sim::MeasureCollision(state);
+    FinishedRun run;
+    run.speedPosition = speedPosition;
+    run.massPosition = massPosition;
+    run.impactPosition = impactPosition;
+    run.energyBefore = values.totalBefore.energy;
+    if (values.after) {
+        run.u1 = (*values.after)[0].speed;
+        run.u2 = (*values.after)[1].speed;
+        run.theta1 = (*values.after)[0].directionDegrees;
+        run.theta2 = (*values.after)[1].directionDegrees;
+        run.angleBetween = values.angleBetweenDegrees;
+        run.energyAfter = values.totalAfter->energy;
+    }
+    return run;
+}
+
+std::vector<std::string> RunList::Header() {
+    return {"v1", "m", "b", "u1", "u2", "θ1 (°)", "θ2 (°)", "|θ1| + |θ2| (°)", "Ek przed", "Ek po"};
+}
+
+std::vector<std::string> RunList::Cells(const FinishedRun& run, std::string_view separator) {
+    return {std::to_string(run.speedPosition),
+            render::FormatGeneral(sim::MassRatioFromPosition(run.massPosition), separator),
+            render::FormatGeneral(sim::ImpactFromPosition(run.impactPosition), separator),
+            FormatFixed(run.u1, 2, separator),
+            FormatFixed(run.u2, 2, separator),
+            FormatFixedOrDash(run.theta1, 1, separator),
+            FormatFixedOrDash(run.theta2, 1, separator),
+            FormatFixedOrDash(run.angleBetween, 1, separator),
+            FormatFixed(run.energyBefore, 2, separator),
+            FormatFixed(run.energyAfter, 2, separator)};
+}
+
+std::string RunList::TabSeparatedText(std::string_view separator) const {
+    std::string text;
+    AppendJoined(text, Header(), '\t', "\n");
+    for (const FinishedRun& run : runs_) AppendJoined(text, Cells(run, separator), '\t', "\n");
+    return text;
+}
+
+char RunList::CsvFieldSeparator(std::string_view decimalSeparator) { return decimalSeparator == "," ? ';' : ','; }
+
+std::string RunList::CsvText(std::string_view separator) const {
+    // No cell holds the field separator (that is how it is chosen), a quote
+    // or a line break, so no field needs quoting.
+    const char fieldSeparator = CsvFieldSeparator(separator);
+    std::string text = "\xEF\xBB\xBF";
+    AppendJoined(text, Header(), fieldSeparator, "\r\n");
+    for (const FinishedRun& run : runs_) AppendJoined(text, Cells(run, separator), fieldSeparator, "\r\n");
+    return text;
+}
+
+}  // namespace control

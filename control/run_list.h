@@ -1,0 +1,51 @@
+// The finished runs the measurements view lists, and the two texts a pupil
+// takes them away in: tab-separated for the clipboard (it pastes into a
+// spreadsheet as columns) and CSV for a file.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "sim/simulation.h"
+
+namespace control {
+
+struct FinishedRun {
+    int speedPosition = 0;
+    int massPosition = 0;
+    int impactPosition = 0;
+    // Shown speeds after the collision and directions in degrees (none for a
+    // ball at rest), as the values table has them.
+    double u1 = 0.0, u2 = 0.0;
+    std::optional<double> theta1, theta2, angleBetween;
+    double energyBefore = 0.0, energyAfter = 0.0;
+};
+
+// The run the state shows, made with the sliders at these positions.
+FinishedRun FinishedRunFrom(const sim::SimState& state, int speedPosition, int massPosition, int impactPosition);
+
+class RunList {
+public:
+    void Add(const FinishedRun& run) { runs_.push_back(run); }
+    void Clear() { runs_.clear(); }
+    const std::vector<FinishedRun>& runs() const { return runs_; }
+
+    // The column headings and one run's cells, numbers with `separator`.
+    static std::vector<std::string> Header();
+    static std::vector<std::string> Cells(const FinishedRun& run, std::string_view separator);
+
+    // Header row and a row per run, cells separated by tabs, rows by "\n".
+    std::string TabSeparatedText(std::string_view separator) const;
+    // UTF-8 with a byte-order mark (so that spreadsheets read the Greek and
+    // Polish letters right), a header row, rows ended by CR LF.  Fields are
+    // separated by ";" when the decimal separator is ",", else by ",".
+    std::string CsvText(std::string_view separator) const;
+    static char CsvFieldSeparator(std::string_view decimalSeparator);
+
+private:
+    std::vector<FinishedRun> runs_;
+};
+
+}  // namespace control

@@ -1,0 +1,151 @@
+// The measurements view's pictures: what each must show, checked on the
+// pixels (and, for the diagram's construction, on the drawing calls) over
+// the slider settings.
+#include "render/measurement_pictures.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "render/raster_surface.h"
+#include "sim/simulation.h"
+#include "tests/render/recording_surface.h"
+
+namespace {
+
+using render::Color;
+using render::PixelBuffer;
+
+sim::SimState StateAtContact(int speed, int mass, int impact) {
+    sim::SimState s;
+    sim::restart(s, speed, mass, impact);
+    sim::oblicz2(s);
+    s.dt = sim::kRunningDt;
+    for (int step = 0; step < 1000 && s.hit == 0; ++step) sim::oblicz2(s);
+    return s;
+}
+
+// The rows of column x, from the baseline up, that hold `color`.
+int CountInColumn(const PixelBuffer& picture, int x, Color color) {
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y) count += picture.At(x, y) == color ? 1 : 0;
+    return count;
+}
+
+int TopOfColumn(const PixelBuffer& picture, int x) {
+    for (int y = 0; y < picture.height(); ++y) {
+        if (picture.At(x, y) != render::kWhite) return y;
+    }
+    return picture.height();
+}
+
+TEST(EnergyBarsTest, TheBarAfterIsAsHighAsTheBarBeforeAndSplitByTheBallsShares) {
+    constexpr int kBefore = 35, kAfter = 85, kFull = render::kEnergyBarsHeight - 20;
+    for (int speed = sim::kSpeedMin; speed <= sim::kSpeedMax; ++speed) {
+        for (int mass = sim::kMassMin; mass <= sim::kMassMax; ++mass) {
+            for (int impact : {0, 1, 57, 100, 198, 199}) {
+                SCOPED_TRACE(testing::Message() << "speed " << speed << ", mass " << mass << ", impact " << impact);
+                const sim::SimState s = StateAtContact(speed, mass, impact);
+                const PixelBuffer bars = render::RasterizeEnergyBars(sim::MeasureCollision(s));
+                ASSERT_EQ(TopOfColumn(bars, kAfter), TopOfColumn(bars, kBefore));
+                ASSERT_EQ(CountInColumn(bars, kBefore, render::kRed), kFull);
+                // Ball 1 keeps (u1 / v1)^2 of the energy, in the closed form.
+                const double w = 1.0 / (s.m + 1), cosChi = s.b * s.b / 2 - 1;
+                const double kept = w * w * (s.m * s.m + 2 * s.m * cosChi + 1);
+                ASSERT_NEAR(CountInColumn(bars, kAfter, render::kRed), kFull * kept, 0.5 + 1e-9);
+            }
+        }
+    }
+}
+
+TEST(EnergyBarsTest, BeforeContactOnlyTheBarBefore) {
+    sim::SimState s;
+    sim::restart(s, 6, 5, 100);
+    const PixelBuffer bars = render::RasterizeEnergyBars(sim::MeasureCollision(s));
+    EXPECT_EQ(CountInColumn(bars, 35, render::kRed), render::kEnergyBarsHeight - 20);
+    EXPECT_EQ(CountInColumn(bars, 85, render::kRed) + CountInColumn(bars, 85, render::kBlue), 0);
+}
+
+// The diagram's calls: which arrows end where, and whether the right-angle
+// mark is drawn.
+struct DiagramCalls {
+    std::vector<std::string> polygons;  // one per arrow head, in drawing order
+    int lines = 0;
+};
+DiagramCalls RecordDiagram(const sim::CollisionValues& values) {
+    rendertest::RecordingSurface surface;
+    render::DrawMomentumDiagram(surface, values);
+    DiagramCalls calls;
+    for (const std::string& call : surface.calls) {
+        if (call.starts_with("Polygon")) calls.polygons.push_back(call);
+        if (call.starts_with("LineTo")) ++calls.lines;
+    }
+    return calls;
+}
+std::string TipOf(const std::string& polygon) { return polygon.substr(8, polygon.find(')') - 7); }
+
+TEST(MomentumDiagramTest, TheMomentaAfterCloseTheTriangleAndEqualMassesGetTheRightAngle) {
+    for (int speed : {2, 6, 10}) {
+        for (int mass = sim::kMassMin; mass <= sim::kMassMax; ++mass) {
+            for (int impact = sim::kImpactMin; impact <= sim::kImpactMax; ++impact) {
+                SCOPED_TRACE(testing::Message() << "speed " << speed << ", mass " << mass << ", impact " << impact);
+                const DiagramCalls calls = RecordDiagram(sim::MeasureCollision(StateAtContact(speed, mass, impact)));
+                const bool ball1AtRest = mass == 5 && impact == 0;
+                const bool rightAngle = mass == 5 && impact > 0;
+                // The momentum before, p1' (none for a ball at rest), p2'.
+                ASSERT_EQ(calls.polygons.size(), ball1AtRest ? 2u : 3u);
+                ASSERT_EQ(TipOf(calls.polygons.back()), TipOf(calls.polygons.front()));
+                // Axis, one shaft per arrow, and two sides of the mark.
+                ASSERT_EQ(calls.lines, 1 + static_cast<int>(calls.polygons.size()) + (rightAngle ? 2 : 0));
+            }
+        }
+    }
+}
+
+TEST(MomentumDiagramTest, BeforeContactOnlyTheMomentumBefore) {
+    sim::SimState s;
+    sim::restart(s, 6, 5, 100);
+    EXPECT_EQ(RecordDiagram(sim::MeasureCollision(s)).polygons.size(), 1u);
+}
+
+int CurveY(double degrees) { return 10 + static_cast<int>(std::floor(180.0 - degrees + 0.5)); }
+
+TEST(ScatteringPlotTest, BothCurvesPassThroughEveryPointAndBreakWhereABallRests) {
+    for (int mass = sim::kMassMin; mass <= sim::kMassMax; ++mass) {
+        SCOPED_TRACE(testing::Message() << "mass " << mass);
+        const std::vector<sim::ScatteringPoint> curve = sim::ScatteringCurve(6, mass);
+        const int marker = 120;
+        const PixelBuffer plot = render::RasterizeScatteringPlot(curve, marker, {});
+        for (const sim::ScatteringPoint& point : curve) {
+            if (point.impactPosition == marker) continue;
+            const int x = 40 + point.impactPosition;
+            // Ball 2's curve is drawn last and always defined.
+            ASSERT_EQ(plot.At(x, CurveY(*point.theta2)), render::kBlue) << point.impactPosition;
+            if (point.theta1) {
+                const Color got = plot.At(x, CurveY(*point.theta1));
+                ASSERT_TRUE(got == render::kRed || got == render::kBlue) << point.impactPosition;
+            }
+        }
+        if (mass == 5) EXPECT_EQ(CountInColumn(plot, 40, render::kRed), 0) << "ball 1 rests after a head-on hit";
+        EXPECT_EQ(plot.At(40 + marker, 100), render::kBlack) << "the current b's dotted line";
+    }
+}
+
+TEST(ScatteringPlotTest, FinishedRunsAreDotsOnTheirCurves) {
+    const std::vector<sim::ScatteringPoint> curve = sim::ScatteringCurve(6, 5);
+    const std::vector<render::PlottedRun> runs{{150, curve[150].theta1, curve[150].theta2},
+                                               {0, curve[0].theta1, curve[0].theta2}};
+    const PixelBuffer plot = render::RasterizeScatteringPlot(curve, 100, runs);
+    const PixelBuffer bare = render::RasterizeScatteringPlot(curve, 100, {});
+    // A dot's fill reaches two pixels above the curve's point, off the curve.
+    EXPECT_EQ(plot.At(40 + 150, CurveY(*curve[150].theta1) - 2), render::kRed);
+    EXPECT_EQ(plot.At(40 + 150, CurveY(*curve[150].theta2) - 2), render::kBlue);
+    EXPECT_EQ(plot.At(40, CurveY(*curve[0].theta2) - 2), render::kBlue);
+    EXPECT_NE(bare.At(40 + 150, CurveY(*curve[150].theta1) - 2), render::kRed);
+    EXPECT_EQ(CountInColumn(plot, 40, render::kRed), 0) << "no dot for a ball at rest";
+}
+
+}  // namespace

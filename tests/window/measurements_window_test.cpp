@@ -1,0 +1,159 @@
+// The "Pomiary" window on its own: it shows what its model holds, copies the
+// runs list as the model writes it, and sits beside the main window.
+#include "ui/measurements_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "render/measurement_pictures.h"
+#include "sim/simulation.h"
+#include "tests/support/controls.h"
+#include "ui/pixel_picture.h"
+
+namespace {
+
+using testsupport::ControlNamed;
+
+QImage AsImage(const render::PixelBuffer& picture) {
+    return QImage(picture.data(), picture.width(), picture.height(), static_cast<qsizetype>(picture.bytesPerLine()),
+                  QImage::Format_RGBA8888)
+        .copy();
+}
+
+std::vector<std::vector<std::string>> TableTexts(const QTableWidget& table) {
+    std::vector<std::vector<std::string>> rows;
+    for (int r = 0; r < table.rowCount(); ++r) {
+        rows.emplace_back();
+        for (int c = 0; c < table.columnCount(); ++c) {
+            const QTableWidgetItem* item = table.item(r, c);
+            rows.back().push_back(item != nullptr ? item->text().toStdString() : "");
+        }
+    }
+    return rows;
+}
+
+class MeasurementsWindowTest : public ::testing::Test {
+protected:
+    // A whole run at these settings through the model, as the main window
+    // feeds it: the first frame, then every tick.
+    void Run(int speed, int mass, int impact) {
+        sim::SimState s;
+        sim::restart(s, speed, mass, impact);
+        sim::oblicz2(s);
+        window.showChanges(model.Update(s, speed, mass, impact));
+        s.dt = sim::kRunningDt;
+        // A head-on hit of equal masses never stops: ball 1 rests inside the field.
+        while (!control::RunHasEnded(s)) {
+            sim::oblicz2(s);
+            window.showChanges(model.Update(s, speed, mass, impact));
+        }
+    }
+    QPushButton& button(const char* name) { return *ControlNamed<QPushButton>(window, name); }
+
+    control::MeasurementsModel model{","};
+    MeasurementsWindow window{model};
+};
+
+TEST_F(MeasurementsWindowTest, ShowsTheModelsTableAndPictures) {
+    Run(6, 5, 100);
+    Run(8, 5, 150);
+    std::vector<std::vector<std::string>> cells = model.TableCells();
+    cells.erase(cells.begin());
+    EXPECT_EQ(TableTexts(*ControlNamed<QTableWidget>(window, "tabelaWartosci")), cells);
+    EXPECT_EQ(ControlNamed<QLabel>(window, "katMiedzyTorami")->text(), QStringLiteral("|θ1| + |θ2| = 90,0°"));
+
+    EXPECT_EQ(ControlNamed<PixelPicture>(window, "wykresPedu")->picture(),
+              AsImage(render::RasterizeMomentumDiagram(model.values())));
+    EXPECT_EQ(ControlNamed<PixelPicture>(window, "wykresEnergii")->picture(),
+              AsImage(render::RasterizeEnergyBars(model.values())));
+    std::vector<render::PlottedRun> dots;
+    for (const auto& run : model.runs().runs()) {
+        dots.push_back({run.impactPosition, std::abs(*run.theta1), std::abs(*run.theta2)});
+    }
+    EXPECT_EQ(ControlNamed<PixelPicture>(window, "wykresKata")->picture(),
+              AsImage(render::RasterizeScatteringPlot(model.curve(), 150, dots)));
+
+    std::vector<std::vector<std::string>> runs;
+    for (const auto& run : model.runs().runs()) runs.push_back(control::RunList::Cells(run, ","));
+    EXPECT_EQ(TableTexts(*ControlNamed<QTableWidget>(window, "listaPrzebiegow")), runs);
+}
+
+TEST_F(MeasurementsWindowTest, KopiujPutsTheRunsOnTheClipboardAsTabSeparatedText) {
+    EXPECT_FALSE(button("Kopiuj1").isEnabled()) << "nothing to copy yet";
+    Run(10, 1, 0);
+    Run(6, 5, 0);
+    QTest::mouseClick(&button("Kopiuj1"), Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), model.runs().TabSeparatedText(","));
+}
+
+TEST_F(MeasurementsWindowTest, WyczyscAsksTheOwnerAndTheEmptyListDisablesTheButtons) {
+    Run(6, 5, 100);
+    QSignalSpy cleared(&window, &MeasurementsWindow::clearRunsClicked);
+    QTest::mouseClick(&button("Wyczysc2"), Qt::LeftButton);
+    EXPECT_EQ(cleared.count(), 1);
+    window.showChanges(const_cast<control::MeasurementsModel&>(model).ClearRuns());
+    EXPECT_EQ(ControlNamed<QTableWidget>(window, "listaPrzebiegow")->rowCount(), 0);
+    for (const char* name : {"Kopiuj1", "Zapisz1", "Wyczysc2"}) EXPECT_FALSE(button(name).isEnabled()) << name;
+}
+
+TEST_F(MeasurementsWindowTest, TimeControlsMirrorTheRunAndReportTheUsersMoves) {
+    window.showTimeControls({120, 150, true, false, false});
+    auto& timeline = *ControlNamed<QSlider>(window, "OsCzasu1");
+    EXPECT_EQ(timeline.maximum(), 150);
+    EXPECT_EQ(timeline.value(), 120);
+    EXPECT_EQ(ControlNamed<QLabel>(window, "opisCzasu")->text(), QStringLiteral("krok 120 z 150"));
+    EXPECT_TRUE(button("KrokWstecz1").isEnabled());
+    EXPECT_FALSE(button("Krok1").isEnabled());
+    EXPECT_FALSE(button("DoZderzenia1").isEnabled());
+
+    QSignalSpy moved(&window, &MeasurementsWindow::timelineMoved);
+    QSignalSpy back(&window, &MeasurementsWindow::stepBackClicked);
+    QSignalSpy tempo(&window, &MeasurementsWindow::tempoChosen);
+    timeline.triggerAction(QAbstractSlider::SliderSingleStepSub);
+    ASSERT_EQ(moved.count(), 1);
+    EXPECT_EQ(moved.at(0).at(0).toInt(), 119);
+    QTest::mouseClick(&button("KrokWstecz1"), Qt::LeftButton);
+    EXPECT_EQ(back.count(), 1);
+    emit ControlNamed<QComboBox>(window, "Tempo1")->activated(2);
+    ASSERT_EQ(tempo.count(), 1);
+    EXPECT_EQ(tempo.at(0).at(0).toInt(), 2);
+}
+
+struct PlaceCase {
+    const char* name;
+    QRect mainFrame;
+    QSize ownFrame;
+    QRect available;
+    QPoint place;
+};
+
+class PlaceBesideTest : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(PlaceBesideTest, StaysBesideTheMainWindowAndOnTheScreen) {
+    const PlaceCase& c = GetParam();
+    EXPECT_EQ(MeasurementsWindow::PlaceBeside(c.mainFrame, c.ownFrame, c.available), c.place);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlaceBesideTest,
+    testing::Values(PlaceCase{"right_of_it", {100, 50, 580, 420}, {700, 650}, {0, 0, 1920, 1080}, {680, 50}},
+                    PlaceCase{"left_when_right_is_full", {1000, 50, 580, 420}, {700, 650}, {0, 0, 1920, 1080}, {300, 50}},
+                    PlaceCase{"on_screen_when_neither_fits",
+                              {350, 300, 580, 420}, {700, 650}, {0, 0, 1280, 1024}, {0, 300}},
+                    PlaceCase{"pulled_up_to_fit", {0, 700, 580, 420}, {700, 650}, {0, 0, 1920, 1080}, {580, 430}},
+                    PlaceCase{"larger_than_the_screen", {0, 0, 580, 420}, {700, 650}, {0, 0, 640, 480}, {0, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,264 @@
+#include "ui/measurements_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSlider>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "render/measurement_pictures.h"
+#include "ui/pixel_picture.h"
+
+namespace {
+
+QString FromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QTableWidget* CreateTable(const char* name, const std::vector<std::string>& columns, QWidget* parent) {
+    auto* table = new QTableWidget(0, static_cast<int>(columns.size()), parent);
+    table->setObjectName(QString::fromLatin1(name));
+    QStringList headings;
+    for (const std::string& column : columns) headings << FromUtf8(column);
+    table->setHorizontalHeaderLabels(headings);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->verticalHeader()->setVisible(false);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return table;
+}
+
+// Puts the texts into the table, keeping items whose text is unchanged.
+void FillTable(QTableWidget* table, const std::vector<std::vector<std::string>>& rows) {
+    table->setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        for (int c = 0; c < static_cast<int>(rows[r].size()); ++c) {
+            const QString text = FromUtf8(rows[r][c]);
+            QTableWidgetItem* item = table->item(r, c);
+            if (item == nullptr) {
+                item = new QTableWidgetItem;
+                item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+                table->setItem(r, c, item);
+            }
+            if (item->text() != text) item->setText(text);
+        }
+    }
+}
+
+QPushButton* CreateButton(const char* name, const QString& caption, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+QWidget* Captioned(PixelPicture* picture, const QString& caption, QWidget* parent) {
+    auto* box = new QWidget(parent);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* label = new QLabel(caption, box);
+    label->setWordWrap(true);
+    label->setFixedWidth(picture->width());
+    picture->setParent(box);
+    layout->addWidget(picture);
+    layout->addWidget(label);
+    layout->addStretch();
+    return box;
+}
+
+}  // namespace
+
+MeasurementsWindow::MeasurementsWindow(const control::MeasurementsModel& model, QWidget* owner)
+    : QWidget(owner, Qt::Window), model_(model) {
+    // The objects' names are the handles tests and users' scripts find the
+    // controls by.
+    setObjectName(QStringLiteral("formPomiary"));
+    setWindowTitle(QStringLiteral("Pomiary"));
+    createControls();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    showAll();
+}
+
+void MeasurementsWindow::createControls() {
+    auto* layout = new QVBoxLayout(this);
+
+    values_ = CreateTable("tabelaWartosci", control::MeasurementsModel::ColumnNames(), this);
+    values_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    values_->horizontalHeader()->setDefaultSectionSize(60);
+    values_->setColumnWidth(0, 100);
+    FillTable(values_, {});
+    values_->setRowCount(static_cast<int>(control::MeasurementsModel::RowNames().size()));
+    values_->verticalHeader()->setDefaultSectionSize(20);
+    const int tableWidth = 100 + 60 * (values_->columnCount() - 1) + 2 * values_->frameWidth();
+    const int tableHeight =
+        values_->horizontalHeader()->sizeHint().height() + 20 * values_->rowCount() + 2 * values_->frameWidth();
+    values_->setFixedSize(tableWidth, tableHeight);
+    layout->addWidget(values_);
+    angleBetween_ = new QLabel(this);
+    angleBetween_->setObjectName(QStringLiteral("katMiedzyTorami"));
+    angleBetween_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(angleBetween_);
+
+    auto* pictures = new QHBoxLayout;
+    momentum_ = new PixelPicture(render::kMomentumDiagramWidth, render::kMomentumDiagramHeight);
+    momentum_->setObjectName(QStringLiteral("wykresPedu"));
+    energy_ = new PixelPicture(render::kEnergyBarsWidth, render::kEnergyBarsHeight);
+    energy_->setObjectName(QStringLiteral("wykresEnergii"));
+    plot_ = new PixelPicture(render::kScatteringPlotWidth, render::kScatteringPlotHeight);
+    plot_->setObjectName(QStringLiteral("wykresKata"));
+    pictures->addWidget(Captioned(
+        momentum_,
+        QStringLiteral("Pęd: przed zderzeniem (czarny), kuli 1 (czerwony) i kuli 2 (niebieski) po nim; "
+                       "kółko: m1 · prędkość środka masy"),
+        this));
+    pictures->addWidget(Captioned(
+        energy_, QStringLiteral("Energia kinetyczna przed i po zderzeniu: kula 1 (czerwony), kula 2 (niebieski)"),
+        this));
+    pictures->addWidget(Captioned(plot_,
+                                  QStringLiteral("Kąty rozproszenia |θ1| (czerwony) i |θ2| (niebieski), od 0° do "
+                                                 "180°, w funkcji b od 0 do 2; kropki: wykonane przebiegi"),
+                                  this));
+    layout->addLayout(pictures);
+
+    auto* time = new QHBoxLayout;
+    auto* tempoLabel = new QLabel(QStringLiteral("&Tempo:"), this);
+    tempo_ = new QComboBox(this);
+    tempo_->setObjectName(QStringLiteral("Tempo1"));
+    tempo_->addItems({QStringLiteral("1×"), QStringLiteral("½×"), QStringLiteral("¼×")});
+    tempoLabel->setBuddy(tempo_);
+    stepBack_ = CreateButton("KrokWstecz1", QStringLiteral("Krok &wstecz"), this);
+    step_ = CreateButton("Krok1", QStringLiteral("&Krok"), this);
+    toContact_ = CreateButton("DoZderzenia1", QStringLiteral("Do &zderzenia"), this);
+    timeline_ = new QSlider(Qt::Horizontal, this);
+    timeline_->setObjectName(QStringLiteral("OsCzasu1"));
+    timeline_->setAccessibleName(QStringLiteral("Oś czasu"));
+    timeline_->setMinimumWidth(200);
+    tickText_ = new QLabel(this);
+    tickText_->setObjectName(QStringLiteral("opisCzasu"));
+    tickText_->setMinimumWidth(90);
+    for (QWidget* w : std::initializer_list<QWidget*>{tempoLabel, tempo_, stepBack_, step_, toContact_, timeline_,
+                                                       tickText_}) {
+        time->addWidget(w);
+    }
+    layout->addLayout(time);
+
+    runs_ = CreateTable("listaPrzebiegow", control::RunList::Header(), this);
+    runs_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    runs_->verticalHeader()->setDefaultSectionSize(20);
+    runs_->setFixedHeight(140);
+    layout->addWidget(runs_);
+    auto* listButtons = new QHBoxLayout;
+    copy_ = CreateButton("Kopiuj1", QStringLiteral("Kopiuj"), this);
+    save_ = CreateButton("Zapisz1", QStringLiteral("Zapisz…"), this);
+    clear_ = CreateButton("Wyczysc2", QStringLiteral("Wyczyść"), this);
+    listButtons->addStretch();
+    listButtons->addWidget(copy_);
+    listButtons->addWidget(save_);
+    listButtons->addWidget(clear_);
+    layout->addLayout(listButtons);
+
+    connect(step_, &QPushButton::clicked, this, &MeasurementsWindow::stepClicked);
+    connect(stepBack_, &QPushButton::clicked, this, &MeasurementsWindow::stepBackClicked);
+    connect(toContact_, &QPushButton::clicked, this, &MeasurementsWindow::toContactClicked);
+    connect(tempo_, &QComboBox::activated, this, &MeasurementsWindow::tempoChosen);
+    connect(timeline_, &QSlider::sliderMoved, this, &MeasurementsWindow::timelineMoved);
+    connect(timeline_, &QSlider::actionTriggered, this, [this](int action) {
+        // Keys and clicks on the groove move the slider too; the drag is sliderMoved.
+        if (action != QAbstractSlider::SliderMove) emit timelineMoved(timeline_->sliderPosition());
+    });
+    connect(copy_, &QPushButton::clicked, this, &MeasurementsWindow::copyRuns);
+    connect(save_, &QPushButton::clicked, this, &MeasurementsWindow::saveRuns);
+    connect(clear_, &QPushButton::clicked, this, &MeasurementsWindow::clearRunsClicked);
+}
+
+void MeasurementsWindow::showChanges(control::MeasurementsModel::Changes changes) {
+    if (changes.values) showValues();
+    if (changes.plot) showPlot();
+    if (changes.runs) showRuns();
+}
+
+void MeasurementsWindow::showAll() { showChanges({true, true, true}); }
+
+void MeasurementsWindow::showValues() {
+    std::vector<std::vector<std::string>> rows = model_.TableCells();
+    rows.erase(rows.begin());  // the headings are the table's own
+    FillTable(values_, rows);
+    angleBetween_->setText(FromUtf8(model_.AngleBetweenText()));
+    momentum_->showPicture(render::RasterizeMomentumDiagram(model_.values()));
+    energy_->showPicture(render::RasterizeEnergyBars(model_.values()));
+}
+
+void MeasurementsWindow::showPlot() {
+    std::vector<render::PlottedRun> dots;
+    for (const control::FinishedRun& run : model_.runsAtThisMass()) {
+        dots.push_back({run.impactPosition, run.theta1 ? std::optional(std::abs(*run.theta1)) : std::nullopt,
+                        run.theta2 ? std::optional(std::abs(*run.theta2)) : std::nullopt});
+    }
+    plot_->showPicture(render::RasterizeScatteringPlot(model_.curve(), model_.impactPosition(), dots));
+}
+
+void MeasurementsWindow::showRuns() {
+    std::vector<std::vector<std::string>> rows;
+    for (const control::FinishedRun& run : model_.runs().runs()) {
+        rows.push_back(control::RunList::Cells(run, model_.decimalSeparator()));
+    }
+    FillTable(runs_, rows);
+    if (!rows.empty()) runs_->scrollToBottom();
+    const bool any = !rows.empty();
+    copy_->setEnabled(any);
+    save_->setEnabled(any);
+    clear_->setEnabled(any);
+}
+
+void MeasurementsWindow::showTimeControls(const TimeControls& controls) {
+    const int reached = static_cast<int>(std::min<int64_t>(controls.reached, INT32_MAX));
+    const int tick = static_cast<int>(std::min<int64_t>(controls.tick, reached));
+    const QSignalBlocker quiet(timeline_);
+    if (timeline_->maximum() != reached) timeline_->setMaximum(reached);
+    if (timeline_->value() != tick) timeline_->setValue(tick);
+    timeline_->setEnabled(reached > 0);
+    tickText_->setText(QStringLiteral("krok %1 z %2").arg(tick).arg(reached));
+    stepBack_->setEnabled(controls.canStepBack);
+    step_->setEnabled(controls.canStep);
+    toContact_->setEnabled(controls.canGoToContact);
+}
+
+void MeasurementsWindow::copyRuns() {
+    QGuiApplication::clipboard()->setText(FromUtf8(model_.runs().TabSeparatedText(model_.decimalSeparator())));
+}
+
+void MeasurementsWindow::saveRuns() {
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Zapisz przebiegi"),
+                                                      QStringLiteral("kolidar-przebiegi.csv"),
+                                                      QStringLiteral("CSV (*.csv)"));
+    if (path.isEmpty()) return;
+    const std::string text = model_.runs().CsvText(model_.decimalSeparator());
+    QSaveFile file(path);
+    // QSaveFile writes beside the file and renames on commit: a failed save
+    // leaves any earlier file as it was.
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), static_cast<qint64>(text.size())) < 0 ||
+        !file.commit()) {
+        QMessageBox::warning(this, QStringLiteral("Pomiary"),
+                             QStringLiteral("Nie udało się zapisać pliku %1: %2").arg(path, file.errorString()));
+    }
+}
+
+QPoint MeasurementsWindow::PlaceBeside(const QRect& mainFrame, const QSize& ownFrame, const QRect& available) {
+    QPoint place(mainFrame.right() + 1, mainFrame.top());
+    if (place.x() + ownFrame.width() > available.right() + 1) place.setX(mainFrame.left() - ownFrame.width());
+    place.setX(std::clamp(place.x(), available.left(), std::max(available.left(), available.right() + 1 - ownFrame.width())));
+    place.setY(std::clamp(place.y(), available.top(), std::max(available.top(), available.bottom() + 1 - ownFrame.height())));
+    return place;
+}
