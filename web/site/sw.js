@@ -3,7 +3,8 @@
 // A new build comes with a new version name, which replaces the old store.
 const kCache = 'kolidar-@VERSION@';
 const kFiles = [
-  './', 'index.html', 'style.css', 'app.js', 'scaled_picture.js', 'kolidar.js', 'kolidar.wasm', 'help_texts.json', 'banner.jpg',
+  './', 'index.html', 'style.css', 'app.js', 'scaled_picture.js', 'measurements_panel.js', 'kolidar.js', 'kolidar.wasm',
+  'help_texts.json', 'banner.jpg',
   'manifest.webmanifest', 'icons/kolidar-48.png', 'icons/kolidar-256.png', 'icons/kolidar.svg',
   'fonts/LiberationSans-Regular.ttf', 'fonts/LiberationSans-Bold.ttf', 'fonts/LiberationSerif-Regular.ttf',
   'fonts/LiberationSerif-Italic.ttf', 'fonts/LiberationSerif-Bold.ttf', 'fonts/Lato-Black.ttf',
