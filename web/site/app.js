@@ -192,10 +192,24 @@
     return viewport;
   }
 
+  // The zoom last fitted with the panel closed, and for what room: closing
+  // the panel puts the window back exactly as it was, not at a zoom fitted
+  // anew from the panel's, which can differ in the last digits.
+  let fittedAlone = null;
+
   function fitWindow() {
     const form = $('Form1');
     if (form.hidden) return;
     const viewport = placePanel();
+    const alone = document.body.dataset.panel === undefined;
+    const density = window.devicePixelRatio;
+    if (alone && fittedAlone && fittedAlone.width === viewport.width && fittedAlone.height === viewport.height &&
+        fittedAlone.density === density) {
+      scale = fittedAlone.scale;
+      document.documentElement.style.setProperty('--scale', String(scale));
+      fitted();
+      return;
+    }
     // Borders and rules are whole device pixels at any zoom, so the window
     // is not quite in proportion to its zoom: each try is measured and the
     // zoom corrected by what is left over or missing.  The largest zoom
@@ -214,6 +228,12 @@
     if (fits === 0) fits = trying;
     scale = Math.max(fits, 1 / window.devicePixelRatio);
     document.documentElement.style.setProperty('--scale', String(scale));
+    if (alone) fittedAlone = {...viewport, density, scale};
+    fitted();
+  }
+
+  // What follows the window's zoom.
+  function fitted() {
     for (const dialog of document.querySelectorAll('dialog.help[open]')) fitDialog(dialog);
     sizePicture();
     panel?.fit();
