@@ -61,9 +61,9 @@ setInterval(() => {
 }, 30);
 </script>`;
 
-async function cpuShare(server, setUp) {
+async function cpuShare(server, setUp, contextOptions = {}) {
   const browser = await launchChromium();
-  const context = await browser.newContext();
+  const context = await browser.newContext(contextOptions);
   const page = await setUp(context);
   await page.waitForTimeout(1000);
   // The browser is a child of this process; its renderers are below it.
@@ -114,9 +114,37 @@ async function main() {
       return p;
     });
     console.log(`renderer CPU while animating: page ${(animating * 100).toFixed(1)} %, two-ring floor ${(floor * 100).toFixed(1)} %, ratio ${(animating / floor).toFixed(2)} (target 1.2)`);
+    await panelCpu(server);
   } finally {
     server.stop();
   }
+}
+
+// The "Pomiary" panel open beside the window, against the page with it
+// closed and the window given the same room, so that the window is drawn at
+// the same zoom in both.  Turn about, so that what else runs on the machine
+// weighs on both alike.
+async function panelCpu(server) {
+  const kPanelWidth = 664;
+  const wide = {viewport: {width: 1400, height: 900}};
+  const narrow = {viewport: {width: 1400 - kPanelWidth, height: 900}};
+  const animate = (openPanel) => async (context) => {
+    const p = await openPage(context, server.address);
+    await p.fill('#suwakb', '0');
+    if (openPanel) await p.click('#Pomiary1');
+    await p.click('#Start1');
+    return p;
+  };
+  const closed = [];
+  const open = [];
+  for (let round = 0; round < 3; ++round) {
+    closed.push(await cpuShare(server, animate(false), narrow));
+    open.push(await cpuShare(server, animate(true), wide));
+  }
+  const percent = (values) => values.map((v) => (v * 100).toFixed(1)).join(', ');
+  console.log(`renderer CPU while animating with "Pomiary" open: median ${(median(open) * 100).toFixed(1)} % ` +
+      `(${percent(open)}), closed ${(median(closed) * 100).toFixed(1)} % (${percent(closed)}), ` +
+      `ratio ${(median(open) / median(closed)).toFixed(2)} (target 1.5)`);
 }
 
 await main();
