@@ -35,7 +35,8 @@ std::unique_ptr<Program> program;
 // change of the run state.
 void Follow() {
     const control::RunControl& c = program->control;
-    const auto changes = program->measurements.Update(c.state(), c.speedPosition(), c.massPosition(), c.impactPosition());
+    const auto changes =
+        program->measurements.Update(c.state(), c.speedPosition(), c.massPosition(), c.impactPosition());
     program->changes.values |= changes.values;
     program->changes.plot |= changes.plot;
     program->changes.runs |= changes.runs;
@@ -158,7 +159,9 @@ EMSCRIPTEN_KEEPALIVE int kolidar_clear_runs() {
 EMSCRIPTEN_KEEPALIVE const uint8_t* kolidar_momentum_picture() {
     return Picture(web::MomentumPicture(program->measurements));
 }
-EMSCRIPTEN_KEEPALIVE const uint8_t* kolidar_energy_picture() { return Picture(web::EnergyPicture(program->measurements)); }
+EMSCRIPTEN_KEEPALIVE const uint8_t* kolidar_energy_picture() {
+    return Picture(web::EnergyPicture(program->measurements));
+}
 EMSCRIPTEN_KEEPALIVE const uint8_t* kolidar_scattering_picture() {
     return Picture(web::ScatteringPicture(program->measurements));
 }

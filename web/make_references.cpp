@@ -6,9 +6,9 @@
 // Usage: make_references OUTPUT.json
 #include <cstdio>
 #include <fstream>
-#include <string>
 #include <random>
 #include <set>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -123,8 +123,8 @@ std::string PanelView(const control::MeasurementsModel& model) {
     std::snprintf(hashes, sizeof hashes, ", \"momentum\": %u, \"energy\": %u, \"plot\": %u}",
                   web::FrameHash(web::MomentumPicture(model)), web::FrameHash(web::EnergyPicture(model)),
                   web::FrameHash(web::ScatteringPicture(model)));
-    return "{\"table\": " + JsonString(web::TableText(model)) + ", \"angle\": " +
-           JsonString(model.AngleBetweenText()) + hashes;
+    return "{\"table\": " + JsonString(web::TableText(model)) + ", \"angle\": " + JsonString(model.AngleBetweenText()) +
+           hashes;
 }
 
 // The panel through the page's sequence (as FramesOf), following the control
@@ -163,8 +163,9 @@ void WritePanelRun(std::ofstream& out, const Run& run, bool worked, bool last) {
     out << "    {\"speed\": " << run.speed << ", \"mass\": " << run.mass << ", \"impact\": " << run.impact
         << ", \"worked\": " << (worked ? "true" : "false") << ",\n     \"start\": " << start
         << ",\n     \"contact\": " << contact << ",\n     \"end\": " << PanelView(model)
-        << ",\n     \"runsTsv\": " << JsonString(runs.TabSeparatedText(".")) << ",\n     \"runsCsv\": "
-        << JsonString(runs.CsvText(".")) << ",\n     \"runsCsvComma\": " << JsonString(runs.CsvText(","));
+        << ",\n     \"runsTsv\": " << JsonString(runs.TabSeparatedText("."))
+        << ",\n     \"runsCsv\": " << JsonString(runs.CsvText("."))
+        << ",\n     \"runsCsvComma\": " << JsonString(runs.CsvText(","));
     if (worked) out << ",\n     \"frames\": [\n      " << frames << "]";
     out << "}" << (last ? "" : ",") << "\n";
 }

@@ -121,9 +121,10 @@ async function main() {
 }
 
 // The "Pomiary" panel open beside the window, against the page with it
-// closed and the window given the same room, so that the window is drawn at
-// the same zoom in both.  Turn about, so that what else runs on the machine
-// weighs on both alike.
+// closed, two ways: in the same viewport (the window then shown larger with
+// the panel closed), and with the window given the same room, so that it is
+// drawn at the same zoom in both.  Turn about, so that what else runs on the
+// machine weighs on all alike.
 async function panelCpu(server) {
   const kPanelWidth = 664;
   const wide = {viewport: {width: 1400, height: 900}};
@@ -135,16 +136,17 @@ async function panelCpu(server) {
     await p.click('#Start1');
     return p;
   };
-  const closed = [];
   const open = [];
+  const closedSameViewport = [];
+  const closedSameZoom = [];
   for (let round = 0; round < 3; ++round) {
-    closed.push(await cpuShare(server, animate(false), narrow));
+    closedSameViewport.push(await cpuShare(server, animate(false), wide));
     open.push(await cpuShare(server, animate(true), wide));
+    closedSameZoom.push(await cpuShare(server, animate(false), narrow));
   }
-  const percent = (values) => values.map((v) => (v * 100).toFixed(1)).join(', ');
-  console.log(`renderer CPU while animating with "Pomiary" open: median ${(median(open) * 100).toFixed(1)} % ` +
-      `(${percent(open)}), closed ${(median(closed) * 100).toFixed(1)} % (${percent(closed)}), ` +
-      `ratio ${(median(open) / median(closed)).toFixed(2)} (target 1.5)`);
+  const percent = (values) => `${(median(values) * 100).toFixed(1)} % (${values.map((v) => (v * 100).toFixed(1)).join(', ')})`;
+  console.log(`renderer CPU while animating with "Pomiary" open: ${percent(open)}; closed in the same viewport ` +
+      `${percent(closedSameViewport)}, ratio ${(median(open) / median(closedSameViewport)).toFixed(2)}; closed with ` +
+      `the window at the same zoom ${percent(closedSameZoom)}, ratio ${(median(open) / median(closedSameZoom)).toFixed(2)} ` +
+      '(target 1.5)');
 }
-
-await main();

@@ -20,6 +20,10 @@
   const kCanStep = 2;
   const kCanGoToContact = 4;
   const kCsvName = 'kolidar-przebiegi.csv';
+  // While the animation runs the timeline moves on every fourth tick only
+  // (8 times a second at 1×): moving it every tick cost as much CPU as all the
+  // rest of the page.  Paused or stepped, it shows the tick exactly.
+  const kTimelineEvery = 4;
 
   // One of the three pictures on its canvas: the core's pixels scaled to the
   // screen's density by our own nearest-neighbour rule, never smoothed.
@@ -222,8 +226,10 @@
 
     showTimeControls() {
       const core = this.core;
+      const ticks = core._kolidar_ticks();
+      if (core._kolidar_timer_on() && ticks % kTimelineEvery !== 0) return;
       const reached = core._kolidar_ticks_reached();
-      const tick = Math.min(core._kolidar_ticks(), reached);
+      const tick = Math.min(ticks, reached);
       // The maximum first: the value is clamped to it.
       if (Number(this.timeline.max) !== reached) this.timeline.max = String(reached);
       if (Number(this.timeline.value) !== tick) this.timeline.value = String(tick);
