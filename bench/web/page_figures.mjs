@@ -150,3 +150,5 @@ async function panelCpu(server) {
       `the window at the same zoom ${percent(closedSameZoom)}, ratio ${(median(open) / median(closedSameZoom)).toFixed(2)} ` +
       '(target 1.5)');
 }
+
+await main();
