@@ -245,6 +245,22 @@ describe('the "Pomiary" panel in Chromium', {skip: !haveChromium() && `no browse
     await context.close();
   });
 
+  test('paused, the timeline shows the very tick the animation stopped at', async () => {
+    const context = await browser.newContext(kWide);
+    const page = await openPage(context, server.address, kManualClock);
+    await click(page, 'Pomiary1');
+    await click(page, 'Start1');
+    for (const [ticks, text] of [[5, 'krok 5 z 5'], [2, 'krok 7 z 7']]) {
+      await page.evaluate((n) => window.kolidarTest.advance(n), ticks);
+      await click(page, 'Stop11');
+      assert.equal(await page.textContent('#opisCzasu'), text);
+      assert.equal(await page.inputValue('#OsCzasu1'), text.split(' ')[1]);
+      assert.equal(await disabled(page, 'KrokWstecz1'), false, 'a tick to step back to');
+      await click(page, 'Start1');
+    }
+    await context.close();
+  });
+
   test('"Tempo" sets the clock\'s step: 30, 60 and 120 ms', async () => {
     const context = await browser.newContext(kWide);
     const page = await openPage(context, server.address, kManualClock);
