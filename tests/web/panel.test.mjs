@@ -306,6 +306,30 @@ describe('the "Pomiary" panel in Chromium', {skip: !haveChromium() && `no browse
     await context.close();
   });
 
+  test('"Kopiuj" without the clipboard\'s permission falls back, and says when it cannot copy', async (t) => {
+    for (const [name, copies, message] of [
+      ['the old way copies', true, 'Skopiowano do schowka.'],
+      ['nothing copies', false, 'Nie udało się skopiować: przeglądarka nie daje dostępu do schowka.'],
+    ]) {
+      await t.test(name, async () => {
+        const context = await browser.newContext(kWide);
+        await context.addInitScript((works) => {
+          navigator.clipboard.writeText = () => Promise.reject(new DOMException('denied', 'NotAllowedError'));
+          document.execCommand = (command) => command === 'copy' && works;
+        }, copies);
+        const page = await openPage(context, server.address, kManualClock);
+        await click(page, 'Pomiary1');
+        await twoRuns(page);
+        await click(page, 'Kopiuj1');
+        await page.waitForFunction(() => document.getElementById('komunikatPomiary').textContent !== '');
+        assert.equal(await page.textContent('#komunikatPomiary'), message);
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'Kopiuj1', 'the focus stays');
+        assert.deepEqual(page.kolidarErrors, []);
+        await context.close();
+      });
+    }
+  });
+
   test('"Zapisz…" downloads the CSV, in both separator conventions', async (t) => {
     for (const [locale, field, decimal] of [['en-US', ',', '.'], ['pl-PL', ';', ',']]) {
       await t.test(locale, async () => {
