@@ -1,34 +1,63 @@
-// The page's way into the program: the run control, the frame and the
-// fingerprints, as plain C functions the page's script calls.
+// The page's way into the program: the run control, the frame, the
+// measurements panel and the fingerprints, as plain C functions the page's
+// script calls.
 #include <emscripten/emscripten.h>
 
 #include <memory>
 #include <string>
 
+#include "control/measurements_model.h"
 #include "control/picture_description.h"
 #include "control/run_control.h"
 #include "render/pixel_buffer.h"
 #include "render/raster_surface.h"
 #include "render/scene.h"
+#include "web/panel_view.h"
 #include "web/run_fingerprint.h"
 
 namespace {
 
 struct Program {
-    explicit Program(std::string separator) : control(std::move(separator)) {}
+    explicit Program(const std::string& separator) : control(separator), measurements(separator) {}
     control::RunControl control;
     render::PixelBuffer frame{render::kFrameWidth, render::kFrameHeight};
-    std::string text;  // the last text handed out
+    // Kept in step with the control after every event, the panel open or not:
+    // runs made with it closed are listed too.
+    control::MeasurementsModel measurements;
+    // What changed since the page last asked: it redraws only those parts.
+    control::MeasurementsModel::Changes changes{true, true, true};
+    render::PixelBuffer picture{0, 0};  // the last picture handed out
+    std::string text;                   // the last text handed out
 };
 
 std::unique_ptr<Program> program;
+
+// After every event, as the desktop window follows each frame and each
+// change of the run state.
+void Follow() {
+    const control::RunControl& c = program->control;
+    const auto changes =
+        program->measurements.Update(c.state(), c.speedPosition(), c.massPosition(), c.impactPosition());
+    program->changes.values |= changes.values;
+    program->changes.plot |= changes.plot;
+    program->changes.runs |= changes.runs;
+}
 
 int Draw() {
     render::RasterizeFrame(program->frame, program->control.state(), program->control.decimalSeparator());
     return 1;
 }
 
-int DrawIf(control::Redraw redraw) { return redraw == control::Redraw::Yes ? Draw() : 0; }
+int DrawIf(control::Redraw redraw) {
+    const int drew = redraw == control::Redraw::Yes ? Draw() : 0;
+    Follow();
+    return drew;
+}
+
+const uint8_t* Picture(render::PixelBuffer picture) {
+    program->picture = std::move(picture);
+    return program->picture.data();
+}
 
 const char* Text(std::string text) {
     program->text = std::move(text);
@@ -43,15 +72,18 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void kolidar_create(const char* decimalSeparator) {
     program = std::make_unique<Program>(decimalSeparator != nullptr ? decimalSeparator : ".");
     Draw();
+    Follow();
 }
 
 // Every command returns 1 when it drew a new frame.
 EMSCRIPTEN_KEEPALIVE int kolidar_start() {
     program->control.Start();
+    Follow();
     return 0;
 }
 EMSCRIPTEN_KEEPALIVE int kolidar_stop() {
     program->control.Stop();
+    Follow();
     return 0;
 }
 EMSCRIPTEN_KEEPALIVE int kolidar_restart() { return DrawIf(program->control.Restart()); }
@@ -76,6 +108,68 @@ EMSCRIPTEN_KEEPALIVE const char* kolidar_picture_description() {
 
 // The frame: 570 x 250 RGBA bytes, rows top to bottom.
 EMSCRIPTEN_KEEPALIVE const uint8_t* kolidar_frame() { return program->frame.data(); }
+
+// ---- The measurements panel ----
+
+// The time commands; like the others they return 1 when they drew a frame.
+EMSCRIPTEN_KEEPALIVE int kolidar_step() { return DrawIf(program->control.StepForward()); }
+EMSCRIPTEN_KEEPALIVE int kolidar_step_back() { return DrawIf(program->control.StepBack()); }
+EMSCRIPTEN_KEEPALIVE int kolidar_to_contact() { return DrawIf(program->control.GoToContact()); }
+EMSCRIPTEN_KEEPALIVE int kolidar_go_to_tick(int tick) { return DrawIf(program->control.GoToTick(tick)); }
+// 0: 1x, 1: 1/2x, 2: 1/4x; anything else is taken as the nearest of them.
+EMSCRIPTEN_KEEPALIVE void kolidar_set_tempo(int index) {
+    program->control.SetTempo(static_cast<control::Tempo>(index < 0 ? 0 : index > 2 ? 2 : index));
+}
+EMSCRIPTEN_KEEPALIVE int kolidar_timer_interval() { return program->control.timerIntervalMs(); }
+
+// The timeline: the tick on show and the ticks reached so far (the page's
+// slider takes ints; a run is capped far below that), and which step
+// commands can act: 1 "Krok wstecz", 2 "Krok", 4 "Do zderzenia".
+EMSCRIPTEN_KEEPALIVE int kolidar_ticks() { return static_cast<int>(web::TimeControlsOf(program->control).tick); }
+EMSCRIPTEN_KEEPALIVE int kolidar_ticks_reached() {
+    return static_cast<int>(web::TimeControlsOf(program->control).reached);
+}
+EMSCRIPTEN_KEEPALIVE int kolidar_time_commands() {
+    const web::TimeControls t = web::TimeControlsOf(program->control);
+    return (t.canStepBack ? 1 : 0) | (t.canStep ? 2 : 0) | (t.canGoToContact ? 4 : 0);
+}
+
+// What changed since the last call: 1 the values (table, angle, momentum
+// diagram, energy bars), 2 the scattering plot, 4 the runs list.
+EMSCRIPTEN_KEEPALIVE int kolidar_panel_changes() {
+    const auto c = program->changes;
+    program->changes = {};
+    return (c.values ? 1 : 0) | (c.plot ? 2 : 0) | (c.runs ? 4 : 0);
+}
+EMSCRIPTEN_KEEPALIVE const char* kolidar_values_table() { return Text(web::TableText(program->measurements)); }
+EMSCRIPTEN_KEEPALIVE const char* kolidar_angle_between() { return Text(program->measurements.AngleBetweenText()); }
+EMSCRIPTEN_KEEPALIVE int kolidar_run_count() { return static_cast<int>(program->measurements.runs().runs().size()); }
+EMSCRIPTEN_KEEPALIVE const char* kolidar_runs_tsv() {
+    return Text(program->measurements.runs().TabSeparatedText(program->measurements.decimalSeparator()));
+}
+EMSCRIPTEN_KEEPALIVE const char* kolidar_runs_csv() {
+    return Text(program->measurements.runs().CsvText(program->measurements.decimalSeparator()));
+}
+// The length in bytes of the last text handed out, for copying it exactly.
+EMSCRIPTEN_KEEPALIVE int kolidar_text_length() { return static_cast<int>(program->text.size()); }
+EMSCRIPTEN_KEEPALIVE int kolidar_clear_runs() {
+    const auto c = program->measurements.ClearRuns();
+    program->changes.plot |= c.plot;
+    program->changes.runs |= c.runs;
+    return c.any() ? 1 : 0;
+}
+
+// The pictures as RGBA bytes, rows top to bottom, drawn anew on each call:
+// 240 x 180, 120 x 180 and 260 x 200.
+EMSCRIPTEN_KEEPALIVE const uint8_t* kolidar_momentum_picture() {
+    return Picture(web::MomentumPicture(program->measurements));
+}
+EMSCRIPTEN_KEEPALIVE const uint8_t* kolidar_energy_picture() {
+    return Picture(web::EnergyPicture(program->measurements));
+}
+EMSCRIPTEN_KEEPALIVE const uint8_t* kolidar_scattering_picture() {
+    return Picture(web::ScatteringPicture(program->measurements));
+}
 
 EMSCRIPTEN_KEEPALIVE uint32_t kolidar_run_fingerprint(int speed, int mass, int impact) {
     return web::RunFingerprint(speed, mass, impact);

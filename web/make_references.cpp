@@ -1,18 +1,23 @@
 // Writes what the web build must reproduce, computed by the native build:
-// the fingerprint of every run of the slider sweep, and the frames at start,
-// contact and end of the worked runs and of a seeded sample of others.
+// the fingerprint of every run of the slider sweep, the frames at start,
+// contact and end of the worked runs and of a seeded sample of others, and
+// what the measurements panel shows at those moments of the worked runs and
+// of the first runs of that sample.
 // Usage: make_references OUTPUT.json
 #include <cstdio>
 #include <fstream>
 #include <random>
 #include <set>
+#include <string>
 #include <tuple>
 #include <vector>
 
+#include "control/measurements_model.h"
 #include "control/run_control.h"
 #include "render/pixel_buffer.h"
 #include "render/raster_surface.h"
 #include "render/scene.h"
+#include "web/panel_view.h"
 #include "web/run_fingerprint.h"
 
 namespace {
@@ -29,6 +34,8 @@ struct Run {
 // bouncing back.
 constexpr Run kWorkedRuns[] = {{6, 5, 100}, {6, 5, 0}, {10, 1, 0}};
 constexpr int kSampleSize = 50;
+// The panel's texts and pictures are checked on the first runs of the sample.
+constexpr int kPanelSampleSize = 8;
 constexpr unsigned kSampleSeed = 20241214;
 
 struct Frames {
@@ -94,6 +101,75 @@ void WriteRun(std::ofstream& out, const Run& run, bool worked, bool last) {
     out << line;
 }
 
+std::string JsonString(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default: out += c;  // UTF-8 passes through as it is
+        }
+    }
+    return out + "\"";
+}
+
+// What the panel shows at one moment: the values table, the angle between
+// the paths and the three pictures' hashes.
+std::string PanelView(const control::MeasurementsModel& model) {
+    char hashes[160];
+    std::snprintf(hashes, sizeof hashes, ", \"momentum\": %u, \"energy\": %u, \"plot\": %u}",
+                  web::FrameHash(web::MomentumPicture(model)), web::FrameHash(web::EnergyPicture(model)),
+                  web::FrameHash(web::ScatteringPicture(model)));
+    return "{\"table\": " + JsonString(web::TableText(model)) + ", \"angle\": " + JsonString(model.AngleBetweenText()) +
+           hashes;
+}
+
+// The panel through the page's sequence (as FramesOf), following the control
+// after every event as the page does; with it, for the worked runs, the frame
+// of every tick, which the time commands must show again.
+void WritePanelRun(std::ofstream& out, const Run& run, bool worked, bool last) {
+    control::RunControl control(".");
+    control::MeasurementsModel model(".");
+    render::PixelBuffer frame(render::kFrameWidth, render::kFrameHeight);
+    auto follow = [&] {
+        model.Update(control.state(), control.speedPosition(), control.massPosition(), control.impactPosition());
+    };
+    auto draw = [&] { render::RasterizeFrame(frame, control.state(), control.decimalSeparator()); };
+    follow();
+    control.SpeedChanged(run.speed);
+    follow();
+    control.MassChanged(run.mass);
+    follow();
+    control.ImpactChanged(run.impact);
+    follow();
+    draw();
+    std::string frames = std::to_string(web::FrameHash(frame));
+    const std::string start = PanelView(model);
+    std::string contact;
+    control.Start();
+    follow();
+    for (int tick = 1; tick <= web::kTickCap; ++tick) {
+        control.Tick();
+        follow();
+        draw();
+        frames += (tick % 10 == 0 ? ",\n      " : ", ") + std::to_string(web::FrameHash(frame));
+        if (contact.empty() && control.state().hit == 1) contact = PanelView(model);
+        if (!control.timerOn()) break;
+    }
+    const auto& runs = model.runs();
+    out << "    {\"speed\": " << run.speed << ", \"mass\": " << run.mass << ", \"impact\": " << run.impact
+        << ", \"worked\": " << (worked ? "true" : "false") << ",\n     \"start\": " << start
+        << ",\n     \"contact\": " << contact << ",\n     \"end\": " << PanelView(model)
+        << ",\n     \"runsTsv\": " << JsonString(runs.TabSeparatedText("."))
+        << ",\n     \"runsCsv\": " << JsonString(runs.CsvText("."))
+        << ",\n     \"runsCsvComma\": " << JsonString(runs.CsvText(","));
+    if (worked) out << ",\n     \"frames\": [\n      " << frames << "]";
+    out << "}" << (last ? "" : ",") << "\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -117,6 +193,9 @@ int main(int argc, char** argv) {
     const std::vector<Run> sample = Sample();
     for (const Run& run : kWorkedRuns) WriteRun(out, run, true, false);
     for (size_t i = 0; i < sample.size(); ++i) WriteRun(out, sample[i], false, i + 1 == sample.size());
+    out << "  ],\n  \"panel\": [\n";
+    for (const Run& run : kWorkedRuns) WritePanelRun(out, run, true, false);
+    for (int i = 0; i < kPanelSampleSize; ++i) WritePanelRun(out, sample[i], false, i + 1 == kPanelSampleSize);
     out << "  ]\n}\n";
     out.close();
     if (!out) {

@@ -68,9 +68,9 @@ setInterval(() => {
 }, 30);
 </script>`;
 
-async function cpuShare(server, setUp) {
+async function cpuShare(server, setUp, contextOptions = {}) {
   const browser = await launchChromium();
-  const context = await browser.newContext();
+  const context = await browser.newContext(contextOptions);
   const page = await setUp(context);
   await page.waitForTimeout(1000);
   // The browser is a child of this process; its renderers are below it.
@@ -134,9 +134,41 @@ async function main() {
       return p;
     });
     console.log(`renderer CPU while animating: page ${(animating * 100).toFixed(1)} %, two-ring floor ${(floor * 100).toFixed(1)} %, ratio ${(animating / floor).toFixed(2)} (target 1.2)`);
+    await panelCpu(server);
   } finally {
     server.stop();
   }
+}
+
+// The "Pomiary" panel open beside the window, against the page with it
+// closed, two ways: in the same viewport (the window then shown larger with
+// the panel closed), and with the window given the same room, so that it is
+// drawn at the same zoom in both.  Turn about, so that what else runs on the
+// machine weighs on all alike.
+async function panelCpu(server) {
+  const kPanelWidth = 664;
+  const wide = {viewport: {width: 1400, height: 900}};
+  const narrow = {viewport: {width: 1400 - kPanelWidth, height: 900}};
+  const animate = (openPanel) => async (context) => {
+    const p = await openPage(context, server.address);
+    await p.fill('#suwakb', '0');
+    if (openPanel) await p.click('#Pomiary1');
+    await p.click('#Start1');
+    return p;
+  };
+  const open = [];
+  const closedSameViewport = [];
+  const closedSameZoom = [];
+  for (let round = 0; round < 3; ++round) {
+    closedSameViewport.push(await cpuShare(server, animate(false), wide));
+    open.push(await cpuShare(server, animate(true), wide));
+    closedSameZoom.push(await cpuShare(server, animate(false), narrow));
+  }
+  const percent = (values) => `${(median(values) * 100).toFixed(1)} % (${values.map((v) => (v * 100).toFixed(1)).join(', ')})`;
+  console.log(`renderer CPU while animating with "Pomiary" open: ${percent(open)}; closed in the same viewport ` +
+      `${percent(closedSameViewport)}, ratio ${(median(open) / median(closedSameViewport)).toFixed(2)}; closed with ` +
+      `the window at the same zoom ${percent(closedSameZoom)}, ratio ${(median(open) / median(closedSameZoom)).toFixed(2)} ` +
+      '(target 1.5)');
 }
 
 await main();

@@ -31,7 +31,7 @@ describe('the page in Chromium', {skip: !haveChromium() && `no browser at ${chro
   const menu = (page, id) => page.click(`#${id}`);
   const status = (page) => page.textContent('#StaticText1');
   const slidersDisabled = (page) =>
-    page.$$eval('input[type=range]', (inputs) => inputs.map((input) => input.disabled));
+    page.$$eval('#client input[type=range]', (inputs) => inputs.map((input) => input.disabled));
   const advance = (page, ticks) => page.evaluate((n) => window.kolidarTest.advance(n), ticks);
   const advanceUntil = (page, condition, cap) =>
     page.evaluate(([c, n]) => window.kolidarTest.advanceUntil(c, n), [condition, cap]);

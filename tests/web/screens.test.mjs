@@ -274,7 +274,8 @@ describe('the page on every screen', {skip: !haveChromium() && `no browser at ${
   });
 
   test('menu commands and sliders take taps on 24 x 24 CSS pixels', async (t) => {
-    const targets = ['Start1', 'Stop11', 'wyczysc1', 'Koniec1', 'Pomoc1', 'Pelnyekran1', 'suwakv1', 'suwakm1', 'suwakb'];
+    const targets = ['Start1', 'Stop11', 'wyczysc1', 'Koniec1', 'Pomiary1', 'Pomoc1', 'Pelnyekran1', 'suwakv1', 'suwakm1',
+      'suwakb'];
     for (const [name, screen] of kScreens) {
       await t.test(name, async () => {
         const page = await openOn(screen);
@@ -386,7 +387,8 @@ describe('the page on every screen', {skip: !haveChromium() && `no browser at ${
   test('"Pełny ekran" beside the other commands enters full screen and leaves it', async () => {
     const page = await openOn({viewport: {width: 1920, height: 1080}});
     assert.deepEqual(await page.$$eval('#MainMenu1 > button, #MainMenu1 > .dropdown > button',
-        (items) => items.map((item) => item.textContent)), ['Start', 'Stop', 'Restart', 'Koniec', 'Pomoc', 'Pełny ekran']);
+        (items) => items.map((item) => item.textContent)), ['Start', 'Stop', 'Restart', 'Koniec', 'Pomiary', 'Pomoc',
+          'Pełny ekran']);
     const state = () => page.evaluate(() =>
       [document.fullscreenElement === document.documentElement, document.getElementById('Pelnyekran1').ariaChecked]);
     await page.click('#Pelnyekran1');

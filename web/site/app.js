@@ -1,9 +1,11 @@
 // The page's side of Kolidar 2D: it mirrors what the WebAssembly program's
 // run control decides onto real HTML controls, shows its frame on the
-// canvas, and keeps the 30 ms animation clock.
+// canvas, keeps the animation clock (30 ms, or slower at a slower tempo) and
+// keeps the "Pomiary" panel in step.
 'use strict';
 
 (() => {
+  // The clock's step until the core says otherwise.
   const kTickMs = 30;
   const kFrameWidth = 570;
   const kFrameHeight = 250;
@@ -14,7 +16,8 @@
   const $ = (id) => document.getElementById(id);
 
 
-  // Ticks every 30 ms on a fixed grid of the monotonic clock, so that the
+  // Ticks every interval (30 ms at the first tempo, 60 or 120 at the slower
+  // ones) on a fixed grid of the monotonic clock, so that the
   // small lateness of each timeout does not add up.  A tick that comes too
   // late is not made up: like the desktop timer, missed ticks are dropped and
   // the next one keeps the grid.  In a hidden tab the browser runs timers at
@@ -26,12 +29,23 @@
       this.running = false;
       this.handle = 0;
       this.next = 0;
+      this.interval = kTickMs;
     }
     start() {
       // Starting a running clock keeps the tick that is due.
       if (this.running) return;
       this.running = true;
-      this.next = performance.now() + kTickMs;
+      this.next = performance.now() + this.interval;
+      this.schedule();
+    }
+    // A new tempo: the next tick comes one new interval from now, as a
+    // desktop timer given a new interval restarts its period.
+    setInterval(interval) {
+      if (interval === this.interval) return;
+      this.interval = interval;
+      if (!this.running) return;
+      clearTimeout(this.handle);
+      this.next = performance.now() + interval;
       this.schedule();
     }
     stop() {
@@ -46,14 +60,16 @@
     fire() {
       const now = performance.now();
       this.onTick();
-      this.next += kTickMs;
-      if (this.next <= now) this.next += Math.ceil((now - this.next) / kTickMs) * kTickMs;
-      if (this.next <= now) this.next += kTickMs;
+      const step = this.interval;
+      this.next += step;
+      if (this.next <= now) this.next += Math.ceil((now - this.next) / step) * step;
+      if (this.next <= now) this.next += step;
       if (this.running) this.schedule();
     }
   }
 
   let core = null;
+  let panel = null;
   let texts = null;
   let separator = '.';
   const ticker = new Ticker(tick);
@@ -111,6 +127,7 @@
     if (core._kolidar_tick()) showFrame();
     // The step switches the timer off once both balls have stopped.
     if (!core._kolidar_timer_on()) showRunState();
+    panel.follow();
     tickTimes.push(performance.now() - begin);
     if (tickTimes.length > 2000) tickTimes.shift();
   }
@@ -118,6 +135,7 @@
   function sliderMoved(slider) {
     if (core['_' + slider.changed](Number(slider.input.value))) showFrame();
     showLabel(slider);
+    panel.follow();
   }
 
   // The desktop slider's keys: arrows by the line size (2 on the impact
@@ -168,10 +186,43 @@
   const viewportSize = () =>
     ({width: document.documentElement.clientWidth, height: document.documentElement.clientHeight});
 
+  // The "Pomiary" panel goes beside the window where both fit with the
+  // window at its own size or larger, else below it; beside, the window is
+  // fitted to the room the panel leaves.
+  function placePanel() {
+    const panelBox = $('formPomiary');
+    if (panelBox.hidden) {
+      delete document.body.dataset.panel;
+      return viewportSize();
+    }
+    const viewport = viewportSize();
+    document.body.dataset.panel = 'beside';
+    const width = panelBox.getBoundingClientRect().width;
+    // The window's own width, without its zoom.
+    const windowWidth = $('Form1').getBoundingClientRect().width / scale;
+    if (viewport.width >= windowWidth + width) return {width: viewport.width - width, height: viewport.height};
+    document.body.dataset.panel = 'below';
+    return viewport;
+  }
+
+  // The zoom last fitted with the panel closed, and for what room: closing
+  // the panel puts the window back exactly as it was, not at a zoom fitted
+  // anew from the panel's, which can differ in the last digits.
+  let fittedAlone = null;
+
   function fitWindow() {
     const form = $('Form1');
     if (form.hidden) return;
-    const viewport = viewportSize();
+    const viewport = placePanel();
+    const alone = document.body.dataset.panel === undefined;
+    const density = window.devicePixelRatio;
+    if (alone && fittedAlone && fittedAlone.width === viewport.width && fittedAlone.height === viewport.height &&
+        fittedAlone.density === density) {
+      scale = fittedAlone.scale;
+      document.documentElement.style.setProperty('--scale', String(scale));
+      fitted();
+      return;
+    }
     // Borders and rules are whole device pixels at any zoom, so the window
     // is not quite in proportion to its zoom: each try is measured and the
     // zoom corrected by what is left over or missing.  The largest zoom
@@ -190,8 +241,15 @@
     if (fits === 0) fits = trying;
     scale = Math.max(fits, 1 / window.devicePixelRatio);
     document.documentElement.style.setProperty('--scale', String(scale));
+    if (alone) fittedAlone = {...viewport, density, scale};
+    fitted();
+  }
+
+  // What follows the window's zoom.
+  function fitted() {
     for (const dialog of document.querySelectorAll('dialog.help[open]')) fitDialog(dialog);
     sizePicture();
+    panel?.fit();
   }
 
   // The picture's pixels must reach the screen one to one: a box a fraction
@@ -366,16 +424,20 @@
     $('Start1').addEventListener('click', () => {
       core._kolidar_start();
       showRunState();
+      panel.follow();
     });
     $('Stop11').addEventListener('click', () => {
       core._kolidar_stop();
       showRunState();
+      panel.follow();
     });
     $('wyczysc1').addEventListener('click', () => {
       const drew = core._kolidar_restart();
       showRunState();
       if (drew) showFrame();
+      panel.follow();
     });
+    $('Pomiary1').addEventListener('click', () => panel.open());
     $('Koniec1').addEventListener('click', end);
     $('Pomoc1').addEventListener('click', (event) => {
       event.stopPropagation();
@@ -431,7 +493,33 @@
       showLabel(slider);
     }
     showFrame();
+    ticker.setInterval(core._kolidar_timer_interval());
     showRunState();
+    panel.reset();
+  }
+
+  // ---- The "Pomiary" panel's time commands ----
+
+  // As a menu command: the run state first, then the frame if there is a new one.
+  function timeCommand(command, ...args) {
+    const drew = core[command](...args);
+    showRunState();
+    if (drew) showFrame();
+    panel.follow();
+  }
+
+  function setUpPanel() {
+    panel = new KolidarMeasurementsPanel(core, {
+      step: () => timeCommand('_kolidar_step'),
+      stepBack: () => timeCommand('_kolidar_step_back'),
+      toContact: () => timeCommand('_kolidar_to_contact'),
+      goToTick: (tick) => timeCommand('_kolidar_go_to_tick', tick),
+      tempo: (index) => {
+        core._kolidar_set_tempo(index);
+        ticker.setInterval(core._kolidar_timer_interval());
+      },
+      layout: fitWindow,
+    });
   }
 
   // A page cannot close itself: "Koniec" stops everything and leaves a plain
@@ -439,6 +527,7 @@
   function end() {
     ticker.stop();
     for (const dialog of document.querySelectorAll('dialog')) dialog.close();
+    panel.close();
     $('Form1').hidden = true;
     $('ended').hidden = false;
     $('runAgain').focus();
@@ -473,6 +562,7 @@
       slider.input.addEventListener('input', () => sliderMoved(slider));
       slider.input.addEventListener('keydown', (event) => sliderKey(slider, event));
     }
+    setUpPanel();
     setUpMenu();
     $('runAgain').addEventListener('click', runAgain);
     startProgram();
@@ -499,6 +589,7 @@
       return ticks;
     },
     timerOn: () => ticker.running,
+    tickInterval: () => ticker.interval,
     hit: () => core._kolidar_hit(),
     tickTimes: () => tickTimes.slice(),
   };

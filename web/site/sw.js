@@ -7,7 +7,8 @@ const kFaces = [
   'LiberationSerif-Bold', 'Lato-Black',
 ];
 const kFiles = [
-  './', 'index.html', 'style.css', 'app.js', 'scaled_picture.js', 'kolidar.js', 'kolidar.wasm', 'help_texts.json', 'banner.jpg',
+  './', 'index.html', 'style.css', 'app.js', 'scaled_picture.js', 'measurements_panel.js', 'kolidar.js', 'kolidar.wasm',
+  'help_texts.json', 'banner.jpg',
   'manifest.webmanifest', 'icons/kolidar-48.png', 'icons/kolidar-256.png', 'icons/kolidar.svg',
   ...kFaces.map((face) => `fonts/${face}-latin.woff2`),
 ];

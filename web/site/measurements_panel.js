@@ -1,0 +1,303 @@
+// "Pomiary": the panel that shows what the collision measures beside the
+// window, as the desktop's companion window does: the values table, the
+// momentum diagram, the energy bars, the scattering angles against b, the
+// finished runs, and the controls that step through a run.
+//
+// A passive view: app.js owns the WebAssembly core, tells the panel after
+// every event, and acts on the time commands the panel hands back to it.
+// The core says what changed since the panel last looked, and only that is
+// drawn again: between the contact and the end of a run nothing is.
+'use strict';
+
+(() => {
+  // The core's change flags (kolidar_panel_changes).
+  const kValues = 1;
+  const kPlot = 2;
+  const kRuns = 4;
+  const kEverything = kValues | kPlot | kRuns;
+  // Which step commands can act (kolidar_time_commands).
+  const kCanStepBack = 1;
+  const kCanStep = 2;
+  const kCanGoToContact = 4;
+  const kCsvName = 'kolidar-przebiegi.csv';
+  // While the animation runs the timeline moves on every fourth tick only
+  // (8 times a second at 1×): moving it every tick cost as much CPU as all the
+  // rest of the page.  Paused or stepped, it shows the tick exactly.
+  const kTimelineEvery = 4;
+
+  // One of the three pictures on its canvas: the core's pixels scaled to the
+  // screen's density by our own nearest-neighbour rule, never smoothed.
+  class PanelPicture {
+    constructor(id, width, height, draw, changedBy) {
+      this.canvas = document.getElementById(id);
+      this.context = this.canvas.getContext('2d', {alpha: false});
+      this.scaled = new KolidarScaledPicture(width, height);
+      this.width = width;
+      this.height = height;
+      this.draw = draw;
+      this.changedBy = changedBy;
+      this.bytes = null;  // the last picture, for a change of density
+    }
+
+    // Device pixels for the canvas's CSS size; the panel is not zoomed.
+    fit() {
+      const density = window.devicePixelRatio || 1;
+      const width = Math.max(this.width, Math.round(this.width * density));
+      const height = Math.max(this.height, Math.round(this.height * density));
+      if (!this.scaled.resize(width, height, Math.max(1, density))) return;
+      this.canvas.width = width;
+      this.canvas.height = height;
+      if (this.bytes) this.put();
+    }
+
+    show(core) {
+      const pointer = core[this.draw]();
+      this.bytes = core.HEAPU8.slice(pointer, pointer + this.width * this.height * 4);
+      this.put();
+    }
+
+    put() {
+      this.scaled.draw(this.bytes);
+      this.context.putImageData(this.scaled.image, 0, 0);
+    }
+  }
+
+  function fillRow(row, cells, headerCells) {
+    row.replaceChildren(...cells.map((cell, i) => {
+      const element = document.createElement(i < headerCells ? 'th' : 'td');
+      if (i < headerCells && row.parentElement?.tagName === 'TBODY') element.scope = 'row';
+      element.textContent = cell;
+      return element;
+    }));
+  }
+
+  // Tab-separated rows, the first the headings.
+  function rowsOf(text) {
+    return text.split('\n').filter((line) => line !== '').map((line) => line.split('\t'));
+  }
+
+  // Puts the rows into the body, keeping cells whose text is unchanged.
+  function fillBody(body, rows, headerCells) {
+    while (body.rows.length > rows.length) body.deleteRow(-1);
+    rows.forEach((cells, r) => {
+      const row = body.rows[r] ?? body.insertRow();
+      if (row.cells.length !== cells.length) {
+        fillRow(row, cells, headerCells);
+        return;
+      }
+      cells.forEach((cell, c) => {
+        if (row.cells[c].textContent !== cell) row.cells[c].textContent = cell;
+      });
+    });
+  }
+
+  class MeasurementsPanel {
+    // `commands` act on the run control: step(), stepBack(), toContact(),
+    // goToTick(tick), tempo(index); layout() places the window and the panel
+    // anew after the panel opened or closed.
+    constructor(core, commands) {
+      const $ = (id) => document.getElementById(id);
+      this.core = core;
+      this.element = $('formPomiary');
+      this.command = $('Pomiary1');
+      this.values = $('tabelaWartosci');
+      this.angle = $('katMiedzyTorami');
+      this.tempo = $('Tempo1');
+      this.stepBack = $('KrokWstecz1');
+      this.step = $('Krok1');
+      this.toContact = $('DoZderzenia1');
+      this.timeline = $('OsCzasu1');
+      this.tickText = $('opisCzasu');
+      this.runs = $('listaPrzebiegow');
+      this.runsBox = this.runs.parentElement;
+      this.copy = $('Kopiuj1');
+      this.save = $('Zapisz1');
+      this.clear = $('Wyczysc2');
+      this.message = $('komunikatPomiary');
+      this.pictures = [
+        new PanelPicture('wykresPedu', 240, 180, '_kolidar_momentum_picture', kValues),
+        new PanelPicture('wykresEnergii', 120, 180, '_kolidar_energy_picture', kValues),
+        new PanelPicture('wykresKata', 260, 200, '_kolidar_scattering_picture', kPlot),
+      ];
+      this.commands = commands;
+      this.showHeadings(this.values, this.text(core._kolidar_values_table()));
+      this.showHeadings(this.runs, this.text(core._kolidar_runs_tsv()));
+
+      $('zamknijPomiary').addEventListener('click', () => this.close());
+      this.element.addEventListener('keydown', (event) => {
+        // Esc in the open list of the tempo select closes only the list.
+        if (event.key === 'Escape' && !event.defaultPrevented) {
+          event.preventDefault();
+          this.close();
+        }
+      });
+      this.step.addEventListener('click', () => commands.step());
+      this.stepBack.addEventListener('click', () => commands.stepBack());
+      this.toContact.addEventListener('click', () => commands.toContact());
+      this.timeline.addEventListener('input', () => commands.goToTick(Number(this.timeline.value)));
+      this.tempo.addEventListener('change', () => commands.tempo(this.tempo.selectedIndex));
+      this.copy.addEventListener('click', () => this.copyRuns());
+      this.save.addEventListener('click', () => this.saveRuns());
+      this.clear.addEventListener('click', () => {
+        core._kolidar_clear_runs();
+        this.say('');
+        this.follow();
+      });
+    }
+
+    get isOpen() {
+      return !this.element.hidden;
+    }
+
+    // Opens the panel, or brings the focus to it when it is open.
+    open() {
+      if (!this.isOpen) {
+        this.element.hidden = false;
+        this.command.setAttribute('aria-expanded', 'true');
+        this.commands.layout();
+        for (const picture of this.pictures) picture.fit();
+        this.showChanges(kEverything);
+      }
+      this.element.scrollIntoView({block: 'nearest', inline: 'nearest'});
+      this.element.focus({preventScroll: true});
+    }
+
+    // Closing changes nothing else; the model goes on following the runs.
+    close() {
+      if (!this.isOpen) return;
+      const hadFocus = this.element.contains(document.activeElement);
+      this.element.hidden = true;
+      this.command.setAttribute('aria-expanded', 'false');
+      this.commands.layout();
+      if (hadFocus) this.command.focus();
+    }
+
+    // After every event of the program.
+    follow() {
+      if (this.isOpen) this.showChanges(0);
+    }
+
+    // A new program (after "Koniec"): the first tempo, everything anew.
+    reset() {
+      this.tempo.selectedIndex = 0;
+      this.say('');
+      if (this.isOpen) this.showChanges(kEverything);
+    }
+
+    fit() {
+      if (!this.isOpen) return;
+      for (const picture of this.pictures) picture.fit();
+    }
+
+    showChanges(also) {
+      const changes = this.core._kolidar_panel_changes() | also;
+      if (changes & kValues) this.showValues();
+      for (const picture of this.pictures) {
+        if (changes & picture.changedBy) picture.show(this.core);
+      }
+      if (changes & kRuns) this.showRuns();
+      this.showTimeControls();
+    }
+
+    text(pointer) {
+      return this.core.UTF8ToString(pointer);
+    }
+
+    // The heading row of a table, from the first row of its text.
+    showHeadings(table, text) {
+      const headings = rowsOf(text)[0];
+      fillRow(table.tHead.rows[0], headings, headings.length);
+      for (const cell of table.tHead.rows[0].cells) cell.scope = 'col';
+    }
+
+    showValues() {
+      const rows = rowsOf(this.text(this.core._kolidar_values_table())).slice(1);
+      fillBody(this.values.tBodies[0], rows, 1);
+      const angle = this.text(this.core._kolidar_angle_between());
+      if (this.angle.textContent !== angle) this.angle.textContent = angle;
+    }
+
+    showRuns() {
+      const rows = rowsOf(this.text(this.core._kolidar_runs_tsv())).slice(1);
+      fillBody(this.runs.tBodies[0], rows, 0);
+      if (rows.length > 0) this.runsBox.scrollTop = this.runsBox.scrollHeight;
+      for (const button of [this.copy, this.save, this.clear]) this.enable(button, rows.length > 0);
+    }
+
+    showTimeControls() {
+      const core = this.core;
+      const ticks = core._kolidar_ticks();
+      if (core._kolidar_timer_on() && ticks % kTimelineEvery !== 0) return;
+      const reached = core._kolidar_ticks_reached();
+      const tick = Math.min(ticks, reached);
+      // The maximum first: the value is clamped to it.
+      if (Number(this.timeline.max) !== reached) this.timeline.max = String(reached);
+      if (Number(this.timeline.value) !== tick) this.timeline.value = String(tick);
+      this.enable(this.timeline, reached > 0);
+      const text = `krok ${tick} z ${reached}`;
+      if (this.tickText.value !== text) this.tickText.value = text;
+      const can = core._kolidar_time_commands();
+      this.enable(this.stepBack, (can & kCanStepBack) !== 0);
+      this.enable(this.step, (can & kCanStep) !== 0);
+      this.enable(this.toContact, (can & kCanGoToContact) !== 0);
+    }
+
+    // A control that loses its use keeps the keyboard in the panel.
+    enable(control, enabled) {
+      if (control.disabled === !enabled) return;
+      const hadFocus = document.activeElement === control;
+      control.disabled = !enabled;
+      if (hadFocus && !enabled) this.element.focus({preventScroll: true});
+    }
+
+    say(message) {
+      if (this.message.textContent !== message) this.message.textContent = message;
+    }
+
+    // The runs as tab-separated text, which pastes into a spreadsheet as
+    // columns.  Without the asynchronous clipboard (an older browser, a page
+    // not served securely) the old way of copying a selection is tried.
+    async copyRuns() {
+      const text = this.text(this.core._kolidar_runs_tsv());
+      try {
+        await navigator.clipboard.writeText(text);
+        this.say('Skopiowano do schowka.');
+        return;
+      } catch {
+        // Tried below.
+      }
+      const area = document.createElement('textarea');
+      area.value = text;
+      area.setAttribute('readonly', '');
+      area.className = 'offscreen';
+      document.body.append(area);
+      area.select();
+      let copied = false;
+      try {
+        copied = document.execCommand('copy');
+      } catch {
+        copied = false;
+      }
+      area.remove();
+      this.copy.focus();
+      this.say(copied ? 'Skopiowano do schowka.' : 'Nie udało się skopiować: przeglądarka nie daje dostępu do schowka.');
+    }
+
+    // The CSV as the core writes it, byte for byte: UTF-8 with its mark.
+    saveRuns() {
+      const pointer = this.core._kolidar_runs_csv();
+      const bytes = this.core.HEAPU8.slice(pointer, pointer + this.core._kolidar_text_length());
+      const address = URL.createObjectURL(new Blob([bytes], {type: 'text/csv;charset=utf-8'}));
+      const link = document.createElement('a');
+      link.href = address;
+      link.download = kCsvName;
+      document.body.append(link);
+      link.click();
+      link.remove();
+      // The download has taken its copy once this task is over.
+      setTimeout(() => URL.revokeObjectURL(address), 0);
+    }
+  }
+
+  globalThis.KolidarMeasurementsPanel = MeasurementsPanel;
+})();
