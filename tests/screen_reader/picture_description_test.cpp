@@ -63,7 +63,9 @@ TEST_P(EveryFrameOfARun, SpeaksTheReadoutsOfTheFrame) {
     // The slowest run here ends after about 5000 frames.
     for (; !stopped && frames < 8000; ++frames) {
         rendertest::RecordingSurface surface;
-        stopped = render::DrawFrame(surface, control.stateForDrawing(), run.separator);
+        // The control steps the experiment; the frame only draws it.
+        stopped = control.Tick().bothStopped;
+        render::DrawFrame(surface, control.state(), run.separator);
         const sim::SimState& state = control.state();
         const std::vector<std::string> shown = Readouts(surface);
         const std::string pair = "v1 = " + shown[0] + ", v2 = " + shown[1];
