@@ -25,7 +25,10 @@ void Tick(benchmark::State& state) {
     QString said;
     int changes = 0;
     for (auto _ : state) {
-        if (frame.Draw(s, ".")) s = start;
+        // The tick steps the experiment, then the frame draws it.
+        const bool stopped = sim::oblicz2(s);
+        frame.Draw(s, ".");
+        if (stopped) s = start;
         if constexpr (withWords) {
             const std::string words = control::PictureDescription(s, ".");
             const QString text = QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size()));
