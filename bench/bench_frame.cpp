@@ -12,7 +12,7 @@
 #include "render/changed_boxes.h"
 #include "render/qt/qt_frame.h"
 #include "render/qt/scaled_frame.h"
-#include "render/raster_surface.h"
+#include "render/rasterized_frame.h"
 #include "render/scene.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "render/pixel_buffer.h"
-#include "render/raster_surface.h"
+#include "render/rasterized_frame.h"
 #include "render/scene.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "numbers/number_text.h"
 #include "render/glyph_text.h"
-#include "render/number_text.h"
 #include "render/qt/qt_surface.h"
 #include "render/readout_atlas.h"
 
@@ -22,7 +22,7 @@ const std::vector<std::string>& Readouts() {
     static const std::vector<std::string> texts = [] {
         std::vector<std::string> t;
         for (int hundredths = 0; hundredths <= 2000; hundredths += 7) {
-            t.push_back(" v1 = " + render::FormatFixed2(hundredths / 100.0L, "."));
+            t.push_back(" v1 = " + numbers::FormatFixed2(hundredths / 100.0L, "."));
         }
         return t;
     }();

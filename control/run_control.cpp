@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "render/number_text.h"
+#include "numbers/number_text.h"
 
 namespace control {
 
@@ -94,10 +94,10 @@ RunState RunControl::runState() const {
 
 std::string RunControl::speedLabel() const { return std::to_string(speedPosition_); }
 
-std::string RunControl::massLabel() const { return render::FormatGeneral(state_.m, decimalSeparator_); }
+std::string RunControl::massLabel() const { return numbers::FormatGeneral(state_.m, decimalSeparator_); }
 
 std::string RunControl::impactLabel() const {
-    return render::FormatGeneral(sim::ImpactFromPosition(impactPosition_), decimalSeparator_);
+    return numbers::FormatGeneral(sim::ImpactFromPosition(impactPosition_), decimalSeparator_);
 }
 
 }  // namespace control

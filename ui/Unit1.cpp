@@ -15,7 +15,7 @@
 #include <string_view>
 #include <utility>
 
-#include "render/number_text.h"
+#include "numbers/number_text.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/circle_shape.h"
@@ -76,7 +76,7 @@ QIcon ProgramIcon() {
 
 std::string TForm1::SystemDecimalSeparator() {
     const QByteArray decimalPoint = QLocale::system().decimalPoint().toUtf8();
-    return render::DecimalSeparatorFrom(decimalPoint.constData());
+    return numbers::DecimalSeparatorFrom(decimalPoint.constData());
 }
 
 TForm1::TForm1(std::string decimalSeparator, QWidget* parent)

@@ -7,7 +7,7 @@
 
 #include "control/run_control.h"
 #include "render/pixel_buffer.h"
-#include "render/raster_surface.h"
+#include "render/rasterized_frame.h"
 #include "render/scene.h"
 #include "web/run_fingerprint.h"
 

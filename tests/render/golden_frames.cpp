@@ -1,6 +1,6 @@
 #include "golden_frames.h"
 
-#include "render/raster_surface.h"
+#include "render/rasterized_frame.h"
 #include "render/scene.h"
 #include "sim/simulation.h"
 

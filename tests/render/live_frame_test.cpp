@@ -7,7 +7,7 @@
 
 #include "render/changed_boxes.h"
 #include "render/live_frame.h"
-#include "render/raster_surface.h"
+#include "render/rasterized_frame.h"
 #include "render/scene.h"
 
 namespace {

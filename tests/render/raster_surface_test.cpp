@@ -8,6 +8,7 @@
 
 #include "render/glyph_text.h"
 #include "render/raster_surface.h"
+#include "render/rasterized_frame.h"
 #include "render/scene.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "numbers/number_text.h"
 #include "render/glyph_text.h"
-#include "render/number_text.h"
 #include "render/qt/qt_surface.h"
 #include "tools/readout_atlas/qt_readout.h"
 
@@ -31,7 +31,7 @@ std::vector<std::string> Readouts(const std::string& separator) {
     std::vector<std::string> texts;
     for (const char* label : {" v1 = ", " v2 = "}) {
         for (int hundredths = 0; hundredths <= 2000; ++hundredths) {
-            texts.push_back(label + render::FormatFixed2(hundredths / 100.0L, separator));
+            texts.push_back(label + numbers::FormatFixed2(hundredths / 100.0L, separator));
         }
     }
     return texts;

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "render/pixel_buffer.h"
-#include "render/raster_surface.h"
+#include "render/rasterized_frame.h"
 #include "render/scene.h"
 #include "sim/simulation.h"
 #include "ui/frame_picture.h"
