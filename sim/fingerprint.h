@@ -1,3 +1,7 @@
+// The fingerprint of the experiment's state, the one way every comparison
+// of runs (the golden table, the processors' sweep, the web build against
+// the native one) folds a state into a hash.
+//
 // FNV-1a, 64 bits, over bytes serialised explicitly: integers little-endian,
 // doubles as their IEEE-754 bit patterns, texts with their length first.
 // The same calls give the same hash on any processor and with any compiler,
@@ -8,7 +12,9 @@
 #include <cstdint>
 #include <string_view>
 
-namespace golden {
+#include "sim/simulation.h"
+
+namespace sim {
 
 class Fnv1a64 {
 public:
@@ -34,4 +40,9 @@ private:
     uint64_t hash_ = kOffsetBasis;
 };
 
-}  // namespace golden
+// Every field of `state`, in the order SimState declares them, every bit of
+// each: two states add the same bytes exactly when they are the same bit for
+// bit.
+void AddState(Fnv1a64& hash, const SimState& state);
+
+}  // namespace sim
