@@ -12,8 +12,8 @@
 
 #include "numbers/number_text.h"
 #include "render/glyph_text.h"
-#include "render/qt/qt_surface.h"
 #include "render/readout_atlas.h"
+#include "tools/readout_atlas/qt_surface.h"
 
 namespace {
 
@@ -52,13 +52,15 @@ void BM_AtlasMeasureReadout(benchmark::State& state) {
 }
 BENCHMARK(BM_AtlasMeasureReadout);
 
-// Today's path: QtSurface with its cache of laid-out texts, on the frame's image.
+// The readouts as Qt paints them (with a cache of laid-out texts) on the
+// frame's image: the way the window drew them before the atlas, kept as the
+// figure the atlas is measured against.
 void BM_QtDrawReadout(benchmark::State& state) {
     QImage image(570, 250, QImage::Format_RGB32);
     image.fill(QColor(128, 128, 128));
     QPainter painter(&image);
-    render::TextLayouts layouts;
-    render::QtSurface surface(&painter, nullptr, &layouts);
+    readout_atlas::TextLayouts layouts;
+    readout_atlas::QtSurface surface(&painter, nullptr, &layouts);
     surface.SetBrushColor(render::kSilver);
     surface.SetFontHeight(-14);
     surface.SetFontColor(render::kRed);

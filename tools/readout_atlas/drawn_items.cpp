@@ -1,8 +1,10 @@
-#include "render/qt/drawn_items.h"
+#include "tools/readout_atlas/drawn_items.h"
 
 #include <algorithm>
 
-namespace render {
+namespace readout_atlas {
+
+using namespace render;
 
 QRegion ChangedBetween(const DrawnItems& before, const DrawnItems& after) {
     // Item k of one frame against item k of the other.  A pixel covered by no
@@ -20,4 +22,4 @@ QRegion ChangedBetween(const DrawnItems& before, const DrawnItems& after) {
     return changed;
 }
 
-}  // namespace render
+}  // namespace readout_atlas

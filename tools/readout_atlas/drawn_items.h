@@ -19,7 +19,7 @@
 
 #include "render/surface.h"
 
-namespace render {
+namespace readout_atlas {
 
 struct DrawnItem {
     enum class Kind : uint8_t { Rectangle, Ellipse, Line, Polygon, Text };
@@ -28,7 +28,7 @@ struct DrawnItem {
     // The pen, brush and font state that decides the pixels.
     QRgb penColor = 0;
     int penWidth = 1;
-    PenStyle penStyle = PenStyle::Solid;
+    render::PenStyle penStyle = render::PenStyle::Solid;
     QRgb brushColor = 0;
     QRgb fontColor = 0;
     int fontHeight = 0;
@@ -48,4 +48,4 @@ using DrawnItems = std::vector<DrawnItem>;
 // one drawn as `before`.
 QRegion ChangedBetween(const DrawnItems& before, const DrawnItems& after);
 
-}  // namespace render
+}  // namespace readout_atlas
