@@ -12,9 +12,11 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
+#include "appearance/main_window.h"
 #include "numbers/number_text.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -25,21 +27,18 @@
 
 namespace {
 
-constexpr QSize kClientSize(578, 383);
+constexpr QSize kClientSize(appearance::kClientWidth, appearance::kClientHeight);
 
 QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-struct SliderSettings {
-    const char* name;
-    QRect geometry;
-    int minimum, maximum, position;
-    int tickInterval, lineSize, pageSize;
-};
+QRect ToQRect(const appearance::Rect& rect) { return {rect.x, rect.y, rect.width, rect.height}; }
 
-QSlider* CreateSlider(const SliderSettings& settings, QWidget* parent) {
+// Object names stay as they are: tests and users' scripts find the controls
+// by them.
+QSlider* CreateSlider(const appearance::SliderSettings& settings, QWidget* parent) {
     auto* slider = new QSlider(Qt::Horizontal, parent);
-    slider->setObjectName(QString::fromLatin1(settings.name));
-    slider->setGeometry(settings.geometry);
+    slider->setObjectName(FromUtf8(settings.name));
+    slider->setGeometry(ToQRect(settings.geometry));
     slider->setRange(settings.minimum, settings.maximum);
     slider->setValue(settings.position);
     slider->setTickPosition(QSlider::TicksBelow);
@@ -50,9 +49,12 @@ QSlider* CreateSlider(const SliderSettings& settings, QWidget* parent) {
     return slider;
 }
 
-StaticText* CreateStaticText(const char* name, const QString& caption, QPoint topLeft, QWidget* parent) {
-    auto* text = new StaticText(caption, topLeft, parent);
-    text->setObjectName(QString::fromLatin1(name));
+StaticText* CreateStaticText(std::string_view name, QWidget* parent) {
+    const auto& all = appearance::kStaticTexts;
+    const auto* settings = std::find_if(all.begin(), all.end(),
+                                        [name](const appearance::StaticTextSettings& s) { return s.name == name; });
+    auto* text = new StaticText(FromUtf8(settings->caption), {settings->topLeft.x, settings->topLeft.y}, parent);
+    text->setObjectName(FromUtf8(name));
     return text;
 }
 
@@ -83,7 +85,7 @@ TForm1::TForm1(std::string decimalSeparator, QWidget* parent)
     : QMainWindow(parent), decimalSeparator_(std::move(decimalSeparator)), control_(decimalSeparator_) {
     Q_INIT_RESOURCE(window);
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Kolidar 2D"));
+    setWindowTitle(FromUtf8(appearance::kWindowTitle));
     setWindowIcon(ProgramIcon());
     // Qt applies title-bar buttons only when the native window is created,
     // so they are chosen here, before the window is first shown.
@@ -117,19 +119,16 @@ void TForm1::createControls() {
 
     Shape1 = new CircleShape(client);
     Shape1->setObjectName(QStringLiteral("Shape1"));
-    Shape1->setGeometry(8, 62, 17, 10);
+    Shape1->setGeometry(ToQRect(appearance::kMark));
 
     wykres1 = new FramePicture(client);
     wykres1->setObjectName(QStringLiteral("wykres1"));
-    wykres1->setGeometry(4, 104, 570, 250);
-    wykres1->setFixedSize(570, 250);
+    wykres1->setGeometry(ToQRect(appearance::kPicture));
+    wykres1->setFixedSize(appearance::kPicture.width, appearance::kPicture.height);
 
-    suwakv1 = CreateSlider({"suwakv1", {24, 60, 137, 25}, sim::kSpeedMin, sim::kSpeedMax, sim::kSpeedDefault, 1, 1, 2},
-                           client);
-    suwakm1 =
-        CreateSlider({"suwakm1", {192, 60, 89, 25}, sim::kMassMin, sim::kMassMax, sim::kMassDefault, 1, 1, 2}, client);
-    suwakb = CreateSlider(
-        {"suwakb", {288, 60, 105, 25}, sim::kImpactMin, sim::kImpactMax, sim::kImpactDefault, 25, 2, 2}, client);
+    suwakv1 = CreateSlider(appearance::kSpeedSlider, client);
+    suwakm1 = CreateSlider(appearance::kMassSlider, client);
+    suwakb = CreateSlider(appearance::kImpactSlider, client);
     connect(suwakv1, &QSlider::valueChanged, this, &TForm1::suwakv1Change);
     connect(suwakm1, &QSlider::valueChanged, this, &TForm1::suwakm1Change);
     connect(suwakb, &QSlider::valueChanged, this, &TForm1::suwakbChange);
@@ -137,26 +136,26 @@ void TForm1::createControls() {
     setTabOrder(suwakm1, suwakb);
     suwakv1->setFocus();
 
-    opis1 = CreateStaticText("opis1", QStringLiteral("Prędkości początkowa"), {32, 24}, client);
-    opis2 = CreateStaticText("opis2", QStringLiteral("m = m1/m2"), {208, 24}, client);
-    opis4 = CreateStaticText("opis4", QStringLiteral("Parametr zderzenia"), {288, 24}, client);
+    opis1 = CreateStaticText("opis1", client);
+    opis2 = CreateStaticText("opis2", client);
+    opis4 = CreateStaticText("opis4", client);
     QFont headingFont = font();
     headingFont.setBold(true);
     for (StaticText* heading : {opis1, opis2, opis4}) {
         heading->setFont(headingFont);
         heading->adjustSize();
     }
-    opisb1 = CreateStaticText("opisb1", QStringLiteral("b ="), {318, 42}, client);
-    opisb2 = CreateStaticText("opisb2", QStringLiteral("1"), {338, 42}, client);
-    opism = CreateStaticText("opism", QStringLiteral("m ="), {220, 42}, client);
-    opism2 = CreateStaticText("opism2", QStringLiteral("1"), {244, 42}, client);
-    opiv = CreateStaticText("opiv", QStringLiteral("v1 ="), {70, 42}, client);
-    opisv1 = CreateStaticText("opisv1", QStringLiteral("6"), {96, 42}, client);
+    opisb1 = CreateStaticText("opisb1", client);
+    opisb2 = CreateStaticText("opisb2", client);
+    opism = CreateStaticText("opism", client);
+    opism2 = CreateStaticText("opism2", client);
+    opiv = CreateStaticText("opiv", client);
+    opisv1 = CreateStaticText("opisv1", client);
 
-    StaticText1 = new QLabel(FromUtf8(control::kStatusAtStartUp), client);
+    StaticText1 = new QLabel(FromUtf8(appearance::kStatusAtStartUp), client);
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
     StaticText1->setTextFormat(Qt::PlainText);
-    StaticText1->setGeometry(264, 360, 305, 17);
+    StaticText1->setGeometry(ToQRect(appearance::kStatusLine));
     StaticText1->setAlignment(Qt::AlignRight | Qt::AlignTop);
 }
 

@@ -14,4 +14,4 @@ add_library(kolidar_dialogs STATIC
   resources/dialogs.qrc
 )
 target_include_directories(kolidar_dialogs PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(kolidar_dialogs PUBLIC Qt6::Widgets)
+target_link_libraries(kolidar_dialogs PUBLIC Qt6::Widgets appearance)

@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "appearance/main_window.h"
 #include "control/run_control.h"
 #include "render/pixel_buffer.h"
 #include "render/rasterized_frame.h"
-#include "render/scene.h"
 #include "web/run_fingerprint.h"
 
 namespace {
@@ -16,7 +16,7 @@ namespace {
 struct Program {
     explicit Program(std::string separator) : control(std::move(separator)) {}
     control::RunControl control;
-    render::PixelBuffer frame{render::kFrameWidth, render::kFrameHeight};
+    render::PixelBuffer frame{appearance::kPicture.width, appearance::kPicture.height};
     std::string text;  // the last text handed out
 };
 

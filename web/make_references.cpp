@@ -9,10 +9,10 @@
 #include <tuple>
 #include <vector>
 
+#include "appearance/main_window.h"
 #include "control/run_control.h"
 #include "render/pixel_buffer.h"
 #include "render/rasterized_frame.h"
-#include "render/scene.h"
 #include "web/run_fingerprint.h"
 
 namespace {
@@ -42,7 +42,7 @@ struct Frames {
 // runs that never end).
 Frames FramesOf(const Run& run) {
     control::RunControl control(".");
-    render::PixelBuffer frame(render::kFrameWidth, render::kFrameHeight);
+    render::PixelBuffer frame(appearance::kPicture.width, appearance::kPicture.height);
     auto draw = [&] { render::RasterizeFrame(frame, control.state(), control.decimalSeparator()); };
     draw();
     control.SpeedChanged(run.speed);
