@@ -8,8 +8,8 @@
 // unlike std::hash or hashing the bytes of a struct, padding and all.
 #pragma once
 
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "sim/simulation.h"
@@ -26,7 +26,12 @@ public:
     void U64(uint64_t value) {
         for (int shift = 0; shift < 64; shift += 8) Byte(static_cast<uint8_t>(value >> shift));
     }
-    void Double(double value) { U64(std::bit_cast<uint64_t>(value)); }
+    void Double(double value) {
+        // memcpy rather than std::bit_cast, which the web build's library lacks.
+        uint64_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        U64(bits);
+    }
     void Text(std::string_view text) {
         U32(static_cast<uint32_t>(text.size()));
         for (const char c : text) Byte(static_cast<uint8_t>(c));
