@@ -1,4 +1,5 @@
-# Unit1: start-up, the main window and run control.
+# Unit1: the main window, which mirrors the run control onto its menu,
+# sliders, labels, picture and status line.
 add_library(kolidar_window STATIC
   Unit1.h Unit1.cpp
   frame_picture.h frame_picture.cpp

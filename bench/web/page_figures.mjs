@@ -94,7 +94,7 @@ async function main() {
     console.log(`first frame after navigation: median ${median(firstFrames).toFixed(0)} ms of ${firstFrames.map((t) => t.toFixed(0)).join(', ')} (target 200 ms)`);
 
     const browser = await launchChromium();
-    const page = await openPage(await browser.newContext(), server.address);
+    const page = await openPage(await browser.newContext(), server.address, '?test');
     await page.click('#Start1');
     await page.waitForTimeout(3000);
     const ticks = await page.evaluate(() => window.kolidarTest.tickTimes());

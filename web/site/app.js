@@ -10,6 +10,9 @@
   const params = new URLSearchParams(location.search);
   // Tests step the clock themselves, so that every tick is one they asked for.
   const manualClock = params.get('clock') === 'manual';
+  // The hooks the browser tests and the figures read exist only when asked
+  // for (a manual clock needs them to be stepped at all).
+  const testHooks = manualClock || params.has('test');
 
   const $ = (id) => document.getElementById(id);
 
@@ -97,6 +100,7 @@
     if (core._kolidar_tick()) showFrame();
     // The step switches the timer off once both balls have stopped.
     if (!core._kolidar_timer_on()) showRunState();
+    if (!testHooks) return;
     tickTimes.push(performance.now() - begin);
     if (tickTimes.length > 2000) tickTimes.shift();
   }
@@ -309,7 +313,7 @@
   }
 
   // What the browser tests and the figures read.
-  window.kolidarTest = {
+  if (testHooks) window.kolidarTest = {
     advance(ticks) {
       for (let i = 0; i < ticks && ticker.running; ++i) ticker.fire();
     },
