@@ -8,7 +8,7 @@
 namespace control {
 
 RunControl::RunControl(std::string decimalSeparator) : decimalSeparator_(std::move(decimalSeparator)) {
-    sim::restart(state_, speedPosition_, massPosition_, impactPosition_);
+    sim::Restart(state_, speedPosition_, massPosition_, impactPosition_);
     // The window's first frame.
     StepForFrame();
 }
@@ -19,7 +19,7 @@ void RunControl::BeginRecord() {
 }
 
 Redraw RunControl::StepForFrame() {
-    sim::oblicz2(state_);
+    sim::Step(state_);
     BeginRecord();
     return Redraw::Yes;
 }
@@ -41,7 +41,7 @@ TickReport RunControl::Tick() {
         StepForFrame();
         return {};
     }
-    const bool bothStopped = sim::oblicz2(state_);
+    const bool bothStopped = sim::Step(state_);
     ++ticks_;
     if (ticks_ % kCheckpointInterval == 0) checkpoints_.push_back(state_);
     if (bothStopped) timerOn_ = false;
@@ -52,7 +52,7 @@ std::optional<sim::SimState> RunControl::StateAtTick(int64_t tick) const {
     if (tick < 0 || tick > ticks_) return std::nullopt;
     const int64_t nearest = tick / kCheckpointInterval;
     sim::SimState state = checkpoints_[static_cast<size_t>(nearest)];
-    for (int64_t at = nearest * kCheckpointInterval; at < tick; ++at) sim::oblicz2(state);
+    for (int64_t at = nearest * kCheckpointInterval; at < tick; ++at) sim::Step(state);
     return state;
 }
 
@@ -62,7 +62,7 @@ Redraw RunControl::Restart() {
     timerOn_ = false;
     slidersEnabled_ = true;
     status_ = kStatusAfterRestart;
-    sim::restart(state_, speedPosition_, massPosition_, impactPosition_);
+    sim::Restart(state_, speedPosition_, massPosition_, impactPosition_);
     return StepForFrame();
 }
 

@@ -1,7 +1,7 @@
-# Unit1: the main window, which mirrors the run control onto its menu,
+# The main window, which mirrors the run control onto its menu,
 # sliders, labels, picture and status line.
 add_library(kolidar_window STATIC
-  Unit1.h Unit1.cpp
+  main_window.h main_window.cpp
   frame_picture.h frame_picture.cpp
   circle_shape.h circle_shape.cpp
   static_text.h static_text.cpp

@@ -21,13 +21,13 @@ uint32_t FrameHash(const render::PixelBuffer& frame) { return Fold(kFnvOffset, f
 
 uint32_t RunFingerprint(int speedPosition, int massPosition, int impactPosition) {
     sim::SimState s;
-    sim::restart(s, speedPosition, massPosition, impactPosition);
-    sim::oblicz2(s);  // the idle frame's step
+    sim::Restart(s, speedPosition, massPosition, impactPosition);
+    sim::Step(s);  // the idle frame's step
     s.dt = sim::kRunningDt;
     int contactTick = 0;
     int stopTick = 0;
     for (int tick = 1; tick <= kTickCap && stopTick == 0; ++tick) {
-        if (sim::oblicz2(s)) stopTick = tick;
+        if (sim::Step(s)) stopTick = tick;
         if (contactTick == 0 && s.hit == 1) contactTick = tick;
     }
     sim::Fnv1a64 hash;

@@ -22,17 +22,17 @@ using sim::Fnv1a64;
 // made after Start.
 template <typename NewSurface, typename OnFrame>
 int RunFrames(sim::SimState& s, int speed, int mass, int impact, NewSurface&& newSurface, OnFrame&& onFrame) {
-    sim::restart(s, speed, mass, impact);
+    sim::Restart(s, speed, mass, impact);
     {
         auto surface = newSurface();
-        sim::oblicz2(s);
+        sim::Step(s);
         render::DrawFrame(surface, s, kSeparator);
         onFrame(0, s, surface);
     }
     s.dt = sim::kRunningDt;
     for (int step = 1; step <= kStepCap; ++step) {
         auto surface = newSurface();
-        const bool stopped = sim::oblicz2(s);
+        const bool stopped = sim::Step(s);
         render::DrawFrame(surface, s, kSeparator);
         onFrame(step, s, surface);
         if (stopped) return step;

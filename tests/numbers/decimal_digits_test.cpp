@@ -77,9 +77,9 @@ TEST(DecimalDigits, EveryReadoutAfterACollision) {
         for (int mass = sim::kMassMin; mass <= sim::kMassMax; ++mass) {
             for (int impact = sim::kImpactMin; impact <= sim::kImpactMax; ++impact) {
                 sim::SimState s;
-                sim::restart(s, speed, mass, impact);
+                sim::Restart(s, speed, mass, impact);
                 s.dt = sim::kRunningDt;
-                while (s.hit == 0) sim::oblicz2(s);
+                while (s.hit == 0) sim::Step(s);
                 // What the frame formats: the speed over k, in extended precision.
                 for (const double speedAfter : {s.u1, s.u2}) {
                     mismatches.Add(CompareDecimal(static_cast<long double>(speedAfter) / s.k, 18));

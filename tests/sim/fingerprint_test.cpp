@@ -56,11 +56,11 @@ uint64_t FingerprintOf(const sim::SimState& state) {
 // A state in mid-flight after the collision, so that no field is zero.
 sim::SimState SomeState() {
     sim::SimState s;
-    sim::restart(s, 7, 3, 120);
-    sim::oblicz2(s);
+    sim::Restart(s, 7, 3, 120);
+    sim::Step(s);
     s.dt = sim::kRunningDt;
-    while (s.hit == 0) sim::oblicz2(s);
-    for (int n = 0; n < 20; ++n) sim::oblicz2(s);
+    while (s.hit == 0) sim::Step(s);
+    for (int n = 0; n < 20; ++n) sim::Step(s);
     s.out1 = 1;
     return s;
 }

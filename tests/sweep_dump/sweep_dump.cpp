@@ -35,8 +35,8 @@ std::string Describe(int speed, int mass, int impact) {
     Fnv1a64 hash;
     HashingSurface surface(hash);
     sim::SimState s;
-    sim::restart(s, speed, mass, impact);
-    sim::oblicz2(s);  // the first frame, drawn while idle
+    sim::Restart(s, speed, mass, impact);
+    sim::Step(s);  // the first frame, drawn while idle
     render::DrawFrame(surface, s, ".");
     AddState(hash, s);
     s.dt = sim::kRunningDt;
@@ -46,7 +46,7 @@ std::string Describe(int speed, int mass, int impact) {
         ++frames;
         const sim::SimState before = s;
         surface.texts.clear();
-        stopped = sim::oblicz2(s);
+        stopped = sim::Step(s);
         render::DrawFrame(surface, s, ".");
         AddState(hash, s);
         if (s.hit && !before.hit) contact = frames;

@@ -32,7 +32,7 @@ public:
 
     // The frame the window shows after one step from `before`.
     const render::PixelBuffer& Of(sim::SimState before) {
-        sim::oblicz2(before);
+        sim::Step(before);
         render::RasterizeFrame(frame_, before, separator_);
         return frame_;
     }

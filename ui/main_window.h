@@ -21,7 +21,7 @@ class CircleShape;
 class FramePicture;
 class StaticText;
 
-class TForm1 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -29,29 +29,29 @@ public:
     // reads it once, at start, from the system locale; tests pass their own.
     static std::string SystemDecimalSeparator();
 
-    explicit TForm1(std::string decimalSeparator = SystemDecimalSeparator(), QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit MainWindow(std::string decimalSeparator = SystemDecimalSeparator(), QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     const sim::SimState& state() const { return control_.state(); }
 
 public slots:
-    void Start1Click();
-    void Stop11Click();
-    void wyczysc1Click();
-    void Koniec1Click();
-    void Opisprogramu1Click();
-    void Oprogramie1Click();
-    void Timer1Timer();
-    void suwakv1Change();
-    void suwakm1Change();
-    void suwakbChange();
+    void StartClicked();
+    void StopClicked();
+    void RestartClicked();
+    void QuitClicked();
+    void DescriptionClicked();
+    void AboutClicked();
+    void TimerTicked();
+    void SpeedSliderMoved();
+    void MassSliderMoved();
+    void ImpactSliderMoved();
 
 private:
     void createControls();
     void createMenu();
-    void FormCreate();
+    void ShowAndDrawFirstFrame();
     void centreOnScreen();
-    void rysunek2();
+    void DrawNextFrame();
     void redrawAtCurrentRatio();
     // Shows the run control's timer, slider and status settings on the controls.
     void showRunState();

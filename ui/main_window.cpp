@@ -1,4 +1,4 @@
-#include "ui/Unit1.h"
+#include "ui/main_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,9 +18,9 @@
 
 #include "appearance/main_window.h"
 #include "numbers/number_text.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
+#include "ui/about_dialog.h"
 #include "ui/circle_shape.h"
+#include "ui/description_dialog.h"
 #include "ui/frame_picture.h"
 #include "ui/static_text.h"
 #include "ui/window_placement.h"
@@ -76,14 +76,17 @@ QIcon ProgramIcon() {
 
 }  // namespace
 
-std::string TForm1::SystemDecimalSeparator() {
+std::string MainWindow::SystemDecimalSeparator() {
     const QByteArray decimalPoint = QLocale::system().decimalPoint().toUtf8();
     return numbers::DecimalSeparatorFrom(decimalPoint.constData());
 }
 
-TForm1::TForm1(std::string decimalSeparator, QWidget* parent)
+MainWindow::MainWindow(std::string decimalSeparator, QWidget* parent)
     : QMainWindow(parent), decimalSeparator_(std::move(decimalSeparator)), control_(decimalSeparator_) {
     Q_INIT_RESOURCE(window);
+    // The window and its controls keep the object names they have always had
+    // ("Form1", "suwakv1", "Start1", "wykres1", ...): tests and users' scripts
+    // find the controls by them, and the page uses them as element ids.
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(FromUtf8(appearance::kWindowTitle));
     setWindowIcon(ProgramIcon());
@@ -105,14 +108,14 @@ TForm1::TForm1(std::string decimalSeparator, QWidget* parent)
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->setInterval(control::kTimerIntervalMs);
-    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(Timer1, &QTimer::timeout, this, &MainWindow::TimerTicked);
 
-    FormCreate();
+    ShowAndDrawFirstFrame();
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-void TForm1::createControls() {
+void MainWindow::createControls() {
     auto* client = new QWidget(this);
     client->setFixedSize(kClientSize);
     setCentralWidget(client);
@@ -129,9 +132,9 @@ void TForm1::createControls() {
     suwakv1 = CreateSlider(appearance::kSpeedSlider, client);
     suwakm1 = CreateSlider(appearance::kMassSlider, client);
     suwakb = CreateSlider(appearance::kImpactSlider, client);
-    connect(suwakv1, &QSlider::valueChanged, this, &TForm1::suwakv1Change);
-    connect(suwakm1, &QSlider::valueChanged, this, &TForm1::suwakm1Change);
-    connect(suwakb, &QSlider::valueChanged, this, &TForm1::suwakbChange);
+    connect(suwakv1, &QSlider::valueChanged, this, &MainWindow::SpeedSliderMoved);
+    connect(suwakm1, &QSlider::valueChanged, this, &MainWindow::MassSliderMoved);
+    connect(suwakb, &QSlider::valueChanged, this, &MainWindow::ImpactSliderMoved);
     setTabOrder(suwakv1, suwakm1);
     setTabOrder(suwakm1, suwakb);
     suwakv1->setFocus();
@@ -159,7 +162,7 @@ void TForm1::createControls() {
     StaticText1->setAlignment(Qt::AlignRight | Qt::AlignTop);
 }
 
-void TForm1::createMenu() {
+void MainWindow::createMenu() {
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     // Global menu bars show drop-downs only and would lose the four plain
@@ -175,20 +178,20 @@ void TForm1::createMenu() {
     Opisprogramu1 = CreateCommand("Opisprogramu1", QStringLiteral("&Opis programu"), Pomoc1);
     Oprogramie1 = CreateCommand("Oprogramie1", QStringLiteral("O &programie"), Pomoc1);
 
-    connect(Start1, &QAction::triggered, this, &TForm1::Start1Click);
-    connect(Stop11, &QAction::triggered, this, &TForm1::Stop11Click);
-    connect(wyczysc1, &QAction::triggered, this, &TForm1::wyczysc1Click);
-    connect(Koniec1, &QAction::triggered, this, &TForm1::Koniec1Click);
-    connect(Opisprogramu1, &QAction::triggered, this, &TForm1::Opisprogramu1Click);
-    connect(Oprogramie1, &QAction::triggered, this, &TForm1::Oprogramie1Click);
+    connect(Start1, &QAction::triggered, this, &MainWindow::StartClicked);
+    connect(Stop11, &QAction::triggered, this, &MainWindow::StopClicked);
+    connect(wyczysc1, &QAction::triggered, this, &MainWindow::RestartClicked);
+    connect(Koniec1, &QAction::triggered, this, &MainWindow::QuitClicked);
+    connect(Opisprogramu1, &QAction::triggered, this, &MainWindow::DescriptionClicked);
+    connect(Oprogramie1, &QAction::triggered, this, &MainWindow::AboutClicked);
 }
 
-void TForm1::FormCreate() {
+void MainWindow::ShowAndDrawFirstFrame() {
     centreOnScreen();
     show();
     // The frame follows the screen's pixel density; a move to another
     // screen redraws the frame on show at the new density.
-    connect(windowHandle(), &QWindow::screenChanged, this, &TForm1::redrawAtCurrentRatio);
+    connect(windowHandle(), &QWindow::screenChanged, this, &MainWindow::redrawAtCurrentRatio);
 
     Shape1->setBrushColor(Qt::red);
     Shape1->setPenColor(Qt::red);
@@ -198,24 +201,24 @@ void TForm1::FormCreate() {
     opism2->setCaption(FromUtf8(control_.massLabel()));
 
     frame_.SetDevicePixelRatio(devicePixelRatioF());
-    rysunek2();
+    DrawNextFrame();
 }
 
-void TForm1::centreOnScreen() {
+void MainWindow::centreOnScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) return;
     adjustSize();
     kolidar::CentreOnScreen(*this, *screen);
 }
 
-void TForm1::rysunek2() {
+void MainWindow::DrawNextFrame() {
     // The frame of the state as the control left it, the same pixels as one
     // drawn whole, shown only where its pixels changed.
     frame_.Draw(control_.state(), decimalSeparator_);
     wykres1->showFrame(frame_.image(), frame_.changed());
 }
 
-void TForm1::redrawAtCurrentRatio() {
+void MainWindow::redrawAtCurrentRatio() {
     if (devicePixelRatioF() == frame_.image().devicePixelRatio()) return;
     // The frame on show, scaled anew: only the listed events may advance
     // the experiment.
@@ -223,7 +226,7 @@ void TForm1::redrawAtCurrentRatio() {
     wykres1->showFrame(frame_.image(), frame_.changed());
 }
 
-void TForm1::showRunState() {
+void MainWindow::showRunState() {
     // Restarting a running QTimer would restart its period as well.
     if (control_.timerOn() && !Timer1->isActive()) Timer1->start();
     if (!control_.timerOn()) Timer1->stop();
@@ -234,62 +237,62 @@ void TForm1::showRunState() {
     StaticText1->setText(FromUtf8(control_.statusText()));
 }
 
-void TForm1::Start1Click() {
+void MainWindow::StartClicked() {
     control_.Start();
     showRunState();
 }
 
-void TForm1::Stop11Click() {
+void MainWindow::StopClicked() {
     control_.Stop();
     showRunState();
 }
 
-void TForm1::wyczysc1Click() {
+void MainWindow::RestartClicked() {
     const control::Redraw redraw = control_.Restart();
     showRunState();
-    if (redraw == control::Redraw::Yes) rysunek2();
+    if (redraw == control::Redraw::Yes) DrawNextFrame();
 }
 
 // A slot of the window like the other menu commands, though it needs none of its state.
 // NOLINTNEXTLINE(readability-convert-member-functions-to-static)
-void TForm1::Koniec1Click() {
+void MainWindow::QuitClicked() {
     // exit() leaves the event loop at once; quit() would first ask every
     // window to close and run their close handlers.
     QCoreApplication::exit(0);
 }
 
-void TForm1::Opisprogramu1Click() {
-    auto* dialog = new Tform3(this);
+void MainWindow::DescriptionClicked() {
+    auto* dialog = new DescriptionDialog(this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->exec();
 }
-void TForm1::Oprogramie1Click() {
-    auto* dialog = new Tform2(this);
+void MainWindow::AboutClicked() {
+    auto* dialog = new AboutDialog(this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->exec();
 }
 
-void TForm1::Timer1Timer() {
+void MainWindow::TimerTicked() {
     const control::TickReport tick = control_.Tick();
     // Both balls stopped: the timer goes off before the last frame is drawn.
     if (tick.bothStopped) Timer1->stop();
-    if (tick.redraw == control::Redraw::Yes) rysunek2();
+    if (tick.redraw == control::Redraw::Yes) DrawNextFrame();
 }
 
-void TForm1::suwakv1Change() {
+void MainWindow::SpeedSliderMoved() {
     const control::Redraw redraw = control_.SpeedChanged(suwakv1->value());
     opisv1->setCaption(FromUtf8(control_.speedLabel()));
-    if (redraw == control::Redraw::Yes) rysunek2();
+    if (redraw == control::Redraw::Yes) DrawNextFrame();
 }
 
-void TForm1::suwakm1Change() {
+void MainWindow::MassSliderMoved() {
     const control::Redraw redraw = control_.MassChanged(suwakm1->value());
     opism2->setCaption(FromUtf8(control_.massLabel()));
-    if (redraw == control::Redraw::Yes) rysunek2();
+    if (redraw == control::Redraw::Yes) DrawNextFrame();
 }
 
-void TForm1::suwakbChange() {
+void MainWindow::ImpactSliderMoved() {
     const control::Redraw redraw = control_.ImpactChanged(suwakb->value());
     opisb2->setCaption(FromUtf8(control_.impactLabel()));
-    if (redraw == control::Redraw::Yes) rysunek2();
+    if (redraw == control::Redraw::Yes) DrawNextFrame();
 }
