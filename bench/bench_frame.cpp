@@ -12,7 +12,7 @@
 #include "render/changed_boxes.h"
 #include "render/qt/qt_frame.h"
 #include "render/qt/scaled_frame.h"
-#include "render/raster_surface.h"
+#include "render/rasterized_frame.h"
 #include "render/scene.h"
 
 namespace {
@@ -22,11 +22,11 @@ const std::vector<render::PixelBuffer>& DefaultRunFrames() {
     static const std::vector<render::PixelBuffer> frames = [] {
         std::vector<render::PixelBuffer> all;
         sim::SimState s;
-        sim::restart(s, 6, 5, 100);
+        sim::Restart(s, 6, 5, 100);
         s.dt = sim::kRunningDt;
         for (bool stopped = false; !stopped;) {
             render::PixelBuffer frame(render::kFrameWidth, render::kFrameHeight);
-            stopped = sim::oblicz2(s);
+            stopped = sim::Step(s);
             render::RasterizeFrame(frame, s, ".");
             all.push_back(std::move(frame));
         }
@@ -71,13 +71,13 @@ BENCHMARK(BM_ScaleChangedBoxes)->Arg(100)->Arg(125)->Arg(150)->Arg(200)->Unit(be
 // scale.  A running default experiment, restarted whenever it ends.
 void BM_Tick(benchmark::State& state) {
     sim::SimState start;
-    sim::restart(start, 6, 5, 100);
+    sim::Restart(start, 6, 5, 100);
     start.dt = sim::kRunningDt;
     sim::SimState s = start;
     render::QtFrame frame(static_cast<qreal>(state.range(0)) / 100);
     double boxes = 0;
     for (auto _ : state) {
-        if (sim::oblicz2(s)) s = start;
+        if (sim::Step(s)) s = start;
         frame.Draw(s, ".");
         boxes += static_cast<double>(frame.changedBoxes().size());
         benchmark::DoNotOptimize(frame.image().constBits());

@@ -18,7 +18,7 @@ namespace {
 template <bool withWords>
 void Tick(benchmark::State& state) {
     sim::SimState start;
-    sim::restart(start, 6, 5, 100);
+    sim::Restart(start, 6, 5, 100);
     start.dt = sim::kRunningDt;
     sim::SimState s = start;
     render::QtFrame frame(1.0);
@@ -26,7 +26,7 @@ void Tick(benchmark::State& state) {
     int changes = 0;
     for (auto _ : state) {
         // The tick steps the experiment, then the frame draws it.
-        const bool stopped = sim::oblicz2(s);
+        const bool stopped = sim::Step(s);
         frame.Draw(s, ".");
         if (stopped) s = start;
         if constexpr (withWords) {

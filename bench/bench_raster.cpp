@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "render/pixel_buffer.h"
-#include "render/raster_surface.h"
+#include "render/rasterized_frame.h"
 #include "render/scene.h"
 
 namespace {
@@ -12,12 +12,12 @@ namespace {
 // iteration draws a frame with both balls, arrows, paths and text.
 void BM_RasterizeFrameRunning(benchmark::State& state) {
     sim::SimState start;
-    sim::restart(start, 6, 5, 100);
+    sim::Restart(start, 6, 5, 100);
     start.dt = sim::kRunningDt;
     sim::SimState s = start;
     render::PixelBuffer frame(render::kFrameWidth, render::kFrameHeight);
     for (auto _ : state) {
-        if (sim::oblicz2(s)) s = start;
+        if (sim::Step(s)) s = start;
         render::RasterizeFrame(frame, s, ".");
         benchmark::DoNotOptimize(frame.data());
         benchmark::ClobberMemory();

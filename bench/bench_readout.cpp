@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "numbers/number_text.h"
 #include "render/glyph_text.h"
-#include "render/number_text.h"
-#include "render/qt/qt_surface.h"
 #include "render/readout_atlas.h"
+#include "tools/readout_atlas/qt_surface.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ const std::vector<std::string>& Readouts() {
     static const std::vector<std::string> texts = [] {
         std::vector<std::string> t;
         for (int hundredths = 0; hundredths <= 2000; hundredths += 7) {
-            t.push_back(" v1 = " + render::FormatFixed2(hundredths / 100.0L, "."));
+            t.push_back(" v1 = " + numbers::FormatFixed2(hundredths / 100.0L, "."));
         }
         return t;
     }();
@@ -52,13 +52,15 @@ void BM_AtlasMeasureReadout(benchmark::State& state) {
 }
 BENCHMARK(BM_AtlasMeasureReadout);
 
-// Today's path: QtSurface with its cache of laid-out texts, on the frame's image.
+// The readouts as Qt paints them (with a cache of laid-out texts) on the
+// frame's image: the way the window drew them before the atlas, kept as the
+// figure the atlas is measured against.
 void BM_QtDrawReadout(benchmark::State& state) {
     QImage image(570, 250, QImage::Format_RGB32);
     image.fill(QColor(128, 128, 128));
     QPainter painter(&image);
-    render::TextLayouts layouts;
-    render::QtSurface surface(&painter, nullptr, &layouts);
+    readout_atlas::TextLayouts layouts;
+    readout_atlas::QtSurface surface(&painter, nullptr, &layouts);
     surface.SetBrushColor(render::kSilver);
     surface.SetFontHeight(-14);
     surface.SetFontColor(render::kRed);

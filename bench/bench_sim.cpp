@@ -7,8 +7,8 @@ namespace {
 
 sim::SimState Started(int speed, int mass, int impact) {
     sim::SimState s;
-    sim::restart(s, speed, mass, impact);
-    sim::oblicz2(s);
+    sim::Restart(s, speed, mass, impact);
+    sim::Step(s);
     s.dt = sim::kRunningDt;
     return s;
 }
@@ -18,7 +18,7 @@ void BM_StepApproach(benchmark::State& state) {
     sim::SimState s = Started(6, 5, 100);
     s.dt = 0.0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(sim::oblicz2(s));
+        benchmark::DoNotOptimize(sim::Step(s));
         benchmark::ClobberMemory();
     }
 }
@@ -27,10 +27,10 @@ BENCHMARK(BM_StepApproach);
 // Scattering: both balls moving after the collision, reset whenever they stop.
 void BM_StepScattering(benchmark::State& state) {
     sim::SimState start = Started(6, 5, 100);
-    while (!start.hit) sim::oblicz2(start);
+    while (!start.hit) sim::Step(start);
     sim::SimState s = start;
     for (auto _ : state) {
-        if (sim::oblicz2(s)) s = start;
+        if (sim::Step(s)) s = start;
         benchmark::ClobberMemory();
     }
 }
@@ -40,7 +40,7 @@ void BM_WholeDefaultRun(benchmark::State& state) {
     for (auto _ : state) {
         sim::SimState s = Started(6, 5, 100);
         int steps = 0;
-        while (!sim::oblicz2(s)) ++steps;
+        while (!sim::Step(s)) ++steps;
         benchmark::DoNotOptimize(steps);
     }
 }

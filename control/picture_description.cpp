@@ -1,6 +1,6 @@
 #include "control/picture_description.h"
 
-#include "render/number_text.h"
+#include "numbers/number_text.h"
 
 namespace control {
 
@@ -8,8 +8,8 @@ namespace {
 
 // "v1 = 6.00, v2 = 0.00": the readouts' own formula, speeds over k.
 std::string SpeedPair(double first, double second, int32_t k, std::string_view separator) {
-    return "v1 = " + render::FormatFixed2(static_cast<sim::Extended>(first) / k, separator) +
-           ", v2 = " + render::FormatFixed2(static_cast<sim::Extended>(second) / k, separator);
+    return "v1 = " + numbers::FormatFixed2(static_cast<sim::Extended>(first) / k, separator) +
+           ", v2 = " + numbers::FormatFixed2(static_cast<sim::Extended>(second) / k, separator);
 }
 
 }  // namespace

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <utility>
 
-#include "render/number_text.h"
+#include "numbers/number_text.h"
 
 namespace control {
 
 RunControl::RunControl(std::string decimalSeparator) : decimalSeparator_(std::move(decimalSeparator)) {
-    sim::restart(state_, speedPosition_, massPosition_, impactPosition_);
+    sim::Restart(state_, speedPosition_, massPosition_, impactPosition_);
     // The window's first frame.
     StepForFrame();
 }
@@ -21,7 +21,7 @@ void RunControl::BeginRecord() {
 }
 
 bool RunControl::StepRun() {
-    const bool bothStopped = sim::oblicz2(state_);
+    const bool bothStopped = sim::Step(state_);
     ++ticks_;
     // A tick reached before has its checkpoint already, and the same state.
     if (ticks_ > reached_) {
@@ -38,7 +38,7 @@ void RunControl::PauseForStepping() {
 }
 
 Redraw RunControl::StepForFrame() {
-    sim::oblicz2(state_);
+    sim::Step(state_);
     BeginRecord();
     return Redraw::Yes;
 }
@@ -111,7 +111,7 @@ std::optional<sim::SimState> RunControl::StateAtTick(int64_t tick) const {
     if (tick < 0 || tick > reached_) return std::nullopt;
     const int64_t nearest = tick / kCheckpointInterval;
     sim::SimState state = checkpoints_[static_cast<size_t>(nearest)];
-    for (int64_t at = nearest * kCheckpointInterval; at < tick; ++at) sim::oblicz2(state);
+    for (int64_t at = nearest * kCheckpointInterval; at < tick; ++at) sim::Step(state);
     return state;
 }
 
@@ -121,7 +121,7 @@ Redraw RunControl::Restart() {
     timerOn_ = false;
     slidersEnabled_ = true;
     status_ = kStatusAfterRestart;
-    sim::restart(state_, speedPosition_, massPosition_, impactPosition_);
+    sim::Restart(state_, speedPosition_, massPosition_, impactPosition_);
     return StepForFrame();
 }
 
@@ -153,10 +153,10 @@ RunState RunControl::runState() const {
 
 std::string RunControl::speedLabel() const { return std::to_string(speedPosition_); }
 
-std::string RunControl::massLabel() const { return render::FormatGeneral(state_.m, decimalSeparator_); }
+std::string RunControl::massLabel() const { return numbers::FormatGeneral(state_.m, decimalSeparator_); }
 
 std::string RunControl::impactLabel() const {
-    return render::FormatGeneral(sim::ImpactFromPosition(impactPosition_), decimalSeparator_);
+    return numbers::FormatGeneral(sim::ImpactFromPosition(impactPosition_), decimalSeparator_);
 }
 
 }  // namespace control

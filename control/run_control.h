@@ -26,17 +26,17 @@
 #include <string_view>
 #include <vector>
 
+#include "appearance/main_window.h"
 #include "sim/simulation.h"
 
 namespace control {
 
 enum class RunState { Idle, Running, Paused };
 
-// The status line's texts (UTF-8).  Only the text after a Restart quotes
-// "Start"; the one shown at start-up never did.
-inline constexpr std::string_view kStatusAtStartUp = "Ustaw parametry i nasiśnij Start";
-inline constexpr std::string_view kStatusAfterRestart = "Ustaw parametry i nasiśnij \"Start\"";
-inline constexpr std::string_view kStatusRunning = "Aby zmienić parametry wybierz \"Restart\"";
+// The status line's texts (UTF-8).
+using appearance::kStatusAfterRestart;
+using appearance::kStatusAtStartUp;
+using appearance::kStatusRunning;
 
 inline constexpr int kTimerIntervalMs = 30;
 

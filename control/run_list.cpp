@@ -2,7 +2,7 @@
 
 #include "sim/collision_values.h"
 #include "control/measurement_text.h"
-#include "render/number_text.h"
+#include "numbers/number_text.h"
 
 namespace control {
 
@@ -42,8 +42,8 @@ std::vector<std::string> RunList::Header() {
 
 std::vector<std::string> RunList::Cells(const FinishedRun& run, std::string_view separator) {
     return {std::to_string(run.speedPosition),
-            render::FormatGeneral(sim::MassRatioFromPosition(run.massPosition), separator),
-            render::FormatGeneral(sim::ImpactFromPosition(run.impactPosition), separator),
+            numbers::FormatGeneral(sim::MassRatioFromPosition(run.massPosition), separator),
+            numbers::FormatGeneral(sim::ImpactFromPosition(run.impactPosition), separator),
             FormatFixed(run.u1, 2, separator),
             FormatFixed(run.u2, 2, separator),
             FormatFixedOrDash(run.theta1, 1, separator),

@@ -23,7 +23,6 @@ struct Box {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     int width() const { return x2 - x1; }
     int height() const { return y2 - y1; }
-    long long area() const { return static_cast<long long>(width()) * height(); }
     friend constexpr bool operator==(const Box&, const Box&) = default;
 };
 

@@ -17,6 +17,8 @@
 
 namespace render {
 
+struct ReadoutAtlas;
+
 struct TextExtent {
     int width;
     int height;
@@ -30,5 +32,11 @@ TextExtent MeasureText(std::string_view utf8);
 // `written` when it is given.
 void DrawText(PixelBuffer& target, int x, int y, std::string_view utf8, Color color, Color background,
               RowSpans* written = nullptr);
+
+// MeasureText and DrawText with a given atlas: the generator checks a new
+// atlas through the very code that will draw it.
+TextExtent MeasureTextWith(const ReadoutAtlas& atlas, std::string_view utf8);
+void DrawTextWith(const ReadoutAtlas& atlas, PixelBuffer& target, int x, int y, std::string_view utf8, Color color,
+                  Color background, RowSpans* written = nullptr);
 
 }  // namespace render

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "render/glyph_text.h"
-#include "render/scene.h"
 
 namespace render {
 
@@ -216,11 +215,6 @@ void RasterSurface::Polygon(std::span<const Point> points) {
 
 void RasterSurface::TextOut(int x, int y, std::string_view utf8Text) {
     DrawText(target_, Clamp(x), Clamp(y), utf8Text, tools_.fontColor, tools_.brushColor, written_);
-}
-
-void RasterizeFrame(PixelBuffer& frame, const sim::SimState& state, std::string_view decimalSeparator) {
-    RasterSurface surface(frame);
-    DrawFrame(surface, state, decimalSeparator);
 }
 
 }  // namespace render

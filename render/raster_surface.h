@@ -41,7 +41,6 @@
 #include "render/pixel_buffer.h"
 #include "render/row_spans.h"
 #include "render/surface.h"
-#include "sim/simulation.h"
 
 namespace render {
 
@@ -102,10 +101,5 @@ private:
     Tools tools_;
     RowSpans* written_;
 };
-
-// Draws one whole frame of the experiment into `frame` (kFrameWidth x
-// kFrameHeight; a smaller buffer gets the top-left part of it), as DrawFrame
-// does.
-void RasterizeFrame(PixelBuffer& frame, const sim::SimState& state, std::string_view decimalSeparator);
 
 }  // namespace render

@@ -7,10 +7,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <string_view>
-
-#include "render/glyph_text.h"
-
 namespace render {
 
 struct AtlasGlyph {
@@ -43,11 +39,5 @@ struct ReadoutAtlas {
 };
 
 extern const ReadoutAtlas kReadoutAtlas;
-
-// MeasureText and DrawText with a given atlas: the generator checks a new
-// atlas through the very code that will draw it.
-TextExtent MeasureTextWith(const ReadoutAtlas& atlas, std::string_view utf8);
-void DrawTextWith(const ReadoutAtlas& atlas, PixelBuffer& target, int x, int y, std::string_view utf8, Color color,
-                  Color background, RowSpans* written = nullptr);
 
 }  // namespace render

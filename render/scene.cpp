@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "render/number_text.h"
+#include "numbers/number_text.h"
 
 namespace render {
 
@@ -99,9 +99,9 @@ void DrawExperiment(Surface& surface, const sim::SimState& s, std::string_view d
     const double speed2 = s.hit == 1 ? s.u2 : s.v2;
     surface.SetFontHeight(-14);
     surface.SetFontColor(kRed);
-    surface.TextOut(100, 160, " v1 = " + FormatFixed2(static_cast<ld>(speed1) / s.k, decimalSeparator));
+    surface.TextOut(100, 160, " v1 = " + numbers::FormatFixed2(static_cast<ld>(speed1) / s.k, decimalSeparator));
     surface.SetFontColor(kBlue);
-    surface.TextOut(100, 190, " v2 = " + FormatFixed2(static_cast<ld>(speed2) / s.k, decimalSeparator));
+    surface.TextOut(100, 190, " v2 = " + numbers::FormatFixed2(static_cast<ld>(speed2) / s.k, decimalSeparator));
 }
 
 }  // namespace render

@@ -4,13 +4,15 @@
 
 #include <string_view>
 
+#include "appearance/main_window.h"
 #include "render/surface.h"
 #include "sim/simulation.h"
 
 namespace render {
 
-inline constexpr int kFrameWidth = 570;
-inline constexpr int kFrameHeight = 250;
+// The frame fills the window's picture.
+inline constexpr int kFrameWidth = appearance::kPicture.width;
+inline constexpr int kFrameHeight = appearance::kPicture.height;
 
 // Paints the background and the field, then the balls, arrows, paths and
 // readouts of `state` as it stands.  Drawing never advances the experiment

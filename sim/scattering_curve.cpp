@@ -12,12 +12,12 @@ std::vector<ScatteringPoint> ScatteringCurve(int speedPosition, int massPosition
     curve.reserve(kImpactMax - kImpactMin + 1);
     for (int position = kImpactMin; position <= kImpactMax; ++position) {
         SimState state;
-        restart(state, speedPosition, massPosition, position);
+        Restart(state, speedPosition, massPosition, position);
         // Once the balls touch, a step computes the velocities after the
         // collision from v1, m and b alone; with dt 0 it moves nothing.  So
         // these are, bit for bit, the directions a run at this b gets.
         state.hit = 1;
-        oblicz2(state);
+        Step(state);
         const CollisionValues values = MeasureCollision(state);
         ScatteringPoint point{position, state.b, {}, {}};
         if (const auto& theta = (*values.after)[0].directionDegrees) point.theta1 = std::fabs(*theta);

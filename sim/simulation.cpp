@@ -43,7 +43,7 @@ double SpeedFromPosition(int position) {
     return position * k;  // integer product, then converted
 }
 
-void restart(SimState& s, int speedPosition, int massPosition, int impactPosition) {
+void Restart(SimState& s, int speedPosition, int massPosition, int impactPosition) {
     speedPosition = SpeedPosition(speedPosition);  // mass and impact: by their mappings
     s.k = 10;
     s.r = 10;
@@ -67,7 +67,7 @@ void restart(SimState& s, int speedPosition, int massPosition, int impactPositio
     s.out2 = 0;
 }
 
-bool oblicz2(SimState& s) {
+bool Step(SimState& s) {
     const ld b = s.b;
     const ld dt = s.dt;
 

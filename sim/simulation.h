@@ -66,7 +66,7 @@ inline constexpr int kImpactMin = 0, kImpactMax = 199, kImpactDefault = 100;
 // Nearest integer, halves to the even neighbour (the FPU's default mode).
 int Round(Extended value);
 
-// The slider mappings and restart take a position outside its slider's range
+// The slider mappings and Restart take a position outside its slider's range
 // as the nearest end of the range, as the slider itself would.
 //
 // Mass slider 1..9 -> 0.2, 0.4, 0.6, 0.8, 1, 2, 3, 4, 5.
@@ -79,10 +79,10 @@ double SpeedFromPosition(int position);
 // Puts the experiment back to its starting picture.  Leaves u1, u2, d, h and
 // the rounded positions alone: the next step recomputes them before anyone
 // reads them.
-void restart(SimState& state, int speedPosition, int massPosition, int impactPosition);
+void Restart(SimState& state, int speedPosition, int massPosition, int impactPosition);
 
 // Advances the experiment by state.dt.  Returns true when both balls have
 // stopped, so that the caller can switch its timer off before drawing.
-bool oblicz2(SimState& state);
+bool Step(SimState& state);
 
 }  // namespace sim

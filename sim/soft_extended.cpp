@@ -100,10 +100,6 @@ SoftExtended SoftExtended::NaN() {
     return out;
 }
 
-SoftExtended SoftExtended::FromParts(bool negative, uint64_t significand, int exponent) {
-    return RoundToExtended(negative, significand, exponent, false);
-}
-
 SoftExtended::SoftExtended(double value) {
     const auto bits = BitCast<uint64_t>(value);
     negative_ = (bits >> 63) != 0;

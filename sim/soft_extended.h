@@ -28,9 +28,6 @@ public:
     // every processor (short of a quad value within 2^-113 of a half-way point).
     SoftExtended(long double value);  // NOLINT(google-explicit-constructor): like a long double literal
 
-    // value = significand * 2^exponent, rounded once to the format.
-    static SoftExtended FromParts(bool negative, uint64_t significand, int exponent);
-
     // Rounded to the nearest double, halves to even (subnormals and overflow
     // to infinity included).
     explicit operator double() const;

@@ -1,4 +1,5 @@
-// The description dialog's explanatory text as an ordered list of runs, each
+// The description dialog's explanatory text (appearance/description_text.h)
+// in Qt's terms: an ordered list of runs, each
 // with the style set just before it and where it goes.
 #pragma once
 

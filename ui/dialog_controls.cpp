@@ -15,6 +15,8 @@ QFont PixelFont(const QString& family, int pixelHeight, QFont::Weight weight) {
 QLabel* AddLabel(QWidget& parent, const QString& name, const QRect& geometry, const QFont& font, QStringView text,
                  const QColor& colour) {
     auto* label = new QLabel(text.toString(), &parent);
+    // The controls' object names are the ones they have always had: tests
+    // and users' scripts find them by those.
     label->setObjectName(name);
     label->setGeometry(geometry);
     label->setFont(font);

@@ -1,8 +1,8 @@
-# Unit2 and Unit3: the about and description dialogs, with the fonts, parts
+# The about and description dialogs, with the fonts, parts
 # and banner picture they share.
 add_library(kolidar_dialogs STATIC
-  Unit2.cpp Unit2.h
-  Unit3.cpp Unit3.h
+  about_dialog.cpp about_dialog.h
+  description_dialog.cpp description_dialog.h
   description_text.cpp description_text.h
   help_dialog_frame.cpp help_dialog_frame.h
   help_dialog_parts.cpp help_dialog_parts.h
@@ -14,4 +14,4 @@ add_library(kolidar_dialogs STATIC
   resources/dialogs.qrc
 )
 target_include_directories(kolidar_dialogs PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(kolidar_dialogs PUBLIC Qt6::Widgets)
+target_link_libraries(kolidar_dialogs PUBLIC Qt6::Widgets appearance)

@@ -23,6 +23,8 @@ QScreen* ScreenOf(const QWidget& dialog) {
 }  // namespace
 
 void ShapeHelpDialog(QDialog& dialog, const HelpDialogLook& look) {
+    // "form2" and "form3", as always: tests and users' scripts find the
+    // dialogs by them.
     dialog.setObjectName(look.objectName);
     dialog.setWindowTitle(look.caption);
     dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

@@ -33,31 +33,31 @@ QLabel* AddBanner(QWidget& parent, const QString& name, QPoint topLeft) {
 
 QLabel* AddSeriesHeading(QWidget& parent, const QString& name, QPoint topLeft) {
     return AddLabel(parent, name, Box(topLeft, 90, 37), PixelFont(QStringLiteral("Arial Black"), 26, QFont::Black),
-                    help_text::kSeriesHeading);
+                    help_text::kSeriesHeading.toString());
 }
 
 QLabel* AddSeriesSubtitle(QWidget& parent, const QString& name, QPoint topLeft) {
-    return AddLabel(parent, name, Box(topLeft, 177, 13), parent.font(), help_text::kSeriesSubtitle);
+    return AddLabel(parent, name, Box(topLeft, 177, 13), parent.font(), help_text::kSeriesSubtitle.toString());
 }
 
 QLabel* AddProgramName(QWidget& parent, QPoint topLeft) {
     return AddLabel(parent, QStringLiteral("StaticText6"), Box(topLeft, 112, 28), ArialFont(20, QFont::Bold),
-                    help_text::kProgramName, Qt::blue);
+                    help_text::kProgramName.toString(), Qt::blue);
 }
 
 QLabel* AddFreewareMark(QWidget& parent, QPoint topLeft) {
-    return AddLabel(parent, QStringLiteral("StaticText8"), Box(topLeft, 57, 20), ArialFont(13), help_text::kFreeware,
-                    Qt::red);
+    return AddLabel(parent, QStringLiteral("StaticText8"), Box(topLeft, 57, 20), ArialFont(13),
+                    help_text::kFreeware.toString(), Qt::red);
 }
 
 QLabel* AddCreditLine(QWidget& parent, const QString& name, QPoint topLeft) {
-    return AddLabel(parent, name, Box(topLeft, 129, 14), ArialFont(11), help_text::kCreditLine);
+    return AddLabel(parent, name, Box(topLeft, 129, 14), ArialFont(11), help_text::kCreditLine.toString());
 }
 
 QLabel* AddWebAddress(QWidget& parent, const QString& name, QPoint topLeft) {
     QFont font = ArialFont(11);
     font.setUnderline(true);
-    QLabel* label = AddLabel(parent, name, Box(topLeft, 138, 14), font, help_text::kAuthorWebAddress);
+    QLabel* label = AddLabel(parent, name, Box(topLeft, 138, 14), font, help_text::kAuthorWebAddress.toString());
     label->setToolTip(help_text::kWebAddressHint.toString());
     label->setTextInteractionFlags(Qt::NoTextInteraction);
     return label;

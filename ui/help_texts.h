@@ -1,32 +1,30 @@
-// Texts that both help dialogs show, kept in one place so the two dialogs
-// and the description's links cannot drift apart.
+// The help dialogs' texts (appearance/help_texts.h) as the Qt dialogs take
+// them.
 #pragma once
 
-#include <QStringView>
+#include <QString>
+
+#include <string_view>
+
+#include "appearance/help_texts.h"
 
 namespace kolidar::help_text {
 
-inline constexpr QStringView kSeriesHeading = u"Fizyk";
-inline constexpr QStringView kSeriesSubtitle = u"Seria programów dydaktycznych";
-inline constexpr QStringView kProgramName = u"Kolidar 2";
-inline constexpr QStringView kFreeware = u"Freeware";
-inline constexpr QStringView kCreditLine = u"© Zespół Kolidar, 2024";
-inline constexpr QStringView kWebAddressHint = u"Połącz się ze stroną internetową";
+// A UTF-8 text of the program, read as a QString where it is used.
+struct Text {
+    std::string_view utf8;
+    QString toString() const { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+};
 
-inline constexpr QStringView kAuthorWebAddress = u"www.example.org/kolidar";
-inline constexpr QStringView kLectureAddress = u"www.example.org/wyklady/zderzenia.html";
-inline constexpr QStringView kEnglishTextAddress = u"www.example.org/en/collisions.html";
-
-// The about dialog's notice, with its line breaks.
-inline constexpr QStringView kFreewareNotice =
-    u"Kolidar 2 jest programem typu freeware.\n"
-    u"\n"
-    u"Wolno go bezpłatnie używać, kopiować i rozpowszechniać w niezmienionej "
-    u"postaci, bez pobierania jakichkolwiek opłat.\n"
-    u"\n"
-    u"Program jest udostępniany bez żadnej gwarancji. Autor nie odpowiada "
-    u"za skutki jego używania.\n"
-    u"\n"
-    u"Uwagi prosimy kierować przez stronę podaną niżej.";
+inline constexpr Text kSeriesHeading{appearance::kSeriesHeading};
+inline constexpr Text kSeriesSubtitle{appearance::kSeriesSubtitle};
+inline constexpr Text kProgramName{appearance::kProgramName};
+inline constexpr Text kFreeware{appearance::kFreeware};
+inline constexpr Text kCreditLine{appearance::kCreditLine};
+inline constexpr Text kWebAddressHint{appearance::kWebAddressHint};
+inline constexpr Text kAuthorWebAddress{appearance::kAuthorWebAddress};
+inline constexpr Text kLectureAddress{appearance::kLectureAddress};
+inline constexpr Text kEnglishTextAddress{appearance::kEnglishTextAddress};
+inline constexpr Text kFreewareNotice{appearance::kFreewareNotice};
 
 }  // namespace kolidar::help_text

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "ui/Unit1.h"
 #include "ui/command_line.h"
 #include "ui/display_messages.h"
 #include "ui/fonts.h"
+#include "ui/main_window.h"
 
 namespace {
 
@@ -109,6 +109,6 @@ int main(int argc, char** argv) {
     // The task bar takes its name from this (WM_CLASS).  A display name would
     // also be appended to the window title, which must stay "Kolidar 2D".
     QApplication::setApplicationName(QStringLiteral("Kolidar"));
-    TForm1 Form1;
+    MainWindow Form1;
     return QApplication::exec();
 }

@@ -1,6 +1,7 @@
-# Unit1: start-up, the main window and run control.
+# The main window, which mirrors the run control onto its menu,
+# sliders, labels, picture and status line.
 add_library(kolidar_window STATIC
-  Unit1.h Unit1.cpp
+  main_window.h main_window.cpp
   frame_picture.h frame_picture.cpp
   circle_shape.h circle_shape.cpp
   static_text.h static_text.cpp
@@ -10,7 +11,7 @@ add_library(kolidar_window STATIC
   resources/window.qrc
 )
 target_include_directories(kolidar_window PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(kolidar_window PUBLIC Qt6::Widgets render_qt render sim run_control measurements kolidar_dialogs)
+target_link_libraries(kolidar_window PUBLIC Qt6::Widgets appearance render_qt render sim run_control measurements kolidar_dialogs)
 
 add_executable(kolidar main.cpp)
 target_link_libraries(kolidar PRIVATE kolidar_window kolidar_startup)

@@ -1,44 +1,65 @@
 // Writes the help dialogs' texts as JSON for the web page, from the same
-// sources the desktop dialogs use, so the page cannot drift from them.
+// source the desktop dialogs use (appearance/), so the page cannot drift
+// from them.
 // Usage: export_help_texts OUTPUT.json
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-
 #include <cstdio>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 
-#include "ui/description_text.h"
-#include "ui/help_texts.h"
+#include "appearance/description_text.h"
+#include "appearance/help_texts.h"
 
 namespace {
 
-QString PlacementName(kolidar::RunPlacement placement) {
+// A JSON string of UTF-8 text: quotes, backslashes and control characters
+// escaped, everything else as it is.
+std::string Quoted(std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    char escaped[8];
+                    std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+                    out += escaped;
+                } else {
+                    out += c;
+                }
+        }
+    }
+    return out + "\"";
+}
+
+std::string_view PlacementName(appearance::RunPlacement placement) {
     switch (placement) {
-        case kolidar::RunPlacement::AtCaret: return QStringLiteral("caret");
-        case kolidar::RunPlacement::NewParagraph: return QStringLiteral("paragraph");
-        case kolidar::RunPlacement::StyleOnly: return QStringLiteral("style");
+        case appearance::RunPlacement::AtCaret: return "caret";
+        case appearance::RunPlacement::NewParagraph: return "paragraph";
+        case appearance::RunPlacement::StyleOnly: return "style";
     }
     return {};
 }
 
 // The only colours the description uses.
-QString ColourName(Qt::GlobalColor colour) {
+std::string_view ColourName(appearance::RunColour colour) {
     switch (colour) {
-        case Qt::red: return QStringLiteral("#ff0000");
-        case Qt::blue: return QStringLiteral("#0000ff");
-        default: return QStringLiteral("#000000");
+        case appearance::RunColour::Red: return "#ff0000";
+        case appearance::RunColour::Blue: return "#0000ff";
+        case appearance::RunColour::Black: break;
     }
+    return "#000000";
 }
 
-QJsonValue Look(const std::optional<kolidar::RunLook>& look) {
-    if (!look) return QJsonValue::Null;
-    return QJsonObject{
-        {QStringLiteral("colour"), ColourName(look->colour)},
-        {QStringLiteral("bold"), look->styles.testFlag(kolidar::FontStyle::Bold)},
-        {QStringLiteral("italic"), look->styles.testFlag(kolidar::FontStyle::Italic)},
-        {QStringLiteral("underline"), look->styles.testFlag(kolidar::FontStyle::Underline)},
-    };
+std::string Look(const std::optional<appearance::RunLook>& look) {
+    if (!look) return "null";
+    auto flag = [](bool on) { return on ? "true" : "false"; };
+    return std::string("{\"colour\": ") + Quoted(ColourName(look->colour)) + ", \"bold\": " + flag(look->bold) +
+           ", \"italic\": " + flag(look->italic) + ", \"underline\": " + flag(look->underline) + "}";
 }
 
 }  // namespace
@@ -48,27 +69,29 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s OUTPUT.json\n", argv[0]);
         return 2;
     }
-    namespace t = kolidar::help_text;
-    QJsonArray runs;
-    for (const kolidar::DescriptionRun& run : kolidar::DescriptionRuns()) {
-        runs.append(QJsonObject{{QStringLiteral("placement"), PlacementName(run.placement)},
-                                {QStringLiteral("look"), Look(run.look)},
-                                {QStringLiteral("text"), run.text}});
-    }
-    const QJsonObject texts{
-        {QStringLiteral("seriesHeading"), t::kSeriesHeading.toString()},
-        {QStringLiteral("seriesSubtitle"), t::kSeriesSubtitle.toString()},
-        {QStringLiteral("programName"), t::kProgramName.toString()},
-        {QStringLiteral("freeware"), t::kFreeware.toString()},
-        {QStringLiteral("creditLine"), t::kCreditLine.toString()},
-        {QStringLiteral("webAddressHint"), t::kWebAddressHint.toString()},
-        {QStringLiteral("authorWebAddress"), t::kAuthorWebAddress.toString()},
-        {QStringLiteral("freewareNotice"), t::kFreewareNotice.toString()},
-        {QStringLiteral("descriptionRuns"), runs},
+    std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
+    out << "{\n";
+    const std::pair<std::string_view, std::string_view> texts[] = {
+        {"seriesHeading", appearance::kSeriesHeading},
+        {"seriesSubtitle", appearance::kSeriesSubtitle},
+        {"programName", appearance::kProgramName},
+        {"freeware", appearance::kFreeware},
+        {"creditLine", appearance::kCreditLine},
+        {"webAddressHint", appearance::kWebAddressHint},
+        {"authorWebAddress", appearance::kAuthorWebAddress},
+        {"freewareNotice", appearance::kFreewareNotice},
     };
-    QFile out(QString::fromLocal8Bit(argv[1]));
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        out.write(QJsonDocument(texts).toJson(QJsonDocument::Indented)) < 0) {
+    for (const auto& [key, text] : texts) out << "    " << Quoted(key) << ": " << Quoted(text) << ",\n";
+    out << "    \"descriptionRuns\": [";
+    bool first = true;
+    for (const appearance::DescriptionRun& run : appearance::DescriptionRuns()) {
+        out << (first ? "\n" : ",\n") << "        {\"placement\": " << Quoted(PlacementName(run.placement))
+            << ", \"look\": " << Look(run.look) << ", \"text\": " << Quoted(run.text) << "}";
+        first = false;
+    }
+    out << "\n    ]\n}\n";
+    out.close();
+    if (!out) {
         std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[1]);
         return 1;
     }

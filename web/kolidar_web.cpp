@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
+#include "appearance/main_window.h"
 #include "control/measurements_model.h"
 #include "control/picture_description.h"
 #include "control/run_control.h"
 #include "render/pixel_buffer.h"
-#include "render/raster_surface.h"
-#include "render/scene.h"
+#include "render/rasterized_frame.h"
 #include "web/panel_view.h"
 #include "web/run_fingerprint.h"
 
@@ -20,7 +20,7 @@ namespace {
 struct Program {
     explicit Program(const std::string& separator) : control(separator), measurements(separator) {}
     control::RunControl control;
-    render::PixelBuffer frame{render::kFrameWidth, render::kFrameHeight};
+    render::PixelBuffer frame{appearance::kPicture.width, appearance::kPicture.height};
     // Kept in step with the control after every event, the panel open or not:
     // runs made with it closed are listed too.
     control::MeasurementsModel measurements;

@@ -12,11 +12,11 @@
 #include <tuple>
 #include <vector>
 
+#include "appearance/main_window.h"
 #include "control/measurements_model.h"
 #include "control/run_control.h"
 #include "render/pixel_buffer.h"
-#include "render/raster_surface.h"
-#include "render/scene.h"
+#include "render/rasterized_frame.h"
 #include "web/panel_view.h"
 #include "web/run_fingerprint.h"
 
@@ -49,7 +49,7 @@ struct Frames {
 // runs that never end).
 Frames FramesOf(const Run& run) {
     control::RunControl control(".");
-    render::PixelBuffer frame(render::kFrameWidth, render::kFrameHeight);
+    render::PixelBuffer frame(appearance::kPicture.width, appearance::kPicture.height);
     auto draw = [&] { render::RasterizeFrame(frame, control.state(), control.decimalSeparator()); };
     draw();
     control.SpeedChanged(run.speed);
@@ -133,7 +133,7 @@ std::string PanelView(const control::MeasurementsModel& model) {
 void WritePanelRun(std::ofstream& out, const Run& run, bool worked, bool last) {
     control::RunControl control(".");
     control::MeasurementsModel model(".");
-    render::PixelBuffer frame(render::kFrameWidth, render::kFrameHeight);
+    render::PixelBuffer frame(appearance::kPicture.width, appearance::kPicture.height);
     auto follow = [&] {
         model.Update(control.state(), control.speedPosition(), control.massPosition(), control.impactPosition());
     };

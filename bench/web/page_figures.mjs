@@ -114,7 +114,7 @@ async function main() {
         `largest ${median(scores.map((s) => s.lcp)).toFixed(0)} ms) (target 95)`);
 
     const browser = await launchChromium();
-    const page = await openPage(await browser.newContext(), server.address);
+    const page = await openPage(await browser.newContext(), server.address, '?test');
     await page.click('#Start1');
     await page.waitForTimeout(3000);
     const ticks = await page.evaluate(() => window.kolidarTest.tickTimes());

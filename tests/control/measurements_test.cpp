@@ -23,7 +23,7 @@ using control::FormatFixed;
 // Steps a run from Start until the balls have touched.
 sim::SimState StateAtContact(int speed, int mass, int impact) {
     sim::SimState s = simtest::StartedState(speed, mass, impact);
-    for (int step = 0; step < 1000 && s.hit == 0; ++step) sim::oblicz2(s);
+    for (int step = 0; step < 1000 && s.hit == 0; ++step) sim::Step(s);
     return s;
 }
 
@@ -234,8 +234,8 @@ struct ModelRun {
 ModelRun RunThroughModel(control::MeasurementsModel& model, int speed, int mass, int impact, int maxTicks = 1000) {
     ModelRun counts;
     sim::SimState s;
-    sim::restart(s, speed, mass, impact);
-    sim::oblicz2(s);
+    sim::Restart(s, speed, mass, impact);
+    sim::Step(s);
     auto update = [&] {
         const auto changes = model.Update(s, speed, mass, impact);
         counts.valueChanges += changes.values;
@@ -245,7 +245,7 @@ ModelRun RunThroughModel(control::MeasurementsModel& model, int speed, int mass,
     update();
     s.dt = sim::kRunningDt;
     for (; counts.ticks < maxTicks; ++counts.ticks) {
-        const bool stopped = sim::oblicz2(s);
+        const bool stopped = sim::Step(s);
         update();
         if (stopped) break;
     }
@@ -290,7 +290,7 @@ TEST(MeasurementsModelTest, GoingBackWithinARunDoesNotListItAgain) {
     control::MeasurementsModel model(",");
     sim::SimState s = simtest::StartedState(6, 5, 100);
     std::vector<sim::SimState> states;
-    while (!sim::oblicz2(s)) states.push_back(s);
+    while (!sim::Step(s)) states.push_back(s);
     EXPECT_TRUE(model.Update(s, 6, 5, 100).runs);
     EXPECT_FALSE(model.Update(states[150], 6, 5, 100).runs);
     EXPECT_FALSE(model.Update(s, 6, 5, 100).runs);

@@ -79,7 +79,7 @@ Redraw Apply(RunControl& control, Event event) {
 // How many ticks a run from `state` makes until both balls have stopped.
 int TicksToTheEnd(sim::SimState state) {
     int ticks = 1;
-    while (!sim::oblicz2(state)) ++ticks;
+    while (!sim::Step(state)) ++ticks;
     return ticks;
 }
 
@@ -101,7 +101,7 @@ TEST_P(RunControlTable, StateSlidersStatusAndRedraw) {
     RunControl control(".");
     Reach(control, row.from, row.event);
     sim::SimState stepped = control.state();
-    if (Steps(row.event)) sim::oblicz2(stepped);
+    if (Steps(row.event)) sim::Step(stepped);
 
     EXPECT_EQ(Apply(control, row.event), row.redraw);
 

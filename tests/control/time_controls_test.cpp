@@ -11,7 +11,7 @@
 
 #include "control/run_control.h"
 #include "render/pixel_buffer.h"
-#include "render/raster_surface.h"
+#include "render/rasterized_frame.h"
 #include "render/scene.h"
 #include "tests/endurance/state_bits.h"
 

@@ -7,8 +7,8 @@
 
 #include <cstdio>
 
-#include "ui/Unit1.h"
 #include "ui/fonts.h"
+#include "ui/main_window.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     }
     kolidar::InstallFontSubstitutes();
     QApplication::setApplicationName(QStringLiteral("Kolidar"));
-    TForm1 Form1;
+    MainWindow Form1;
     auto* command = Form1.findChild<QAction*>(QString::fromLocal8Bit(argv[1]));
     if (command == nullptr) {
         std::fprintf(stderr, "open_help_dialog: no menu command %s\n", argv[1]);

@@ -2,16 +2,16 @@
 
 #include "dialog_fixtures.h"
 
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
+#include "ui/about_dialog.h"
+#include "ui/description_dialog.h"
 
 std::ostream& operator<<(std::ostream& out, DialogKind kind) {
     return out << (kind == DialogKind::About ? "About" : "Description");
 }
 
 QDialog* NewDialog(DialogKind kind, QWidget* owner) {
-    if (kind == DialogKind::About) return new Tform2(owner);
-    return new Tform3(owner);
+    if (kind == DialogKind::About) return new AboutDialog(owner);
+    return new DescriptionDialog(owner);
 }
 
 std::unique_ptr<QDialog> MakeDialog(DialogKind kind, QWidget* owner) {

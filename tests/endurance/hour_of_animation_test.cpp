@@ -39,7 +39,7 @@ TEST_F(HourOfAnimationTest, NeverEndingRunKeepsItsMemoryAndFollowsTheCore) {
 
     // The core alone, stepped once per tick, is what the window must show.
     sim::SimState expected = state();
-    form->Start1Click();
+    form->StartClicked();
     expected.dt = sim::kRunningDt;
 
     const QTimer& timer1 = timer();
@@ -47,8 +47,8 @@ TEST_F(HourOfAnimationTest, NeverEndingRunKeepsItsMemoryAndFollowsTheCore) {
     long settledKiB = -1;
     for (int tick = 1; tick <= kTicksPerHour; ++tick) {
         beforeLastTick = state();
-        form->Timer1Timer();
-        sim::oblicz2(expected);
+        form->TimerTicked();
+        sim::Step(expected);
         // What the tick posted would be delivered by the event loop, which
         // does not run here; timers stay out so that only these ticks count.
         QCoreApplication::sendPostedEvents();

@@ -104,7 +104,7 @@ std::string Describe(std::span<const UserEvent> events) {
 
 WindowModel::WindowModel(std::string decimalSeparator)
     : separator_(std::move(decimalSeparator)), status_(windowtest::kStatusAtStartUp) {
-    sim::restart(state_, speed_, mass_, impact_);
+    sim::Restart(state_, speed_, mass_, impact_);
     redraw();
 }
 
@@ -131,7 +131,7 @@ int& WindowModel::countIn(ByRunState& counts) const {
 void WindowModel::redraw() {
     // Every new frame follows one step of the experiment.
     const int hitBefore = state_.hit;
-    if (sim::oblicz2(state_)) {
+    if (sim::Step(state_)) {
         if (timerOn_) ++coverage_.runsEndedByThemselves;
         timerOn_ = false;
     }
@@ -162,7 +162,7 @@ void WindowModel::restartExperiment() {
     timerOn_ = false;
     slidersEnabled_ = true;
     status_ = windowtest::kStatusAfterRestart;
-    sim::restart(state_, speed_, mass_, impact_);
+    sim::Restart(state_, speed_, mass_, impact_);
     redraw();
 }
 
@@ -207,7 +207,7 @@ namespace {
 // The real window, driven the way a user and the timer would drive it.
 class PlayedWindow {
 public:
-    PlayedWindow() : form_(std::make_unique<TForm1>(kSeparator)) {
+    PlayedWindow() : form_(std::make_unique<MainWindow>(kSeparator)) {
         // Until the window is exposed Qt paints nothing, and there would be
         // no picture on screen to compare.
         exposed_ = QTest::qWaitForWindowExposed(form_.get());
@@ -230,18 +230,18 @@ public:
 private:
     int carryOut(const UserEvent& event) {
         switch (event.action) {
-            case Action::Start: form_->Start1Click(); break;
-            case Action::Stop: form_->Stop11Click(); break;
-            case Action::Restart: form_->wyczysc1Click(); break;
+            case Action::Start: form_->StartClicked(); break;
+            case Action::Stop: form_->StopClicked(); break;
+            case Action::Restart: form_->RestartClicked(); break;
             case Action::MoveSpeed:
             case Action::MoveMass:
             case Action::MoveImpact: move(SliderMovedBy(event.action)->name, event.position); break;
             case Action::Tick:
                 // Only a running timer ticks.
-                if (timer().isActive()) form_->Timer1Timer();
+                if (timer().isActive()) form_->TimerTicked();
                 break;
-            case Action::OpenDescription: return openDialog(&TForm1::Opisprogramu1Click);
-            case Action::OpenAbout: return openDialog(&TForm1::Oprogramie1Click);
+            case Action::OpenDescription: return openDialog(&MainWindow::DescriptionClicked);
+            case Action::OpenAbout: return openDialog(&MainWindow::AboutClicked);
         }
         return 0;
     }
@@ -261,7 +261,7 @@ private:
         }
     }
 
-    int openDialog(void (TForm1::*open)()) {
+    int openDialog(void (MainWindow::*open)()) {
         int ticks = 0;
         const QMetaObject::Connection counting = QObject::connect(&timer(), &QTimer::timeout, [&ticks] { ++ticks; });
         {
@@ -273,7 +273,7 @@ private:
         return ticks;
     }
 
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<MainWindow> form_;
     bool exposed_ = false;
 };
 

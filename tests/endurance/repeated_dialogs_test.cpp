@@ -15,14 +15,14 @@ constexpr int kOpenings = 1'000;
 
 struct HelpMenuItem {
     const char* name;
-    void (TForm1::*open)();
+    void (MainWindow::*open)();
 };
 
 void PrintTo(const HelpMenuItem& item, std::ostream* out) { *out << item.name; }
 
 const HelpMenuItem kHelpMenu[] = {
-    {"Opisprogramu1", &TForm1::Opisprogramu1Click},
-    {"Oprogramie1", &TForm1::Oprogramie1Click},
+    {"Opisprogramu1", &MainWindow::DescriptionClicked},
+    {"Oprogramie1", &MainWindow::AboutClicked},
 };
 
 class RepeatedDialogTest : public windowtest::FormTest, public ::testing::WithParamInterface<HelpMenuItem> {};

@@ -7,60 +7,32 @@
 #include "hashing_surface.h"
 #include "recording_surface.h"
 #include "render/scene.h"
+#include "sim/fingerprint.h"
 #include "sim/simulation.h"
 
 namespace golden {
 
 namespace {
 
-// Every field, in the order SimState declares them.
-void AddState(Fnv1a64& hash, const sim::SimState& s) {
-    hash.Double(s.dt);
-    hash.Double(s.b);
-    hash.I32(s.px1);
-    hash.I32(s.px2);
-    hash.I32(s.r);
-    hash.Double(s.x1);
-    hash.Double(s.x2);
-    hash.Double(s.v1);
-    hash.Double(s.v2);
-    hash.Double(s.y1);
-    hash.Double(s.y2);
-    hash.Double(s.d);
-    hash.I32(s.py1);
-    hash.I32(s.py2);
-    hash.Double(s.m);
-    hash.I32(s.k);
-    hash.I32(s.h);
-    hash.I32(s.hit);
-    hash.Byte(s.out1);
-    hash.Byte(s.out2);
-    hash.Double(s.vx1);
-    hash.Double(s.vy1);
-    hash.Double(s.vx2);
-    hash.Double(s.vy2);
-    hash.Double(s.u1);
-    hash.Double(s.u2);
-    hash.Double(s.fi1);
-    hash.Double(s.fi2);
-}
+using sim::AddState;
+using sim::Fnv1a64;
 
 // Calls onFrame(step, state, surface's frame) for the idle frame (step 0)
 // and every frame after Start, as the window draws them.  Returns the steps
 // made after Start.
 template <typename NewSurface, typename OnFrame>
 int RunFrames(sim::SimState& s, int speed, int mass, int impact, NewSurface&& newSurface, OnFrame&& onFrame) {
-    sim::restart(s, speed, mass, impact);
+    sim::Restart(s, speed, mass, impact);
     {
         auto surface = newSurface();
-        sim::oblicz2(s);
+        sim::Step(s);
         render::DrawFrame(surface, s, kSeparator);
         onFrame(0, s, surface);
     }
     s.dt = sim::kRunningDt;
     for (int step = 1; step <= kStepCap; ++step) {
         auto surface = newSurface();
-        const bool stopped = sim::oblicz2(s);
+        const bool stopped = sim::Step(s);
         render::DrawFrame(surface, s, kSeparator);
         onFrame(step, s, surface);
         if (stopped) return step;

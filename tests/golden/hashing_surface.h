@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "fnv1a.h"
 #include "render/surface.h"
+#include "sim/fingerprint.h"
 
 namespace golden {
+
+using sim::Fnv1a64;
 
 class HashingSurface final : public render::Surface {
 public:

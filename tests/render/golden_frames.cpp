@@ -1,6 +1,6 @@
 #include "golden_frames.h"
 
-#include "render/raster_surface.h"
+#include "render/rasterized_frame.h"
 #include "render/scene.h"
 #include "sim/simulation.h"
 
@@ -32,8 +32,8 @@ std::vector<GoldenFrame> DrawGoldenFrames() {
         const std::string prefix = run.name;
         render::PixelBuffer picture(render::kFrameWidth, render::kFrameHeight);
         sim::SimState s;
-        sim::restart(s, run.speed, run.mass, run.impact);
-        sim::oblicz2(s);
+        sim::Restart(s, run.speed, run.mass, run.impact);
+        sim::Step(s);
         render::RasterizeFrame(picture, s, ".");
         frames.push_back({prefix + "-start", picture});
 
@@ -41,7 +41,7 @@ std::vector<GoldenFrame> DrawGoldenFrames() {
         bool stopped = false;
         for (int tick = 1; tick <= kMaxTicks && !stopped; ++tick) {
             const int hitBefore = s.hit;
-            stopped = sim::oblicz2(s);
+            stopped = sim::Step(s);
             render::RasterizeFrame(picture, s, ".");
             if (s.hit == 1 && hitBefore == 0) frames.push_back({prefix + "-contact", picture});
         }

@@ -7,7 +7,7 @@
 
 #include "render/changed_boxes.h"
 #include "render/live_frame.h"
-#include "render/raster_surface.h"
+#include "render/rasterized_frame.h"
 #include "render/scene.h"
 
 namespace {
@@ -47,10 +47,10 @@ TEST_P(LiveFrameTest, EveryTickIsTheWholeFrameAndItsComparison) {
     int tick = 0;
     for (const Sliders& sliders : GetParam().runs) {
         sim::SimState state;
-        sim::restart(state, sliders.speed, sliders.mass, sliders.impact);
+        sim::Restart(state, sliders.speed, sliders.mass, sliders.impact);
         state.dt = sim::kRunningDt;
         for (int i = 0; i < GetParam().ticks; ++i, ++tick) {
-            const bool stopped = sim::oblicz2(state);
+            const bool stopped = sim::Step(state);
             render::PixelBuffer expected(render::kFrameWidth, render::kFrameHeight);
             render::RasterizeFrame(expected, state, ",");
             live.Draw(state, ",");
@@ -68,8 +68,8 @@ INSTANTIATE_TEST_SUITE_P(Sessions, LiveFrameTest, testing::ValuesIn(kSessions),
 TEST(LiveFrame, FirstFrameChangesTheWholeBlackPicture) {
     render::LiveFrame live;
     sim::SimState state;
-    sim::restart(state, 6, 5, 100);
-    sim::oblicz2(state);
+    sim::Restart(state, 6, 5, 100);
+    sim::Step(state);
     live.Draw(state, ".");
     const std::vector<render::Box> whole{{0, 0, render::kFrameWidth, render::kFrameHeight}};
     EXPECT_EQ(live.changedBoxes(), whole);
@@ -78,8 +78,8 @@ TEST(LiveFrame, FirstFrameChangesTheWholeBlackPicture) {
 TEST(LiveFrame, AnIdleFrameDrawnAgainChangesNothing) {
     render::LiveFrame live;
     sim::SimState state;
-    sim::restart(state, 6, 5, 100);  // dt 0: idle, nothing moves
-    sim::oblicz2(state);
+    sim::Restart(state, 6, 5, 100);  // dt 0: idle, nothing moves
+    sim::Step(state);
     live.Draw(state, ".");
     live.Draw(state, ".");
     EXPECT_TRUE(live.changedBoxes().empty());

@@ -21,10 +21,10 @@ using render::PixelBuffer;
 
 sim::SimState StateAtContact(int speed, int mass, int impact) {
     sim::SimState s;
-    sim::restart(s, speed, mass, impact);
-    sim::oblicz2(s);
+    sim::Restart(s, speed, mass, impact);
+    sim::Step(s);
     s.dt = sim::kRunningDt;
-    for (int step = 0; step < 1000 && s.hit == 0; ++step) sim::oblicz2(s);
+    for (int step = 0; step < 1000 && s.hit == 0; ++step) sim::Step(s);
     return s;
 }
 
@@ -63,7 +63,7 @@ TEST(EnergyBarsTest, TheBarAfterIsAsHighAsTheBarBeforeAndSplitByTheBallsShares) 
 
 TEST(EnergyBarsTest, BeforeContactOnlyTheBarBefore) {
     sim::SimState s;
-    sim::restart(s, 6, 5, 100);
+    sim::Restart(s, 6, 5, 100);
     const PixelBuffer bars = render::RasterizeEnergyBars(sim::MeasureCollision(s));
     EXPECT_EQ(CountInColumn(bars, 35, render::kRed), render::kEnergyBarsHeight - 20);
     EXPECT_EQ(CountInColumn(bars, 85, render::kRed) + CountInColumn(bars, 85, render::kBlue), 0);
@@ -107,7 +107,7 @@ TEST(MomentumDiagramTest, TheMomentaAfterCloseTheTriangleAndEqualMassesGetTheRig
 
 TEST(MomentumDiagramTest, BeforeContactOnlyTheMomentumBefore) {
     sim::SimState s;
-    sim::restart(s, 6, 5, 100);
+    sim::Restart(s, 6, 5, 100);
     EXPECT_EQ(RecordDiagram(sim::MeasureCollision(s)).polygons.size(), 1u);
 }
 

@@ -17,8 +17,8 @@ protected:
     // The first frame of the default sliders, at a device pixel ratio.
     static QImage InitialFrame(qreal ratio) {
         sim::SimState state;
-        sim::restart(state, 6, 5, 100);
-        sim::oblicz2(state);
+        sim::Restart(state, 6, 5, 100);
+        sim::Step(state);
         render::QtFrame frame(ratio);
         frame.Draw(state, ".");
         // At ratio 1 the image shares the frame's own buffer, which goes with
@@ -100,13 +100,13 @@ TEST_F(QtFrameTest, TwiceTheDevicePixelRatioShowsTheSamePicture) {
 
 TEST_F(QtFrameTest, EachFrameIsDrawnWhole) {
     sim::SimState state;
-    sim::restart(state, 6, 5, 100);
-    sim::oblicz2(state);
+    sim::Restart(state, 6, 5, 100);
+    sim::Step(state);
     render::QtFrame frame;
     frame.Draw(state, ".");
     state.dt = sim::kRunningDt;
     for (int n = 0; n < 30; ++n) {
-        sim::oblicz2(state);
+        sim::Step(state);
         frame.Draw(state, ".");
     }
     // Ball 1 has moved on 60 pixels; nothing of it is left at its start.

@@ -8,6 +8,7 @@
 
 #include "render/glyph_text.h"
 #include "render/raster_surface.h"
+#include "render/rasterized_frame.h"
 #include "render/scene.h"
 
 namespace {
@@ -678,17 +679,17 @@ TEST(RasterizeFrame, OverwritesEveryPixelOfTheBuffer) {
     // The picture never depends on what the buffer held: a frame drawn over
     // another run's last frame equals one drawn on a fresh buffer.
     sim::SimState other;
-    sim::restart(other, 10, 1, 0);
+    sim::Restart(other, 10, 1, 0);
     other.dt = sim::kRunningDt;
     render::PixelBuffer used(render::kFrameWidth, render::kFrameHeight, render::kBlack);
     for (int tick = 0; tick < 120; ++tick) {
-        sim::oblicz2(other);
+        sim::Step(other);
         render::RasterizeFrame(used, other, ",");
     }
 
     sim::SimState a;
-    sim::restart(a, 6, 5, 100);
-    sim::oblicz2(a);
+    sim::Restart(a, 6, 5, 100);
+    sim::Step(a);
     sim::SimState b = a;
     render::PixelBuffer fresh(render::kFrameWidth, render::kFrameHeight, render::kBlack);
     render::RasterizeFrame(fresh, a, ".");
@@ -698,9 +699,9 @@ TEST(RasterizeFrame, OverwritesEveryPixelOfTheBuffer) {
 
 TEST(RasterizeFrame, DrawsTheSameFrameEveryTimeAndStepsNothing) {
     sim::SimState s;
-    sim::restart(s, 6, 5, 100);
+    sim::Restart(s, 6, 5, 100);
     s.dt = sim::kRunningDt;
-    for (int tick = 0; tick < 40; ++tick) sim::oblicz2(s);
+    for (int tick = 0; tick < 40; ++tick) sim::Step(s);
     const sim::SimState drawn = s;
     render::PixelBuffer first(render::kFrameWidth, render::kFrameHeight);
     render::PixelBuffer second(render::kFrameWidth, render::kFrameHeight);

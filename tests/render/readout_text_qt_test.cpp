@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "numbers/number_text.h"
 #include "render/glyph_text.h"
-#include "render/number_text.h"
-#include "render/qt/qt_surface.h"
 #include "tools/readout_atlas/qt_readout.h"
+#include "tools/readout_atlas/qt_surface.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ std::vector<std::string> Readouts(const std::string& separator) {
     std::vector<std::string> texts;
     for (const char* label : {" v1 = ", " v2 = "}) {
         for (int hundredths = 0; hundredths <= 2000; ++hundredths) {
-            texts.push_back(label + render::FormatFixed2(hundredths / 100.0L, separator));
+            texts.push_back(label + numbers::FormatFixed2(hundredths / 100.0L, separator));
         }
     }
     return texts;
@@ -85,14 +85,14 @@ std::string Shown(const QImage& qt, const QImage& atlas) {
     return out;
 }
 
-// The reference drawing must be what the window's surface draws today.
+// The reference drawing must be what the Qt-painted surface draws.
 TEST(QtReadoutReferenceTest, DrawsLikeTheQtSurface) {
     for (const std::string text : {" v1 = 6.00", " v2 = 11,11", " v1 = 6\u066B11", ""}) {
         QImage surfaceImage(kWidth, kHeight, QImage::Format_RGB32);
         surfaceImage.fill(kQtGray);
         {
             QPainter painter(&surfaceImage);
-            render::QtSurface surface(&painter);
+            readout_atlas::QtSurface surface(&painter);
             surface.SetBrushColor(render::kSilver);
             surface.SetFontHeight(-14);
             surface.SetFontColor(render::kRed);

@@ -28,14 +28,14 @@ protected:
     // Resets to the sliders, draws the first (idle) frame, then, after Start,
     // `ticks` more; returns the calls of the last frame.
     Calls Frame(int speed, int mass, int impact, int ticks, std::string_view separator = ".") {
-        sim::restart(state, speed, mass, impact);
+        sim::Restart(state, speed, mass, impact);
         rendertest::RecordingSurface surface;
-        sim::oblicz2(state);
+        sim::Step(state);
         render::DrawFrame(surface, state, separator);
         state.dt = sim::kRunningDt;
         for (int n = 0; n < ticks; ++n) {
             surface.calls.clear();
-            sim::oblicz2(state);
+            sim::Step(state);
             render::DrawFrame(surface, state, separator);
         }
         return surface.calls;
@@ -127,7 +127,7 @@ TEST_F(FrameTest, AFrameShowsTheStateAsItIsAndStepsNothing) {
     Frame(6, 5, 100, 0);
     state.dt = sim::kRunningDt;
     const double x1 = state.x1;
-    sim::oblicz2(state);
+    sim::Step(state);
     const sim::SimState stepped = state;
     rendertest::RecordingSurface surface;
     render::DrawFrame(surface, state, ".");
@@ -143,7 +143,7 @@ TEST_F(FrameTest, AFrameShowsTheStateAsItIsAndStepsNothing) {
 
 TEST_F(FrameTest, TheLastFrameShowsBothBallsAtTheEdges) {
     Frame(6, 5, 100, 216);
-    EXPECT_TRUE(sim::oblicz2(state));
+    EXPECT_TRUE(sim::Step(state));
     rendertest::RecordingSurface surface;
     render::DrawFrame(surface, state, ".");
     // The last frame: ball 1 at the top edge, ball 2 at the bottom edge.
@@ -154,7 +154,7 @@ TEST_F(FrameTest, TheLastFrameShowsBothBallsAtTheEdges) {
 TEST_F(FrameTest, NoStopReportWhileRunning) {
     Frame(6, 5, 100, 0);
     state.dt = sim::kRunningDt;
-    EXPECT_FALSE(sim::oblicz2(state));
+    EXPECT_FALSE(sim::Step(state));
 }
 
 }  // namespace

@@ -17,15 +17,15 @@
 #include <vector>
 
 #include "tests/support/controls.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
+#include "ui/main_window.h"
+#include "ui/about_dialog.h"
+#include "ui/description_dialog.h"
 
 namespace {
 
 class Accessibility : public ::testing::Test {
 protected:
-    Accessibility() : form(std::make_unique<TForm1>(",")) {}
+    Accessibility() : form(std::make_unique<MainWindow>(",")) {}
 
     QAccessibleInterface& of(const char* name) {
         QObject* control = testsupport::ControlNamed<QObject>(*form, QString::fromLatin1(name));
@@ -37,7 +37,7 @@ protected:
     void trigger(const char* command) {
         testsupport::ControlNamed<QAction>(*form, QString::fromLatin1(command))->trigger();
     }
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
 };
 
 TEST_F(Accessibility, EveryControlOfTheWindowHasAPolishName) {
@@ -139,7 +139,7 @@ TEST_F(Accessibility, ThePictureDescribesARunAsItGoes) {
         << said[0].toStdString();
     trigger("Start1");
     for (int tick = 0; tick < 2000 && testsupport::ControlNamed<QTimer>(*form, "Timer1")->isActive(); ++tick) {
-        form->Timer1Timer();
+        form->TimerTicked();
         if (description() != said.back()) said.push_back(description());
     }
     ASSERT_EQ(said.size(), 3U);
@@ -170,7 +170,7 @@ TEST_F(Accessibility, AnnouncesTheStatusAndTheRunsResults) {
     EXPECT_EQ(announced(), QStringLiteral("Aby zmienić parametry wybierz \"Restart\""));
     std::vector<QString> news;
     for (int tick = 0; tick < 2000 && testsupport::ControlNamed<QTimer>(*form, "Timer1")->isActive(); ++tick) {
-        form->Timer1Timer();
+        form->TimerTicked();
         if (news.empty() || announced() != news.back()) news.push_back(announced());
     }
     ASSERT_EQ(news.size(), 3U);
@@ -191,8 +191,8 @@ TEST_F(Accessibility, TheHelpDialogsNameTheirTexts) {
         const char* object;
         QString name;
     };
-    Tform3 description(form.get());
-    Tform2 about(form.get());
+    DescriptionDialog description(form.get());
+    AboutDialog about(form.get());
     const std::pair<QDialog*, Expected> expected[] = {
         {&description, {"form3", QStringLiteral("Opis programu")}},
         {&description, {"RichEdit1", QStringLiteral("Opis programu")}},

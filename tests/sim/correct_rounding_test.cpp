@@ -133,7 +133,7 @@ TEST(CorrectRounding, EveryAngleTheProgramComputesAndDraws) {
         for (int mass = sim::kMassMin; mass <= sim::kMassMax; ++mass) {
             for (int impact = sim::kImpactMin; impact <= sim::kImpactMax; ++impact) {
                 sim::SimState s = simtest::StartedState(speed, mass, impact);
-                while (s.hit == 0) sim::oblicz2(s);
+                while (s.hit == 0) sim::Step(s);
                 problems.push_back(CheckAtan2(s.vy1, s.vx1));
                 problems.push_back(CheckAtan2(s.vy2, s.vx2));
                 problems.push_back(CheckSinCos(s.fi1));

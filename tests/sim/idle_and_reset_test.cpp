@@ -10,7 +10,7 @@ TEST(Reset, SetsTheStartingPicture) {
     s.k = 3;
     s.r = 4;
 
-    sim::restart(s, 8, 2, 37);
+    sim::Restart(s, 8, 2, 37);
     EXPECT_EQ(s.k, 10);
     EXPECT_EQ(s.r, 10);
     EXPECT_EQ(s.dt, 0.0);
@@ -38,7 +38,7 @@ TEST(Reset, LeavesDerivedValuesForTheNextStep) {
     simtest::RunToEnd(s, 1000);
     const sim::SimState ended = s;
 
-    sim::restart(s, 2, 9, 0);
+    sim::Restart(s, 2, 9, 0);
     EXPECT_EQ(s.u1, ended.u1);
     EXPECT_EQ(s.u2, ended.u2);
     EXPECT_EQ(s.d, ended.d);
@@ -53,10 +53,10 @@ TEST(Idle, StepsWithZeroDtMoveNothing) {
     const int settings[][3] = {{6, 5, 100}, {2, 1, 0}, {10, 9, 199}};
     for (const auto& p : settings) {
         sim::SimState s;
-        sim::restart(s, p[0], p[1], p[2]);
-        sim::oblicz2(s);
+        sim::Restart(s, p[0], p[1], p[2]);
+        sim::Step(s);
         const sim::SimState first = s;
-        for (int n = 0; n < 100; ++n) EXPECT_FALSE(sim::oblicz2(s));
+        for (int n = 0; n < 100; ++n) EXPECT_FALSE(sim::Step(s));
         EXPECT_TRUE(s == first);
         EXPECT_EQ(s.hit, 0);
         EXPECT_EQ(s.x1, 90.0);

@@ -52,8 +52,8 @@ TEST(Mappings, HalfOffsetForEveryImpactPosition) {
     for (const auto& range : ranges) {
         for (int p = range.from; p <= range.to; ++p, ++checked) {
             sim::SimState s;
-            sim::restart(s, 6, 5, p);
-            sim::oblicz2(s);
+            sim::Restart(s, 6, 5, p);
+            sim::Step(s);
             EXPECT_EQ(s.h, range.h) << "impact position " << p;
         }
     }
@@ -91,14 +91,14 @@ TEST(Mappings, RestartOutsideTheSlidersRunsAsAtTheirEnds) {
         SCOPED_TRACE(testing::Message() << "speed " << c.speed << " mass " << c.mass << " impact " << c.impact);
         sim::SimState got;
         sim::SimState want;
-        sim::restart(got, c.speed, c.mass, c.impact);
-        sim::restart(want, c.inSpeed, c.inMass, c.inImpact);
+        sim::Restart(got, c.speed, c.mass, c.impact);
+        sim::Restart(want, c.inSpeed, c.inMass, c.inImpact);
         EXPECT_TRUE(got == want);
         // Through the contact and on: the roots stay real.
         got.dt = want.dt = sim::kRunningDt;
         for (int n = 0; n < 300; ++n) {
-            sim::oblicz2(got);
-            sim::oblicz2(want);
+            sim::Step(got);
+            sim::Step(want);
         }
         EXPECT_EQ(got.hit, 1);
         EXPECT_FALSE(std::isnan(got.d) || std::isnan(got.vx1) || std::isnan(got.u2));

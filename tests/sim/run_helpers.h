@@ -31,8 +31,8 @@ struct RunLog {
 
 inline sim::SimState StartedState(int speed, int mass, int impact) {
     sim::SimState s;
-    sim::restart(s, speed, mass, impact);
-    sim::oblicz2(s);  // the first frame, drawn while idle
+    sim::Restart(s, speed, mass, impact);
+    sim::Step(s);  // the first frame, drawn while idle
     s.dt = sim::kRunningDt;
     return s;
 }
@@ -44,7 +44,7 @@ RunLog RunToEnd(sim::SimState& s, int maxSteps, OnStep&& onStep) {
     RunLog log;
     for (int n = 1; n <= maxSteps; ++n) {
         const sim::SimState before = s;
-        const bool stopped = sim::oblicz2(s);
+        const bool stopped = sim::Step(s);
         log.steps = n;
         if (s.hit && !before.hit) {
             log.contactStep = n;

@@ -91,7 +91,7 @@ TEST(WholeRun, DefaultsScatterAtSixtyAndThirtyDegrees) {
 
 TEST(WholeRun, ApproachMovesBallOneByVOneDtPerStep) {
     sim::SimState s = simtest::StartedState(6, 5, 100);
-    sim::oblicz2(s);
+    sim::Step(s);
     // 90 + 60 * 0.033334, rounded once to a double.
     EXPECT_TRUE(simtest::SameBits(s.x1, 92.00004));
     EXPECT_EQ(s.px1, 92);
@@ -106,10 +106,10 @@ TEST(WholeRun, ContactStepKeepsBallOneWhereItWas) {
     // In the contact step ball 1 is not advanced with its old velocity; it
     // moves on from where the previous step left it, with the new one.
     sim::SimState s = simtest::StartedState(6, 5, 100);
-    for (int n = 1; n < 90; ++n) sim::oblicz2(s);
+    for (int n = 1; n < 90; ++n) sim::Step(s);
     ASSERT_EQ(s.hit, 0);
     EXPECT_TRUE(simtest::SameBits(s.x1, 268.00356000000085));
-    sim::oblicz2(s);
+    sim::Step(s);
     ASSERT_EQ(s.hit, 1);
     EXPECT_EQ(s.vx1, 15.0);
     // 268.00356000000085 + 0.033334 * 15, not + 0.033334 * 60.

@@ -209,6 +209,8 @@ describe('the page in Chromium', {skip: !haveChromium() && `no browser at ${chro
   test('the description dialog: texts, colours, Esc, OK, the animation behind it', async () => {
     const texts = helpTexts();
     const page = await openPage(context, server.address);
+    // The page as users get it carries no test hooks.
+    assert.equal(await page.evaluate(() => 'kolidarTest' in window), false);
     await menu(page, 'Start1');
     for (let opening = 1; opening <= 2; ++opening) {
       await openHelp(page, 'Opisprogramu1');

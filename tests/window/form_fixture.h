@@ -20,8 +20,8 @@
 #include "render/qt/qt_frame.h"
 #include "sim/simulation.h"
 #include "tests/support/controls.h"
-#include "ui/Unit1.h"
 #include "ui/frame_picture.h"
+#include "ui/main_window.h"
 
 namespace windowtest {
 
@@ -47,7 +47,7 @@ inline QImage OnScreen(FramePicture& picture) {
 // independently of the window.
 inline QImage ReferenceFrame(sim::SimState before, const std::string& separator) {
     render::QtFrame frame(1.0);
-    sim::oblicz2(before);
+    sim::Step(before);
     frame.Draw(before, separator);
     return frame.image().convertToFormat(QImage::Format_RGB32);
 }
@@ -55,7 +55,7 @@ inline QImage ReferenceFrame(sim::SimState before, const std::string& separator)
 class FormTest : public ::testing::Test {
 protected:
     explicit FormTest(std::string separator = ".")
-        : separator(std::move(separator)), form(std::make_unique<TForm1>(this->separator)) {}
+        : separator(std::move(separator)), form(std::make_unique<MainWindow>(this->separator)) {}
 
     QTimer& timer() { return *testsupport::ControlNamed<QTimer>(*form, "Timer1"); }
     QSlider& slider(const char* name) { return *testsupport::ControlNamed<QSlider>(*form, name); }
@@ -76,14 +76,14 @@ protected:
     int tickUntilTimerOff(int maxTicks, sim::SimState* stateBeforeLastTick = nullptr) {
         for (int tick = 1; tick <= maxTicks; ++tick) {
             if (stateBeforeLastTick != nullptr) *stateBeforeLastTick = state();
-            form->Timer1Timer();
+            form->TimerTicked();
             if (!timer().isActive()) return tick;
         }
         return 0;
     }
 
     const std::string separator;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
 };
 
 }  // namespace windowtest

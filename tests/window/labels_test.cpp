@@ -46,9 +46,9 @@ TEST_P(LabelTest, ShowsTheValueAndFitsItsText) {
 INSTANTIATE_TEST_SUITE_P(Sliders, LabelTest, ::testing::ValuesIn(kLabelCases), testsupport::PrintedName());
 
 TEST(LabelSeparatorTest, CommaReachesTheSpeedReadoutsToo) {
-    TForm1 polish(",");
+    MainWindow polish(",");
     sim::SimState initial;
-    sim::restart(initial, sim::kSpeedDefault, sim::kMassDefault, sim::kImpactDefault);
+    sim::Restart(initial, sim::kSpeedDefault, sim::kMassDefault, sim::kImpactDefault);
     auto* picture = testsupport::ControlNamed<FramePicture>(polish, "wykres1");
     ASSERT_NE(picture, nullptr);
     ASSERT_NE(ReferenceFrame(initial, ","), ReferenceFrame(initial, "."));

@@ -60,7 +60,7 @@ TEST_F(CompanionTest, RunsMadeWithTheWindowClosedAreListedWhenItOpens) {
 TEST_F(CompanionTest, KrokFromIdleStartsTheRunPausedAfterOneTick) {
     sim::SimState next = state();
     next.dt = sim::kRunningDt;
-    sim::oblicz2(next);
+    sim::Step(next);
     action("Pomiary1").trigger();
     click("Krok1");
     EXPECT_FALSE(timer().isActive());
@@ -75,7 +75,7 @@ TEST_F(CompanionTest, SteppingBackShowsTheRunsFramesAndStartGoesOnFromThere) {
     action("Start1").trigger();
     std::vector<sim::SimState> run{state()};
     for (int tick = 1; tick <= 120; ++tick) {
-        form->Timer1Timer();
+        form->TimerTicked();
         run.push_back(state());
     }
     click("KrokWstecz1");
@@ -89,7 +89,7 @@ TEST_F(CompanionTest, SteppingBackShowsTheRunsFramesAndStartGoesOnFromThere) {
 
     action("Start1").trigger();
     EXPECT_TRUE(timer().isActive());
-    for (int tick = 91; tick <= 120; ++tick) form->Timer1Timer();
+    for (int tick = 91; tick <= 120; ++tick) form->TimerTicked();
     EXPECT_EQ(state(), run[120]);
     expectPictureOfTick(run, 120);
 }
@@ -108,7 +108,7 @@ TEST_F(CompanionTest, TheTimelineFollowsTheAnimationAndShowsWhereItStopped) {
     action("Pomiary1").trigger();
     auto& tickText = *testsupport::ControlNamed<QLabel>(*companion(), "opisCzasu");
     action("Start1").trigger();
-    for (int tick = 1; tick <= 20; ++tick) form->Timer1Timer();
+    for (int tick = 1; tick <= 20; ++tick) form->TimerTicked();
     // Shown at every eighth tick while the animation runs.
     EXPECT_EQ(tickText.text(), QStringLiteral("krok 16 z 16"));
     ASSERT_EQ(tickUntilTimerOff(300), 217 - 20);

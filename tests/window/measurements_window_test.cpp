@@ -50,13 +50,13 @@ protected:
     // feeds it: the first frame, then every tick.
     void Run(int speed, int mass, int impact) {
         sim::SimState s;
-        sim::restart(s, speed, mass, impact);
-        sim::oblicz2(s);
+        sim::Restart(s, speed, mass, impact);
+        sim::Step(s);
         window.showChanges(model.Update(s, speed, mass, impact));
         s.dt = sim::kRunningDt;
         // A head-on hit of equal masses never stops: ball 1 rests inside the field.
         while (!control::RunHasEnded(s)) {
-            sim::oblicz2(s);
+            sim::Step(s);
             window.showChanges(model.Update(s, speed, mass, impact));
         }
     }

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "render/pixel_buffer.h"
-#include "render/raster_surface.h"
+#include "render/rasterized_frame.h"
 #include "render/scene.h"
 #include "sim/simulation.h"
 #include "ui/frame_picture.h"
@@ -32,7 +32,7 @@ public:
 
     // The frame the window shows after one step from `before`.
     const render::PixelBuffer& Of(sim::SimState before) {
-        sim::oblicz2(before);
+        sim::Step(before);
         render::RasterizeFrame(frame_, before, separator_);
         return frame_;
     }

@@ -38,11 +38,11 @@ protected:
     }
 
     void begin(const Sliders& run) {
-        form->wyczysc1Click();
+        form->RestartClicked();
         slider("suwakv1").setValue(run.speed);
         slider("suwakm1").setValue(run.mass);
         slider("suwakb").setValue(run.impact);
-        form->Start1Click();
+        form->StartClicked();
     }
 
     // Ticks through the timer's handler until the run ends or `cap` ticks
@@ -52,7 +52,7 @@ protected:
     void tickThrough(int cap, Check&& check) {
         for (int tick = 1; tick <= cap; ++tick) {
             const sim::SimState before = state();
-            form->Timer1Timer();
+            form->TimerTicked();
             if (!check(before, tick)) return;
             if (!timer().isActive()) return;
         }

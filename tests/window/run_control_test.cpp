@@ -79,17 +79,17 @@ class RunControlTest : public FormTest, public ::testing::WithParamInterface<Tra
 protected:
     void reach(From from) {
         if (from == From::Idle) return;
-        form->Start1Click();
-        form->Timer1Timer();
-        form->Timer1Timer();
-        if (from == From::Paused) form->Stop11Click();
+        form->StartClicked();
+        form->TimerTicked();
+        form->TimerTicked();
+        if (from == From::Paused) form->StopClicked();
     }
 
     void apply(Event event) {
         switch (event) {
-            case Event::Start: form->Start1Click(); break;
-            case Event::Stop: form->Stop11Click(); break;
-            case Event::Restart: form->wyczysc1Click(); break;
+            case Event::Start: form->StartClicked(); break;
+            case Event::Stop: form->StopClicked(); break;
+            case Event::Restart: form->RestartClicked(); break;
             case Event::SpeedKey:
             case Event::MassKey:
             case Event::ImpactKey: QTest::keyClick(&slider(SliderOf(event)), Qt::Key_Right); break;
@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(AllStates, RunControlTest, ::testing::ValuesIn(kTransit
 // Start itself draws nothing: the first moving frame comes with the first tick.
 TEST_F(FormTest, StartLeavesThePictureToTheFirstTick) {
     const int framesBefore = picture().framesShown();
-    form->Start1Click();
+    form->StartClicked();
     EXPECT_EQ(picture().framesShown(), framesBefore);
     EXPECT_EQ(state().x1, sim::kStartX);
 }
@@ -147,10 +147,10 @@ TEST_F(FormTest, StartLeavesThePictureToTheFirstTick) {
 // Start while running must not restart the timer's period: a tick that is
 // due stays due.
 TEST_F(FormTest, StartWhileRunningKeepsTheTickThatIsDue) {
-    form->Start1Click();
+    form->StartClicked();
     QTest::qWait(20);
     const int remainingBefore = timer().remainingTime();
-    form->Start1Click();
+    form->StartClicked();
     EXPECT_LE(timer().remainingTime(), remainingBefore);
 }
 
@@ -159,9 +159,9 @@ TEST_F(FormTest, StartTakesTheFocusFromTheSpeedSliderAndRestartDoesNotGiveItBack
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     ASSERT_EQ(QApplication::focusWidget(), &slider("suwakv1"));
-    form->Start1Click();
+    form->StartClicked();
     EXPECT_FALSE(slider("suwakv1").hasFocus());
-    form->wyczysc1Click();
+    form->RestartClicked();
     EXPECT_FALSE(slider("suwakv1").hasFocus());
 }
 

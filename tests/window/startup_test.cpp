@@ -22,7 +22,7 @@ TEST_F(StartupTest, LabelsStatusAndTimerAreThoseOfTheIdleExperiment) {
 
 TEST_F(StartupTest, PictureShowsTheInitialFrameOfTheDefaultSliders) {
     sim::SimState initial;
-    sim::restart(initial, sim::kSpeedDefault, sim::kMassDefault, sim::kImpactDefault);
+    sim::Restart(initial, sim::kSpeedDefault, sim::kMassDefault, sim::kImpactDefault);
     ASSERT_NE(picture().shownFrame(), nullptr);
     EXPECT_EQ(Shown(picture()), ReferenceFrame(initial, separator));
 

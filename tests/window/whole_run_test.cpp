@@ -22,7 +22,7 @@ void PrintTo(const Centres& c, std::ostream* os) {
 using WholeRunTest = FormTest;
 
 TEST_F(WholeRunTest, DefaultRunEndsAtTick217AndShowsTheFinalFrame) {
-    form->Start1Click();
+    form->StartClicked();
     sim::SimState beforeLastTick;
     EXPECT_EQ(tickUntilTimerOff(kMaxTicks, &beforeLastTick), kDefaultRunTicks);
 
@@ -35,22 +35,22 @@ TEST_F(WholeRunTest, DefaultRunEndsAtTick217AndShowsTheFinalFrame) {
 }
 
 TEST_F(WholeRunTest, FirstTickMovesBall1ByTwoPixels) {
-    form->Start1Click();
-    form->Timer1Timer();
+    form->StartClicked();
+    form->TimerTicked();
     EXPECT_EQ(state().px1, sim::kStartX + 2);
 }
 
 TEST_F(WholeRunTest, StopAndStartContinuesWhereItStopped) {
-    TForm1 uninterrupted(separator);
-    uninterrupted.Start1Click();
-    for (int tick = 0; tick < 100; ++tick) uninterrupted.Timer1Timer();
+    MainWindow uninterrupted(separator);
+    uninterrupted.StartClicked();
+    for (int tick = 0; tick < 100; ++tick) uninterrupted.TimerTicked();
 
-    form->Start1Click();
-    for (int tick = 0; tick < 50; ++tick) form->Timer1Timer();
-    form->Stop11Click();
+    form->StartClicked();
+    for (int tick = 0; tick < 50; ++tick) form->TimerTicked();
+    form->StopClicked();
     EXPECT_FALSE(slidersEnabled());
-    form->Start1Click();
-    for (int tick = 0; tick < 50; ++tick) form->Timer1Timer();
+    form->StartClicked();
+    for (int tick = 0; tick < 50; ++tick) form->TimerTicked();
 
     const sim::SimState& a = uninterrupted.state();
     const sim::SimState& b = state();
@@ -64,11 +64,11 @@ TEST_F(WholeRunTest, StopAndStartContinuesWhereItStopped) {
 }
 
 TEST_F(WholeRunTest, StartAfterTheRunHasEndedStopsAgainOnTheNextTick) {
-    form->Start1Click();
+    form->StartClicked();
     ASSERT_EQ(tickUntilTimerOff(kMaxTicks), kDefaultRunTicks);
     const Centres final = DrawnCentres(state());
 
-    form->Start1Click();
+    form->StartClicked();
     EXPECT_TRUE(timer().isActive());
     EXPECT_EQ(tickUntilTimerOff(1), 1);
     EXPECT_EQ(DrawnCentres(state()), final);
@@ -77,17 +77,17 @@ TEST_F(WholeRunTest, StartAfterTheRunHasEndedStopsAgainOnTheNextTick) {
 // Impact 0 with equal masses never ends by itself: only Stop or Restart do.
 TEST_F(WholeRunTest, HeadOnRunWithEqualMassesKeepsTheTimerOn) {
     slider("suwakb").setValue(0);
-    form->Start1Click();
+    form->StartClicked();
     EXPECT_EQ(tickUntilTimerOff(kMaxTicks), 0);
-    form->wyczysc1Click();
+    form->RestartClicked();
     EXPECT_FALSE(timer().isActive());
 }
 
 // The help dialogs are modal, but the animation goes on behind them.
-class DialogWhileRunningTest : public FormTest, public ::testing::WithParamInterface<void (TForm1::*)()> {};
+class DialogWhileRunningTest : public FormTest, public ::testing::WithParamInterface<void (MainWindow::*)()> {};
 
 TEST_P(DialogWhileRunningTest, TimerKeepsTickingAndTheDialogIsFreedOnClose) {
-    form->Start1Click();
+    form->StartClicked();
     const testsupport::ModalDialogCloser closer(200);
     const double x1Before = state().x1;
     (form.get()->*GetParam())();
@@ -99,9 +99,9 @@ TEST_P(DialogWhileRunningTest, TimerKeepsTickingAndTheDialogIsFreedOnClose) {
 }
 
 INSTANTIATE_TEST_SUITE_P(HelpMenu, DialogWhileRunningTest,
-                         ::testing::Values(&TForm1::Opisprogramu1Click, &TForm1::Oprogramie1Click),
+                         ::testing::Values(&MainWindow::DescriptionClicked, &MainWindow::AboutClicked),
                          [](const auto& info) {
-                             return info.param == &TForm1::Opisprogramu1Click ? "Opisprogramu1" : "Oprogramie1";
+                             return info.param == &MainWindow::DescriptionClicked ? "Opisprogramu1" : "Oprogramie1";
                          });
 
 }  // namespace

@@ -21,7 +21,8 @@
 #include <utility>
 #include <vector>
 
-#include "render/number_text.h"
+#include "numbers/number_text.h"
+#include "render/glyph_text.h"
 #include "render/pixel_buffer.h"
 #include "render/readout_atlas.h"
 #include "tools/readout_atlas/qt_readout.h"
@@ -47,7 +48,7 @@ std::vector<std::string> ReadoutStrings() {
     for (const std::string& separator : kSeparators) {
         for (const char* label : {" v1 = ", " v2 = "}) {
             for (int hundredths = 0; hundredths <= 2000; ++hundredths) {
-                texts.push_back(label + render::FormatFixed2(hundredths / 100.0L, separator));
+                texts.push_back(label + numbers::FormatFixed2(hundredths / 100.0L, separator));
             }
         }
     }

@@ -12,6 +12,9 @@
   const params = new URLSearchParams(location.search);
   // Tests step the clock themselves, so that every tick is one they asked for.
   const manualClock = params.get('clock') === 'manual';
+  // The hooks the browser tests and the figures read exist only when asked
+  // for (a manual clock needs them to be stepped at all).
+  const testHooks = manualClock || params.has('test');
 
   const $ = (id) => document.getElementById(id);
 
@@ -128,6 +131,7 @@
     // The step switches the timer off once both balls have stopped.
     if (!core._kolidar_timer_on()) showRunState();
     panel.follow();
+    if (!testHooks) return;
     tickTimes.push(performance.now() - begin);
     if (tickTimes.length > 2000) tickTimes.shift();
   }
@@ -575,7 +579,7 @@
   }
 
   // What the browser tests and the figures read.
-  window.kolidarTest = {
+  if (testHooks) window.kolidarTest = {
     advance(ticks) {
       for (let i = 0; i < ticks && ticker.running; ++i) ticker.fire();
     },

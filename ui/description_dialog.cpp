@@ -1,4 +1,4 @@
-#include "ui/Unit3.h"
+#include "ui/description_dialog.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -42,7 +42,7 @@ QTextEdit* AddDescriptionBox(QWidget& parent) {
 
 }  // namespace
 
-Tform3::Tform3(QWidget* owner) : QDialog(owner) {
+DescriptionDialog::DescriptionDialog(QWidget* owner) : QDialog(owner) {
     kolidar::ShapeHelpDialog(*this, {QStringLiteral("form3"), QStringLiteral("Opis programu"), QSize(432, 379), 11});
 
     Image2 = kolidar::AddBanner(*this, QStringLiteral("Image2"), {8, 8});
@@ -57,21 +57,21 @@ Tform3::Tform3(QWidget* owner) : QDialog(owner) {
 
     setTabOrder(OKButton, RichEdit1);
     kolidar::NameHelpDialogForScreenReaders(*this);
-    FormCreate();
+    FillDescription();
 }
 
-void Tform3::keyPressEvent(QKeyEvent* event) {
+void DescriptionDialog::keyPressEvent(QKeyEvent* event) {
     if (!kolidar::ConsumeCancelKey(*event)) QDialog::keyPressEvent(event);
 }
 
-void Tform3::showEvent(QShowEvent* event) {
+void DescriptionDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // Building the text left the caret, and so the view, at its end; the
     // reader starts at the top.  The caret itself stays where it is.
     RichEdit1->verticalScrollBar()->setValue(0);
 }
 
-void Tform3::FormCreate() {
+void DescriptionDialog::FillDescription() {
     SetBaseFont(kCentralEuropeanCharSet, QStringLiteral("Times New Roman"), 10);
     AppendRun(QString());
     for (const kolidar::DescriptionRun& run : kolidar::DescriptionRuns()) {
@@ -84,7 +84,7 @@ void Tform3::FormCreate() {
     }
 }
 
-void Tform3::SetBaseFont(int charSet, const QString& face, int pointSize) {
+void DescriptionDialog::SetBaseFont(int charSet, const QString& face, int pointSize) {
     // Qt text is Unicode throughout: a character set needs no selecting, any
     // face with Latin Extended-A glyphs shows the Polish letters.
     Q_UNUSED(charSet);
@@ -100,7 +100,7 @@ void Tform3::SetBaseFont(int charSet, const QString& face, int pointSize) {
     RichEdit1->setFont(font);
 }
 
-void Tform3::SetRunStyle(const QColor& colour, kolidar::FontStyles styles) {
+void DescriptionDialog::SetRunStyle(const QColor& colour, kolidar::FontStyles styles) {
     // A style set replaces the previous one: absent styles are switched off.
     QTextCharFormat format;
     format.setForeground(colour);
@@ -110,9 +110,9 @@ void Tform3::SetRunStyle(const QColor& colour, kolidar::FontStyles styles) {
     RichEdit1->mergeCurrentCharFormat(format);
 }
 
-void Tform3::AppendRun(const QString& text) { RichEdit1->insertPlainText(text); }
+void DescriptionDialog::AppendRun(const QString& text) { RichEdit1->insertPlainText(text); }
 
-void Tform3::AppendParagraph(const QString& text) {
+void DescriptionDialog::AppendParagraph(const QString& text) {
     // A new paragraph at the end takes the look last set, even one set with
     // no text after it, and the caret follows it so later runs continue it.
     const QTextCharFormat pending = RichEdit1->currentCharFormat();

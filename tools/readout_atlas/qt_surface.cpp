@@ -1,4 +1,4 @@
-#include "render/qt/qt_surface.h"
+#include "tools/readout_atlas/qt_surface.h"
 
 #include <QFontMetrics>
 #include <QPen>
@@ -9,7 +9,9 @@
 #include <cstdlib>
 #include <utility>
 
-namespace render {
+namespace readout_atlas {
+
+using namespace render;
 
 namespace {
 
@@ -234,4 +236,4 @@ void QtSurface::TextOut(int x, int y, std::string_view utf8Text) {
     Emit(std::move(item));
 }
 
-}  // namespace render
+}  // namespace readout_atlas

@@ -8,7 +8,7 @@
 
 #include "sim/extended.h"
 
-namespace render {
+namespace numbers {
 
 // value = 0.d1d2d3... * 10^(exponent + 1), with d1 != 0 unless the value is 0.
 struct Decimal {
@@ -25,4 +25,4 @@ Decimal ToDecimal(sim::Extended value, int significantDigits);
 // finite value: like printf's "%.*Lg", with trailing zeros dropped.
 std::string GeneralText(sim::Extended value, int precision);
 
-}  // namespace render
+}  // namespace numbers

@@ -1,4 +1,4 @@
-#include "ui/Unit1.h"
+#include "ui/main_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,13 +12,15 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
-#include "render/number_text.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
+#include "appearance/main_window.h"
+#include "numbers/number_text.h"
+#include "ui/about_dialog.h"
 #include "ui/circle_shape.h"
+#include "ui/description_dialog.h"
 #include "ui/frame_picture.h"
 #include "ui/measurements_companion.h"
 #include "ui/screen_readers.h"
@@ -27,21 +29,18 @@
 
 namespace {
 
-constexpr QSize kClientSize(578, 383);
+constexpr QSize kClientSize(appearance::kClientWidth, appearance::kClientHeight);
 
 QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-struct SliderSettings {
-    const char* name;
-    QRect geometry;
-    int minimum, maximum, position;
-    int tickInterval, lineSize, pageSize;
-};
+QRect ToQRect(const appearance::Rect& rect) { return {rect.x, rect.y, rect.width, rect.height}; }
 
-QSlider* CreateSlider(const SliderSettings& settings, QWidget* parent) {
+// Object names stay as they are: tests and users' scripts find the controls
+// by them.
+QSlider* CreateSlider(const appearance::SliderSettings& settings, QWidget* parent) {
     auto* slider = new QSlider(Qt::Horizontal, parent);
-    slider->setObjectName(QString::fromLatin1(settings.name));
-    slider->setGeometry(settings.geometry);
+    slider->setObjectName(FromUtf8(settings.name));
+    slider->setGeometry(ToQRect(settings.geometry));
     slider->setRange(settings.minimum, settings.maximum);
     slider->setValue(settings.position);
     slider->setTickPosition(QSlider::TicksBelow);
@@ -52,9 +51,12 @@ QSlider* CreateSlider(const SliderSettings& settings, QWidget* parent) {
     return slider;
 }
 
-StaticText* CreateStaticText(const char* name, const QString& caption, QPoint topLeft, QWidget* parent) {
-    auto* text = new StaticText(caption, topLeft, parent);
-    text->setObjectName(QString::fromLatin1(name));
+StaticText* CreateStaticText(std::string_view name, QWidget* parent) {
+    const auto& all = appearance::kStaticTexts;
+    const auto* settings = std::find_if(all.begin(), all.end(),
+                                        [name](const appearance::StaticTextSettings& s) { return s.name == name; });
+    auto* text = new StaticText(FromUtf8(settings->caption), {settings->topLeft.x, settings->topLeft.y}, parent);
+    text->setObjectName(FromUtf8(name));
     return text;
 }
 
@@ -76,16 +78,19 @@ QIcon ProgramIcon() {
 
 }  // namespace
 
-std::string TForm1::SystemDecimalSeparator() {
+std::string MainWindow::SystemDecimalSeparator() {
     const QByteArray decimalPoint = QLocale::system().decimalPoint().toUtf8();
-    return render::DecimalSeparatorFrom(decimalPoint.constData());
+    return numbers::DecimalSeparatorFrom(decimalPoint.constData());
 }
 
-TForm1::TForm1(std::string decimalSeparator, QWidget* parent)
+MainWindow::MainWindow(std::string decimalSeparator, QWidget* parent)
     : QMainWindow(parent), decimalSeparator_(std::move(decimalSeparator)), control_(decimalSeparator_) {
     Q_INIT_RESOURCE(window);
+    // The window and its controls keep the object names they have always had
+    // ("Form1", "suwakv1", "Start1", "wykres1", ...): tests and users' scripts
+    // find the controls by them, and the page uses them as element ids.
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Kolidar 2D"));
+    setWindowTitle(FromUtf8(appearance::kWindowTitle));
     setWindowIcon(ProgramIcon());
     // Qt applies title-bar buttons only when the native window is created,
     // so they are chosen here, before the window is first shown.
@@ -106,7 +111,7 @@ TForm1::TForm1(std::string decimalSeparator, QWidget* parent)
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->setInterval(control::kTimerIntervalMs);
-    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(Timer1, &QTimer::timeout, this, &MainWindow::TimerTicked);
 
     measurements_ = new MeasurementsCompanion(*this, decimalSeparator_);
     connect(measurements_, &MeasurementsCompanion::stepClicked, this,
@@ -117,64 +122,61 @@ TForm1::TForm1(std::string decimalSeparator, QWidget* parent)
             [this] { timeCommand(control_.GoToContact()); });
     connect(measurements_, &MeasurementsCompanion::timelineMoved, this,
             [this](int tick) { timeCommand(control_.GoToTick(tick)); });
-    connect(measurements_, &MeasurementsCompanion::tempoChosen, this, &TForm1::tempoChosen);
+    connect(measurements_, &MeasurementsCompanion::tempoChosen, this, &MainWindow::tempoChosen);
 
-    FormCreate();
+    ShowAndDrawFirstFrame();
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-void TForm1::createControls() {
+void MainWindow::createControls() {
     auto* client = new QWidget(this);
     client->setFixedSize(kClientSize);
     setCentralWidget(client);
 
     Shape1 = new CircleShape(client);
     Shape1->setObjectName(QStringLiteral("Shape1"));
-    Shape1->setGeometry(8, 62, 17, 10);
+    Shape1->setGeometry(ToQRect(appearance::kMark));
 
     wykres1 = new FramePicture(client);
     wykres1->setObjectName(QStringLiteral("wykres1"));
-    wykres1->setGeometry(4, 104, 570, 250);
-    wykres1->setFixedSize(570, 250);
+    wykres1->setGeometry(ToQRect(appearance::kPicture));
+    wykres1->setFixedSize(appearance::kPicture.width, appearance::kPicture.height);
 
-    suwakv1 = CreateSlider({"suwakv1", {24, 60, 137, 25}, sim::kSpeedMin, sim::kSpeedMax, sim::kSpeedDefault, 1, 1, 2},
-                           client);
-    suwakm1 =
-        CreateSlider({"suwakm1", {192, 60, 89, 25}, sim::kMassMin, sim::kMassMax, sim::kMassDefault, 1, 1, 2}, client);
-    suwakb = CreateSlider(
-        {"suwakb", {288, 60, 105, 25}, sim::kImpactMin, sim::kImpactMax, sim::kImpactDefault, 25, 2, 2}, client);
-    connect(suwakv1, &QSlider::valueChanged, this, &TForm1::suwakv1Change);
-    connect(suwakm1, &QSlider::valueChanged, this, &TForm1::suwakm1Change);
-    connect(suwakb, &QSlider::valueChanged, this, &TForm1::suwakbChange);
+    suwakv1 = CreateSlider(appearance::kSpeedSlider, client);
+    suwakm1 = CreateSlider(appearance::kMassSlider, client);
+    suwakb = CreateSlider(appearance::kImpactSlider, client);
+    connect(suwakv1, &QSlider::valueChanged, this, &MainWindow::SpeedSliderMoved);
+    connect(suwakm1, &QSlider::valueChanged, this, &MainWindow::MassSliderMoved);
+    connect(suwakb, &QSlider::valueChanged, this, &MainWindow::ImpactSliderMoved);
     setTabOrder(suwakv1, suwakm1);
     setTabOrder(suwakm1, suwakb);
     suwakv1->setFocus();
 
-    opis1 = CreateStaticText("opis1", QStringLiteral("Prędkości początkowa"), {32, 24}, client);
-    opis2 = CreateStaticText("opis2", QStringLiteral("m = m1/m2"), {208, 24}, client);
-    opis4 = CreateStaticText("opis4", QStringLiteral("Parametr zderzenia"), {288, 24}, client);
+    opis1 = CreateStaticText("opis1", client);
+    opis2 = CreateStaticText("opis2", client);
+    opis4 = CreateStaticText("opis4", client);
     QFont headingFont = font();
     headingFont.setBold(true);
     for (StaticText* heading : {opis1, opis2, opis4}) {
         heading->setFont(headingFont);
         heading->adjustSize();
     }
-    opisb1 = CreateStaticText("opisb1", QStringLiteral("b ="), {318, 42}, client);
-    opisb2 = CreateStaticText("opisb2", QStringLiteral("1"), {338, 42}, client);
-    opism = CreateStaticText("opism", QStringLiteral("m ="), {220, 42}, client);
-    opism2 = CreateStaticText("opism2", QStringLiteral("1"), {244, 42}, client);
-    opiv = CreateStaticText("opiv", QStringLiteral("v1 ="), {70, 42}, client);
-    opisv1 = CreateStaticText("opisv1", QStringLiteral("6"), {96, 42}, client);
+    opisb1 = CreateStaticText("opisb1", client);
+    opisb2 = CreateStaticText("opisb2", client);
+    opism = CreateStaticText("opism", client);
+    opism2 = CreateStaticText("opism2", client);
+    opiv = CreateStaticText("opiv", client);
+    opisv1 = CreateStaticText("opisv1", client);
 
-    StaticText1 = new QLabel(FromUtf8(control::kStatusAtStartUp), client);
+    StaticText1 = new QLabel(FromUtf8(appearance::kStatusAtStartUp), client);
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
     StaticText1->setTextFormat(Qt::PlainText);
-    StaticText1->setGeometry(264, 360, 305, 17);
+    StaticText1->setGeometry(ToQRect(appearance::kStatusLine));
     StaticText1->setAlignment(Qt::AlignRight | Qt::AlignTop);
 }
 
-void TForm1::createMenu() {
+void MainWindow::createMenu() {
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     // Global menu bars show drop-downs only and would lose the four plain
@@ -191,21 +193,21 @@ void TForm1::createMenu() {
     Opisprogramu1 = CreateCommand("Opisprogramu1", QStringLiteral("&Opis programu"), Pomoc1);
     Oprogramie1 = CreateCommand("Oprogramie1", QStringLiteral("O &programie"), Pomoc1);
 
-    connect(Start1, &QAction::triggered, this, &TForm1::Start1Click);
-    connect(Stop11, &QAction::triggered, this, &TForm1::Stop11Click);
-    connect(wyczysc1, &QAction::triggered, this, &TForm1::wyczysc1Click);
-    connect(Koniec1, &QAction::triggered, this, &TForm1::Koniec1Click);
-    connect(Pomiary1, &QAction::triggered, this, &TForm1::Pomiary1Click);
-    connect(Opisprogramu1, &QAction::triggered, this, &TForm1::Opisprogramu1Click);
-    connect(Oprogramie1, &QAction::triggered, this, &TForm1::Oprogramie1Click);
+    connect(Start1, &QAction::triggered, this, &MainWindow::StartClicked);
+    connect(Stop11, &QAction::triggered, this, &MainWindow::StopClicked);
+    connect(wyczysc1, &QAction::triggered, this, &MainWindow::RestartClicked);
+    connect(Koniec1, &QAction::triggered, this, &MainWindow::QuitClicked);
+    connect(Pomiary1, &QAction::triggered, this, &MainWindow::MeasurementsClicked);
+    connect(Opisprogramu1, &QAction::triggered, this, &MainWindow::DescriptionClicked);
+    connect(Oprogramie1, &QAction::triggered, this, &MainWindow::AboutClicked);
 }
 
-void TForm1::FormCreate() {
+void MainWindow::ShowAndDrawFirstFrame() {
     centreOnScreen();
     show();
     // The frame follows the screen's pixel density; a move to another
     // screen redraws the frame on show at the new density.
-    connect(windowHandle(), &QWindow::screenChanged, this, &TForm1::redrawAtCurrentRatio);
+    connect(windowHandle(), &QWindow::screenChanged, this, &MainWindow::redrawAtCurrentRatio);
 
     Shape1->setBrushColor(Qt::red);
     Shape1->setPenColor(Qt::red);
@@ -215,17 +217,17 @@ void TForm1::FormCreate() {
     opism2->setCaption(FromUtf8(control_.massLabel()));
 
     frame_.SetDevicePixelRatio(devicePixelRatioF());
-    rysunek2();
+    DrawNextFrame();
 }
 
-void TForm1::centreOnScreen() {
+void MainWindow::centreOnScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) return;
     adjustSize();
     kolidar::CentreOnScreen(*this, *screen);
 }
 
-void TForm1::rysunek2() {
+void MainWindow::DrawNextFrame() {
     // The frame of the state as the control left it, the same pixels as one
     // drawn whole, shown only where its pixels changed.
     frame_.Draw(control_.state(), decimalSeparator_);
@@ -234,7 +236,7 @@ void TForm1::rysunek2() {
     kolidar::DescribePicture(*this, control_.state(), decimalSeparator_);
 }
 
-void TForm1::redrawAtCurrentRatio() {
+void MainWindow::redrawAtCurrentRatio() {
     if (devicePixelRatioF() == frame_.image().devicePixelRatio()) return;
     // The frame on show, scaled anew: only the listed events may advance
     // the experiment.
@@ -242,7 +244,7 @@ void TForm1::redrawAtCurrentRatio() {
     wykres1->showFrame(frame_.image(), frame_.changed());
 }
 
-void TForm1::showRunState() {
+void MainWindow::showRunState() {
     // Restarting a running QTimer would restart its period as well.
     if (control_.timerOn() && !Timer1->isActive()) Timer1->start();
     if (!control_.timerOn()) Timer1->stop();
@@ -255,75 +257,75 @@ void TForm1::showRunState() {
     kolidar::AnnounceStatus(*this);
 }
 
-void TForm1::timeCommand(control::Redraw redraw) {
+void MainWindow::timeCommand(control::Redraw redraw) {
     showRunState();
-    if (redraw == control::Redraw::Yes) rysunek2();
+    if (redraw == control::Redraw::Yes) DrawNextFrame();
 }
 
-void TForm1::tempoChosen(int index) {
+void MainWindow::tempoChosen(int index) {
     control_.SetTempo(static_cast<control::Tempo>(index));
     // The next tick comes at the new pace.
     Timer1->setInterval(control_.timerIntervalMs());
 }
 
-void TForm1::Pomiary1Click() { measurements_->Open(); }
+void MainWindow::MeasurementsClicked() { measurements_->Open(); }
 
-void TForm1::Start1Click() {
+void MainWindow::StartClicked() {
     control_.Start();
     showRunState();
 }
 
-void TForm1::Stop11Click() {
+void MainWindow::StopClicked() {
     control_.Stop();
     showRunState();
 }
 
-void TForm1::wyczysc1Click() {
+void MainWindow::RestartClicked() {
     const control::Redraw redraw = control_.Restart();
     showRunState();
-    if (redraw == control::Redraw::Yes) rysunek2();
+    if (redraw == control::Redraw::Yes) DrawNextFrame();
 }
 
 // A slot of the window like the other menu commands, though it needs none of its state.
 // NOLINTNEXTLINE(readability-convert-member-functions-to-static)
-void TForm1::Koniec1Click() {
+void MainWindow::QuitClicked() {
     // exit() leaves the event loop at once; quit() would first ask every
     // window to close and run their close handlers.
     QCoreApplication::exit(0);
 }
 
-void TForm1::Opisprogramu1Click() {
-    auto* dialog = new Tform3(this);
+void MainWindow::DescriptionClicked() {
+    auto* dialog = new DescriptionDialog(this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->exec();
 }
-void TForm1::Oprogramie1Click() {
-    auto* dialog = new Tform2(this);
+void MainWindow::AboutClicked() {
+    auto* dialog = new AboutDialog(this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->exec();
 }
 
-void TForm1::Timer1Timer() {
+void MainWindow::TimerTicked() {
     const control::TickReport tick = control_.Tick();
     // Both balls stopped: the timer goes off before the last frame is drawn.
     if (tick.bothStopped) Timer1->stop();
-    if (tick.redraw == control::Redraw::Yes) rysunek2();
+    if (tick.redraw == control::Redraw::Yes) DrawNextFrame();
 }
 
-void TForm1::suwakv1Change() {
+void MainWindow::SpeedSliderMoved() {
     const control::Redraw redraw = control_.SpeedChanged(suwakv1->value());
     opisv1->setCaption(FromUtf8(control_.speedLabel()));
-    if (redraw == control::Redraw::Yes) rysunek2();
+    if (redraw == control::Redraw::Yes) DrawNextFrame();
 }
 
-void TForm1::suwakm1Change() {
+void MainWindow::MassSliderMoved() {
     const control::Redraw redraw = control_.MassChanged(suwakm1->value());
     opism2->setCaption(FromUtf8(control_.massLabel()));
-    if (redraw == control::Redraw::Yes) rysunek2();
+    if (redraw == control::Redraw::Yes) DrawNextFrame();
 }
 
-void TForm1::suwakbChange() {
+void MainWindow::ImpactSliderMoved() {
     const control::Redraw redraw = control_.ImpactChanged(suwakb->value());
     opisb2->setCaption(FromUtf8(control_.impactLabel()));
-    if (redraw == control::Redraw::Yes) rysunek2();
+    if (redraw == control::Redraw::Yes) DrawNextFrame();
 }

@@ -1,10 +1,10 @@
-#include "render/decimal_digits.h"
+#include "numbers/decimal_digits.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
 
-namespace render {
+namespace numbers {
 
 namespace {
 
@@ -149,4 +149,4 @@ std::string GeneralText(sim::Extended value, int precision) {
     return out + power;
 }
 
-}  // namespace render
+}  // namespace numbers

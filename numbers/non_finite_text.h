@@ -3,7 +3,7 @@
 
 #include "sim/extended.h"
 
-namespace render {
+namespace numbers {
 
 // "NAN", "INF" and "-INF", as the platform's own float formats have always
 // written them: the program's other number texts follow that platform's
@@ -16,4 +16,4 @@ inline const char* NonFiniteText(sim::Extended value) {
     return nullptr;
 }
 
-}  // namespace render
+}  // namespace numbers

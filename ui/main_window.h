@@ -22,7 +22,7 @@ class FramePicture;
 class StaticText;
 class MeasurementsCompanion;
 
-class TForm1 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -30,30 +30,30 @@ public:
     // reads it once, at start, from the system locale; tests pass their own.
     static std::string SystemDecimalSeparator();
 
-    explicit TForm1(std::string decimalSeparator = SystemDecimalSeparator(), QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit MainWindow(std::string decimalSeparator = SystemDecimalSeparator(), QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     const sim::SimState& state() const { return control_.state(); }
 
 public slots:
-    void Start1Click();
-    void Stop11Click();
-    void wyczysc1Click();
-    void Koniec1Click();
-    void Pomiary1Click();
-    void Opisprogramu1Click();
-    void Oprogramie1Click();
-    void Timer1Timer();
-    void suwakv1Change();
-    void suwakm1Change();
-    void suwakbChange();
+    void StartClicked();
+    void StopClicked();
+    void RestartClicked();
+    void QuitClicked();
+    void MeasurementsClicked();
+    void DescriptionClicked();
+    void AboutClicked();
+    void TimerTicked();
+    void SpeedSliderMoved();
+    void MassSliderMoved();
+    void ImpactSliderMoved();
 
 private:
     void createControls();
     void createMenu();
-    void FormCreate();
+    void ShowAndDrawFirstFrame();
     void centreOnScreen();
-    void rysunek2();
+    void DrawNextFrame();
     void redrawAtCurrentRatio();
     // Shows the run control's timer, slider and status settings on the controls.
     void showRunState();

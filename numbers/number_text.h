@@ -7,7 +7,7 @@
 
 #include "sim/extended.h"
 
-namespace render {
+namespace numbers {
 
 // Fixed notation with exactly two decimals and at least one digit before the
 // separator.  The digits come from the value's 18 significant decimal digits,
@@ -22,4 +22,4 @@ std::string FormatGeneral(sim::Extended value, std::string_view separator);
 // when there is none to read.
 std::string DecimalSeparatorFrom(const char* localeDecimalPoint);
 
-}  // namespace render
+}  // namespace numbers

@@ -1,11 +1,11 @@
-#include "render/number_text.h"
-#include "render/non_finite_text.h"
+#include "numbers/number_text.h"
+#include "numbers/non_finite_text.h"
 
 #include <string>
 
-#include "render/decimal_digits.h"
+#include "numbers/decimal_digits.h"
 
-namespace render {
+namespace numbers {
 
 std::string FormatFixed2(sim::Extended value, std::string_view separator) {
     if (const char* text = NonFiniteText(value)) return text;
@@ -74,4 +74,4 @@ std::string DecimalSeparatorFrom(const char* localeDecimalPoint) {
     return {localeDecimalPoint, length};
 }
 
-}  // namespace render
+}  // namespace numbers

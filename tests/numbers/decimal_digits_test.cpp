@@ -11,18 +11,18 @@
 #include <string>
 #include <string_view>
 
-#include "render/decimal_digits.h"
+#include "numbers/decimal_digits.h"
 #include "sim/simulation.h"
 
 namespace {
 
 // The library's digits: to_chars in scientific notation.
-render::Decimal LibraryDecimal(long double value, int significantDigits) {
+numbers::Decimal LibraryDecimal(long double value, int significantDigits) {
     char buffer[64];
     const auto result =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, significantDigits - 1);
     const std::string_view text(buffer, static_cast<size_t>(result.ptr - buffer));
-    render::Decimal out;
+    numbers::Decimal out;
     size_t i = 0;
     if (text[i] == '-') {
         out.negative = true;
@@ -44,8 +44,8 @@ std::string LibraryGeneral(long double value, int precision) {
 
 // "" when the digits agree, else both.
 std::string CompareDecimal(long double value, int digits) {
-    const render::Decimal want = LibraryDecimal(value, digits);
-    const render::Decimal got = render::ToDecimal(value, digits);
+    const numbers::Decimal want = LibraryDecimal(value, digits);
+    const numbers::Decimal got = numbers::ToDecimal(value, digits);
     if (want.negative == got.negative && want.digits == got.digits && want.exponent == got.exponent) return "";
     return LibraryGeneral(value, 21) + " to " + std::to_string(digits) + " digits: want " + want.digits + "e" +
            std::to_string(want.exponent) + ", got " + got.digits + "e" + std::to_string(got.exponent);
@@ -53,7 +53,7 @@ std::string CompareDecimal(long double value, int digits) {
 
 std::string CompareGeneral(long double value, int precision) {
     const std::string want = LibraryGeneral(value, precision);
-    const std::string got = render::GeneralText(value, precision);
+    const std::string got = numbers::GeneralText(value, precision);
     return want == got ? "" : LibraryGeneral(value, 21) + ": want " + want + ", got " + got;
 }
 
@@ -77,9 +77,9 @@ TEST(DecimalDigits, EveryReadoutAfterACollision) {
         for (int mass = sim::kMassMin; mass <= sim::kMassMax; ++mass) {
             for (int impact = sim::kImpactMin; impact <= sim::kImpactMax; ++impact) {
                 sim::SimState s;
-                sim::restart(s, speed, mass, impact);
+                sim::Restart(s, speed, mass, impact);
                 s.dt = sim::kRunningDt;
-                while (s.hit == 0) sim::oblicz2(s);
+                while (s.hit == 0) sim::Step(s);
                 // What the frame formats: the speed over k, in extended precision.
                 for (const double speedAfter : {s.u1, s.u2}) {
                     mismatches.Add(CompareDecimal(static_cast<long double>(speedAfter) / s.k, 18));

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "render/number_text.h"
+#include "numbers/number_text.h"
 #include "tests/support/test_names.h"
 
 namespace {
@@ -33,7 +33,7 @@ class FormatFixed2Test : public testing::TestWithParam<FixedCase> {};
 
 TEST_P(FormatFixed2Test, Formats) {
     const FixedCase& c = GetParam();
-    EXPECT_EQ(render::FormatFixed2(c.value, c.separator), c.text);
+    EXPECT_EQ(numbers::FormatFixed2(c.value, c.separator), c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -69,7 +69,7 @@ class FormatGeneralTest : public testing::TestWithParam<GeneralCase> {};
 
 TEST_P(FormatGeneralTest, Formats) {
     const GeneralCase& c = GetParam();
-    EXPECT_EQ(render::FormatGeneral(c.value, c.separator), c.text);
+    EXPECT_EQ(numbers::FormatGeneral(c.value, c.separator), c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, FormatGeneralTest,
@@ -91,7 +91,7 @@ TEST(FormatGeneral, EverySliderValueReadsAsTyped) {
         std::string want = std::to_string(p / 100) + "." + (p % 100 < 10 ? "0" : "") + std::to_string(p % 100);
         while (want.back() == '0') want.pop_back();
         if (want.back() == '.') want.pop_back();
-        EXPECT_EQ(render::FormatGeneral(value, "."), want) << "position " << p;
+        EXPECT_EQ(numbers::FormatGeneral(value, "."), want) << "position " << p;
     }
 }
 
@@ -109,7 +109,7 @@ TEST(DecimalSeparator, FirstWholeCharacterOrFullStop) {
         {"\xE2\x8E", "."},  // cut short
         {"\x80", "."},      // not a first byte
     };
-    for (const auto& c : cases) EXPECT_EQ(render::DecimalSeparatorFrom(c.setting), c.separator);
+    for (const auto& c : cases) EXPECT_EQ(numbers::DecimalSeparatorFrom(c.setting), c.separator);
 }
 
 }  // namespace

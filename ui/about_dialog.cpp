@@ -1,4 +1,4 @@
-#include "ui/Unit2.h"
+#include "ui/about_dialog.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -33,7 +33,7 @@ QPlainTextEdit* AddNoticeBox(QWidget& parent) {
 
 }  // namespace
 
-Tform2::Tform2(QWidget* owner) : QDialog(owner) {
+AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner) {
     kolidar::ShapeHelpDialog(*this, {QStringLiteral("form2"), QStringLiteral("O programie"), QSize(403, 331), 9});
 
     Image1 = kolidar::AddBanner(*this, QStringLiteral("Image1"), {8, 0});
@@ -50,6 +50,6 @@ Tform2::Tform2(QWidget* owner) : QDialog(owner) {
     kolidar::NameHelpDialogForScreenReaders(*this);
 }
 
-void Tform2::keyPressEvent(QKeyEvent* event) {
+void AboutDialog::keyPressEvent(QKeyEvent* event) {
     if (!kolidar::ConsumeCancelKey(*event)) QDialog::keyPressEvent(event);
 }

@@ -8,11 +8,11 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
-class Tform2 : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit Tform2(QWidget* owner = nullptr);
+    explicit AboutDialog(QWidget* owner = nullptr);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -10,11 +10,11 @@ class QLabel;
 class QPushButton;
 class QTextEdit;
 
-class Tform3 : public QDialog {
+class DescriptionDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit Tform3(QWidget* owner = nullptr);
+    explicit DescriptionDialog(QWidget* owner = nullptr);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -26,7 +26,7 @@ private:
     void SetRunStyle(const QColor& colour, kolidar::FontStyles styles);
     void AppendRun(const QString& text);
     void AppendParagraph(const QString& text);
-    void FormCreate();
+    void FillDescription();
 
     QLabel* Image2;
     QLabel* Label3;

@@ -1,5 +1,7 @@
-// The drawing surface on a QPainter, rasterised the way a classic GDI
-// canvas does: aliased, boxes with exclusive right and bottom edges and the
+// The drawing surface on a QPainter, as the window drew its frame before it
+// had a rasteriser of its own; kept for the readout atlas's reference test
+// and benchmark, nothing else draws with it.  Rasterised the way a classic
+// GDI canvas does: aliased, boxes with exclusive right and bottom edges and the
 // pen stroked inside them, text placed by its top-left corner on the brush
 // colour.
 //
@@ -15,10 +17,10 @@
 #include <string>
 #include <unordered_map>
 
-#include "render/qt/drawn_items.h"
 #include "render/surface.h"
+#include "tools/readout_atlas/drawn_items.h"
 
-namespace render {
+namespace readout_atlas {
 
 // Laid-out texts kept from frame to frame: the readouts change only a few
 // times in a run, and laying them out again on every tick is wasted work.
@@ -42,25 +44,25 @@ private:
 // Paints one described primitive.
 void PaintItem(QPainter& painter, const DrawnItem& item, TextLayouts& layouts);
 
-class QtSurface final : public Surface {
+class QtSurface final : public render::Surface {
 public:
     // With a painter, every call is painted at once; without one it is only
     // recorded.  When given, `drawn` receives every primitive, and `layouts`
     // keeps text layouts across surfaces.
     explicit QtSurface(QPainter* painter, DrawnItems* drawn = nullptr, TextLayouts* layouts = nullptr);
 
-    void SetPenColor(Color color) override;
+    void SetPenColor(render::Color color) override;
     void SetPenWidth(int width) override;
-    void SetPenStyle(PenStyle style) override;
-    void SetBrushColor(Color color) override;
+    void SetPenStyle(render::PenStyle style) override;
+    void SetBrushColor(render::Color color) override;
     void SetFontHeight(int height) override;
-    void SetFontColor(Color color) override;
+    void SetFontColor(render::Color color) override;
 
     void Rectangle(int x1, int y1, int x2, int y2) override;
     void Ellipse(int x1, int y1, int x2, int y2) override;
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
-    void Polygon(std::span<const Point> points) override;
+    void Polygon(std::span<const render::Point> points) override;
     void TextOut(int x, int y, std::string_view utf8Text) override;
 
 private:
@@ -73,11 +75,11 @@ private:
     TextLayouts ownLayouts_;
     QRgb penColor_ = qRgb(0, 0, 0);
     int penWidth_ = 1;
-    PenStyle penStyle_ = PenStyle::Solid;
+    render::PenStyle penStyle_ = render::PenStyle::Solid;
     QRgb brushColor_ = qRgb(255, 255, 255);
     QRgb fontColor_ = qRgb(0, 0, 0);
     int fontHeight_ = 0;
     QPoint position_;
 };
 
-}  // namespace render
+}  // namespace readout_atlas

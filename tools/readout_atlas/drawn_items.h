@@ -1,12 +1,5 @@
-// What a frame draws, primitive by primitive: enough to paint each one, and
-// to tell which part of the picture the next frame changes without
-// comparing any pixels.
-//
-// Every primitive is opaque, so a pixel's colour is that of the last
-// primitive covering it.  Comparing the k-th primitive of one frame with the
-// k-th of the other, a pixel can only differ if a primitive that differs (in
-// either frame) covers it: the union of those primitives' bounds is
-// therefore a complete changed region.
+// What a frame draws, primitive by primitive: enough to paint each one
+// later, as the Qt surface does.
 #pragma once
 
 #include <QPoint>
@@ -19,7 +12,7 @@
 
 #include "render/surface.h"
 
-namespace render {
+namespace readout_atlas {
 
 struct DrawnItem {
     enum class Kind : uint8_t { Rectangle, Ellipse, Line, Polygon, Text };
@@ -28,7 +21,7 @@ struct DrawnItem {
     // The pen, brush and font state that decides the pixels.
     QRgb penColor = 0;
     int penWidth = 1;
-    PenStyle penStyle = PenStyle::Solid;
+    render::PenStyle penStyle = render::PenStyle::Solid;
     QRgb brushColor = 0;
     QRgb fontColor = 0;
     int fontHeight = 0;
@@ -44,8 +37,4 @@ struct DrawnItem {
 
 using DrawnItems = std::vector<DrawnItem>;
 
-// The part of the picture in which a frame drawn as `after` can differ from
-// one drawn as `before`.
-QRegion ChangedBetween(const DrawnItems& before, const DrawnItems& after);
-
-}  // namespace render
+}  // namespace readout_atlas

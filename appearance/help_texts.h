@@ -1,0 +1,32 @@
+// The texts both help dialogs show, in UTF-8, for the desktop dialogs and
+// for the web page alike.
+#pragma once
+
+#include <string_view>
+
+namespace appearance {
+
+inline constexpr std::string_view kSeriesHeading = "Fizyk";
+inline constexpr std::string_view kSeriesSubtitle = "Seria programów dydaktycznych";
+inline constexpr std::string_view kProgramName = "Kolidar 2";
+inline constexpr std::string_view kFreeware = "Freeware";
+inline constexpr std::string_view kCreditLine = "© Zespół Kolidar, 2024";
+inline constexpr std::string_view kWebAddressHint = "Połącz się ze stroną internetową";
+
+inline constexpr std::string_view kAuthorWebAddress = "www.example.org/kolidar";
+inline constexpr std::string_view kLectureAddress = "www.example.org/wyklady/zderzenia.html";
+inline constexpr std::string_view kEnglishTextAddress = "www.example.org/en/collisions.html";
+
+// The about dialog's notice, with its line breaks.
+inline constexpr std::string_view kFreewareNotice =
+    "Kolidar 2 jest programem typu freeware.\n"
+    "\n"
+    "Wolno go bezpłatnie używać, kopiować i rozpowszechniać w niezmienionej "
+    "postaci, bez pobierania jakichkolwiek opłat.\n"
+    "\n"
+    "Program jest udostępniany bez żadnej gwarancji. Autor nie odpowiada "
+    "za skutki jego używania.\n"
+    "\n"
+    "Uwagi prosimy kierować przez stronę podaną niżej.";
+
+}  // namespace appearance
