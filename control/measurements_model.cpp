@@ -1,5 +1,6 @@
 #include "control/measurements_model.h"
 
+#include <cmath>
 #include <utility>
 
 #include "control/measurement_text.h"
@@ -72,6 +73,17 @@ std::vector<FinishedRun> MeasurementsModel::runsAtThisMass() const {
         if (run.massPosition == massPosition_) runs.push_back(run);
     }
     return runs;
+}
+
+std::vector<sim::ScatteringDot> MeasurementsModel::DotsAtThisMass() const {
+    auto magnitude = [](const std::optional<double>& degrees) {
+        return degrees ? std::optional(std::fabs(*degrees)) : std::nullopt;
+    };
+    std::vector<sim::ScatteringDot> dots;
+    for (const FinishedRun& run : runsAtThisMass()) {
+        dots.push_back({run.impactPosition, magnitude(run.theta1), magnitude(run.theta2)});
+    }
+    return dots;
 }
 
 const std::vector<std::string>& MeasurementsModel::ColumnNames() {

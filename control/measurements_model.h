@@ -40,6 +40,8 @@ public:
     const RunList& runs() const { return runs_; }
     // The runs made at the mass ratio shown, as the plot draws them.
     std::vector<FinishedRun> runsAtThisMass() const;
+    // The same runs as the plot's dots.
+    std::vector<sim::ScatteringDot> DotsAtThisMass() const;
     const std::string& decimalSeparator() const { return decimalSeparator_; }
 
     // The values table: a heading row, then the rows named in kRowNames;

@@ -98,6 +98,12 @@ Redraw RunControl::GoToTick(int64_t tick) {
     return Redraw::Yes;
 }
 
+TimeControls RunControl::timeControls() const {
+    const bool idle = runState() == RunState::Idle;
+    const bool atContact = contact_ && *contact_ == ticks_;
+    return {ticks_, reached_, !idle && ticks_ > 0, !runEnded(), !atContact};
+}
+
 int RunControl::timerIntervalMs() const {
     switch (tempo_) {
         case Tempo::Half: return 2 * kTimerIntervalMs;

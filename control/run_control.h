@@ -58,6 +58,16 @@ struct TickReport {
 // fewer steps than this.
 inline constexpr int64_t kCheckpointInterval = 256;
 
+// The time controls as a front end shows them: the tick on show out of the
+// ticks reached so far, and which of the step commands can act.
+struct TimeControls {
+    int64_t tick = 0;
+    int64_t reached = 0;
+    bool canStepBack = false;
+    bool canStep = true;
+    bool canGoToContact = true;
+};
+
 class RunControl {
 public:
     // Starts Idle with the sliders at their design positions and the
@@ -95,6 +105,7 @@ public:
     std::optional<int64_t> contactTick() const { return contact_; }
     // No ball will move again: both stopped at an edge.
     bool runEnded() const { return state_.out1 == 1 && state_.out2 == 1; }
+    TimeControls timeControls() const;
 
     RunState runState() const;
     bool timerOn() const { return timerOn_; }

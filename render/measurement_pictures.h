@@ -43,10 +43,7 @@ void DrawEnergyBars(Surface& surface, const sim::CollisionValues& values);
 // line; each finished run as a dot on each curve.
 inline constexpr int kScatteringPlotWidth = 260;
 inline constexpr int kScatteringPlotHeight = 200;
-struct PlottedRun {
-    int impactPosition = 0;
-    std::optional<double> theta1, theta2;  // degrees, as |theta|
-};
+using PlottedRun = sim::ScatteringDot;
 void DrawScatteringPlot(Surface& surface, std::span<const sim::ScatteringPoint> curve, int currentImpactPosition,
                         std::span<const PlottedRun> runs);
 

@@ -15,6 +15,13 @@ struct ScatteringPoint {
     std::optional<double> theta1, theta2;
 };
 
+// A run made, as a dot on both curves: the directions' magnitudes in
+// degrees, none for a ball left at rest.
+struct ScatteringDot {
+    int impactPosition = 0;
+    std::optional<double> theta1, theta2;
+};
+
 // One point per impact position, kImpactMin..kImpactMax in order.
 std::vector<ScatteringPoint> ScatteringCurve(int speedPosition, int massPosition);
 

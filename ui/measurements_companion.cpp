@@ -55,8 +55,5 @@ void MeasurementsCompanion::Follow(const control::RunControl& control) {
 }
 
 void MeasurementsCompanion::showTimeControls(const control::RunControl& control) {
-    const bool idle = control.runState() == control::RunState::Idle;
-    const bool atContact = control.contactTick() && *control.contactTick() == control.ticks();
-    window_->showTimeControls({control.ticks(), control.ticksReached(), !idle && control.ticks() > 0,
-                               !control.runEnded(), !atContact});
+    window_->showTimeControls(control.timeControls());
 }

@@ -216,12 +216,7 @@ void MeasurementsWindow::showValues() {
 }
 
 void MeasurementsWindow::showPlot() {
-    std::vector<render::PlottedRun> dots;
-    for (const control::FinishedRun& run : model_.runsAtThisMass()) {
-        dots.push_back({run.impactPosition, run.theta1 ? std::optional(std::abs(*run.theta1)) : std::nullopt,
-                        run.theta2 ? std::optional(std::abs(*run.theta2)) : std::nullopt});
-    }
-    plot_->showPicture(render::RasterizeScatteringPlot(model_.curve(), model_.impactPosition(), dots));
+    plot_->showPicture(render::RasterizeScatteringPlot(model_.curve(), model_.impactPosition(), model_.DotsAtThisMass()));
 }
 
 void MeasurementsWindow::showRuns() {
@@ -237,7 +232,7 @@ void MeasurementsWindow::showRuns() {
     clear_->setEnabled(any);
 }
 
-void MeasurementsWindow::showTimeControls(const TimeControls& controls) {
+void MeasurementsWindow::showTimeControls(const control::TimeControls& controls) {
     const int reached = static_cast<int>(std::min<int64_t>(controls.reached, INT32_MAX));
     const int tick = static_cast<int>(std::min<int64_t>(controls.tick, reached));
     const QSignalBlocker quiet(timeline_);

@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "control/measurements_model.h"
+#include "control/run_control.h"
 
 class QComboBox;
 class QLabel;
@@ -31,16 +32,8 @@ public:
     // Shows the parts of the model that `changes` names.
     void showChanges(control::MeasurementsModel::Changes changes);
     void showAll();
-    // The timeline: the tick on show out of the ticks reached so far, and
-    // whether the step commands can act.
-    struct TimeControls {
-        int64_t tick = 0;
-        int64_t reached = 0;
-        bool canStepBack = false;
-        bool canStep = true;
-        bool canGoToContact = true;
-    };
-    void showTimeControls(const TimeControls& controls);
+    // The timeline and whether the step commands can act.
+    void showTimeControls(const control::TimeControls& controls);
 
     // Where the window goes beside `mainFrame` (the main window's frame, in
     // screen coordinates), kept on `available`.

@@ -1,25 +1,6 @@
 #include "web/panel_view.h"
 
-#include <cmath>
-#include <optional>
-
 namespace web {
-
-namespace {
-
-std::optional<double> Magnitude(const std::optional<double>& degrees) {
-    return degrees ? std::optional(std::abs(*degrees)) : std::nullopt;
-}
-
-}  // namespace
-
-std::vector<render::PlottedRun> PlottedRuns(const control::MeasurementsModel& model) {
-    std::vector<render::PlottedRun> dots;
-    for (const control::FinishedRun& run : model.runsAtThisMass()) {
-        dots.push_back({run.impactPosition, Magnitude(run.theta1), Magnitude(run.theta2)});
-    }
-    return dots;
-}
 
 render::PixelBuffer MomentumPicture(const control::MeasurementsModel& model) {
     return render::RasterizeMomentumDiagram(model.values());
@@ -30,7 +11,7 @@ render::PixelBuffer EnergyPicture(const control::MeasurementsModel& model) {
 }
 
 render::PixelBuffer ScatteringPicture(const control::MeasurementsModel& model) {
-    return render::RasterizeScatteringPlot(model.curve(), model.impactPosition(), PlottedRuns(model));
+    return render::RasterizeScatteringPlot(model.curve(), model.impactPosition(), model.DotsAtThisMass());
 }
 
 std::string TableText(const control::MeasurementsModel& model) {
@@ -43,12 +24,6 @@ std::string TableText(const control::MeasurementsModel& model) {
         }
     }
     return text;
-}
-
-TimeControls TimeControlsOf(const control::RunControl& control) {
-    const bool idle = control.runState() == control::RunState::Idle;
-    const bool atContact = control.contactTick() && *control.contactTick() == control.ticks();
-    return {control.ticks(), control.ticksReached(), !idle && control.ticks() > 0, !control.runEnded(), !atContact};
 }
 
 }  // namespace web

@@ -129,7 +129,9 @@ TEST(ScatteringPlotTest, BothCurvesPassThroughEveryPointAndBreakWhereABallRests)
                 ASSERT_TRUE(got == render::kRed || got == render::kBlue) << point.impactPosition;
             }
         }
-        if (mass == 5) EXPECT_EQ(CountInColumn(plot, 40, render::kRed), 0) << "ball 1 rests after a head-on hit";
+        if (mass == 5) {
+            EXPECT_EQ(CountInColumn(plot, 40, render::kRed), 0) << "ball 1 rests after a head-on hit";
+        }
         EXPECT_EQ(plot.At(40 + marker, 100), render::kBlack) << "the current b's dotted line";
     }
 }
