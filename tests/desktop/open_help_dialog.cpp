@@ -1,6 +1,6 @@
 // Starts the main window as the program does and opens one of its help
-// dialogs through its menu command, for the checks that look at the windows
-// from outside.  Usage: open_help_dialog Oprogramie1|Opisprogramu1
+// dialogs (or "Pomiary") through its menu command, for the checks that look
+// at the windows from outside.  Usage: open_help_dialog Oprogramie1|Opisprogramu1|Pomiary1
 #include <QAction>
 #include <QApplication>
 #include <QTimer>
@@ -13,7 +13,7 @@
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     if (argc != 2) {
-        std::fputs("usage: open_help_dialog Oprogramie1|Opisprogramu1\n", stderr);
+        std::fputs("usage: open_help_dialog Oprogramie1|Opisprogramu1|Pomiary1\n", stderr);
         return 2;
     }
     kolidar::InstallFontSubstitutes();
@@ -24,7 +24,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "open_help_dialog: no menu command %s\n", argv[1]);
         return 2;
     }
-    // The dialog is modal: its command returns only when it is closed.
-    QTimer::singleShot(0, command, &QAction::trigger);
+    // A dialog is modal: its command returns only when it is closed.  A
+    // user chooses a command once the window is on screen, framed by the
+    // window manager; "Pomiary" is placed beside that frame.
+    auto* whenFramed = new QTimer(&Form1);
+    QObject::connect(whenFramed, &QTimer::timeout, command, [&Form1, command, whenFramed] {
+        if (Form1.frameGeometry().size() == Form1.size()) return;
+        whenFramed->stop();
+        command->trigger();
+    });
+    whenFramed->start(20);
     return QApplication::exec();
 }
