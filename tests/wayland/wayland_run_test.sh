@@ -34,6 +34,16 @@ for _ in $(seq 100); do
 done
 [ -S "$runtime/$socket" ] || { cat "$runtime/weston.log" >&2; fail "weston made no socket in 10 s"; }
 
+# Under the sanitizers: Qt's Wayland plugin leaves libwayland-client's
+# allocations, and some of a module it has already unloaded, at exit.  The
+# unloaded module's frames have no name a suppression could match, so leak
+# checking is off for this one run; the address and undefined-behaviour
+# checks stay on, and the rest of the suite checks the program for leaks on
+# the other platforms.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+  export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"
+fi
+
 status=0
 env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
   QT_PLUGIN_PATH="$plugins" QT_QPA_GENERIC_PLUGINS=kolidar_run_driver LANG=C.UTF-8 \
