@@ -75,6 +75,13 @@ void DrawMomentumDiagram(Surface& surface, const sim::CollisionValues& values) {
     const Vec origin{kMargin + (kInnerWidth - scale * xExtent) / 2 - left * scale,
                      kMomentumDiagramHeight / 2.0 + scale * yExtent / 2};
     const double p = values.totalBefore.px;
+    // Nothing measured yet (no run, no momentum): the axis alone.
+    if (!(p > 0.0 && m > 0.0)) {
+        surface.SetPenColor(kSilver);
+        surface.SetPenWidth(1);
+        Line(surface, {0, Px(origin.y)}, {kMomentumDiagramWidth, Px(origin.y)});
+        return;
+    }
     // Screen y points down, momentum y up.
     auto at = [&](double px, double py) { return origin + Vec{scale * px / p, -scale * py / p}; };
 
@@ -113,6 +120,13 @@ void DrawEnergyBars(Surface& surface, const sim::CollisionValues& values) {
     Clear(surface, kEnergyBarsWidth, kEnergyBarsHeight);
 
     const double total = values.totalBefore.energy;
+    // Nothing measured yet: no bars on the baseline.
+    if (!(total > 0.0)) {
+        surface.SetPenColor(kBlack);
+        surface.SetPenWidth(1);
+        Line(surface, {10, kBaseline}, {kEnergyBarsWidth - 10, kBaseline});
+        return;
+    }
     auto bar = [&](int x1, int x2, double energy1, double energy2) {
         // Both tops from the running sum, so that the parts meet exactly.
         const int top1 = kBaseline - Px(kFullHeight * energy1 / total);

@@ -150,4 +150,20 @@ TEST(ScatteringPlotTest, FinishedRunsAreDotsOnTheirCurves) {
     EXPECT_EQ(CountInColumn(plot, 40, render::kRed), 0) << "no dot for a ball at rest";
 }
 
+// Before anything is measured (a model no run has reached yet) the pictures
+// are empty, not drawn from a division by zero.
+TEST(MeasurementPicturesTest, NothingMeasuredDrawsEmptyPictures) {
+    const sim::CollisionValues nothing;
+    for (const PixelBuffer& picture :
+         {render::RasterizeMomentumDiagram(nothing), render::RasterizeEnergyBars(nothing)}) {
+        for (int x = 0; x < picture.width(); ++x) {
+            ASSERT_EQ(CountInColumn(picture, x, render::kRed) + CountInColumn(picture, x, render::kBlue), 0) << x;
+        }
+    }
+    const PixelBuffer diagram = render::RasterizeMomentumDiagram(nothing);
+    for (int x = 0; x < diagram.width(); ++x) {
+        ASSERT_EQ(CountInColumn(diagram, x, render::kBlack), 0) << "no arrow and no ring, column " << x;
+    }
+}
+
 }  // namespace
