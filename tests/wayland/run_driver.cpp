@@ -101,7 +101,7 @@ class RunDriverPlugin : public QGenericPlugin {
     Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "run_driver.json")
 
 public:
-    QObject* create(const QString& key, const QString& /*specification*/) override {
+    QObject* create(const QString& key, const QString& /*parameters*/) override {
         if (key.compare(QLatin1String("kolidar_run_driver"), Qt::CaseInsensitive) != 0) return nullptr;
         // The driver is the application's child, deleted with its other
         // children.  Qt deletes the object returned here itself, in the
