@@ -27,8 +27,8 @@
 #include "tests/support/controls.h"
 #include "ui/about_dialog.h"
 #include "ui/description_dialog.h"
-#include "ui/main_window.h"
 #include "ui/languages.h"
+#include "ui/main_window.h"
 #include "ui/measurements_window.h"
 
 namespace languagetest {
@@ -58,7 +58,8 @@ public:
 
 private:
     void add(const QObject& object, const QString& text) {
-        if (!text.isEmpty()) texts_.push_back({object.objectName() + QLatin1Char('/') + object.metaObject()->className(), text});
+        if (!text.isEmpty())
+            texts_.push_back({object.objectName() + QLatin1Char('/') + object.metaObject()->className(), text});
     }
 
     void collectWidget(const QWidget& widget) {
@@ -166,10 +167,10 @@ INSTANTIATE_TEST_SUITE_P(Languages, NothingUntranslated, ::testing::Values(Langu
 // The texts composed at run time, in each language.
 struct ComposedCase {
     Language language;
-    std::string idle;       // the picture's words before Start, with "," for decimals
-    std::string afterRun;   // ... and after a default run
-    std::string firstRow;   // the values table's first row name
-    std::string lastRow;    // ... and its last
+    std::string idle;         // the picture's words before Start, with "," for decimals
+    std::string afterRun;     // ... and after a default run
+    std::string firstRow;     // the values table's first row name
+    std::string lastRow;      // ... and its last
     std::string energyAfter;  // the runs list's last heading
 };
 
@@ -223,9 +224,8 @@ const ComposedCase kComposed[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Languages, ComposedTexts, ::testing::ValuesIn(kComposed), [](const auto& info) {
-    return std::string(appearance::LanguageCode(info.param.language));
-});
+INSTANTIATE_TEST_SUITE_P(Languages, ComposedTexts, ::testing::ValuesIn(kComposed),
+                         [](const auto& info) { return std::string(appearance::LanguageCode(info.param.language)); });
 
 }  // namespace
 }  // namespace languagetest

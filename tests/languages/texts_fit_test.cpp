@@ -103,7 +103,10 @@ TEST_P(MainWindowTexts, MenuBarIsOneRowAcrossTheWindowWithOneAcceleratorPerComma
     EXPECT_EQ(bar->width(), form.width());
     QStringList captions;
     for (QAction* action : bar->actions()) {
+        // A command that does not fit goes behind the bar's extension button,
+        // with no place of its own on the bar.
         const QRect place = bar->actionGeometry(action);
+        EXPECT_FALSE(place.isEmpty()) << action->text().toStdString() << " is not on the bar";
         EXPECT_EQ(place.top(), bar->actionGeometry(bar->actions().first()).top())
             << action->text().toStdString() << " wraps to another row";
         EXPECT_LE(place.right(), bar->width() - 1) << action->text().toStdString() << " leaves the bar";
