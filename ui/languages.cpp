@@ -62,8 +62,9 @@ bool InstallLanguage(QCoreApplication& application, appearance::Language languag
     if (language != appearance::Language::Polish) {
         loaded =
             Load(application, ProgramTranslator, QStringLiteral("kolidar_") + suffix, QStringLiteral(":/translations"));
-        // The Qt-free code's texts (the status line, the picture's words, the
-        // measurements' rows) go through the same translation.
+        // The texts the Qt-free code composes (the picture's words, the
+        // measurements' row names and headings) go through the same
+        // translation.
         if (loaded) appearance::SetTranslator(Translate);
     }
     // Qt's own texts: the file dialog, the message boxes' buttons, the text

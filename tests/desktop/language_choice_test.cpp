@@ -9,26 +9,29 @@
 namespace {
 
 // The main window's pixels, started with these arguments and these locale
-// variables over a neutral C locale.
-QByteArray MainWindowPixels(const QStringList& arguments, const QStringList& locale) {
-    XDesktop desktop(QSize(1280, 1024));
-    if (!desktop.failure().isEmpty()) {
-        ADD_FAILURE() << desktop.failure().toStdString();
-        return {};
-    }
-    QStringList environment{QStringLiteral("LANGUAGE="), QStringLiteral("LC_ALL="), QStringLiteral("LC_MESSAGES="),
-                            QStringLiteral("LANG=C.UTF-8")};
-    environment << locale;
-    desktop.start(QStringLiteral(KOLIDAR_PROGRAM), arguments, environment);
-    const auto window = desktop.framedWindow(QStringLiteral("Kolidar 2D"));
-    if (!window) {
-        ADD_FAILURE() << "no main window";
-        return {};
-    }
-    return desktop.pixels(*window);
-}
+// variables over a neutral C locale, on one desktop for all the starts.
+class LanguageChoice : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(desktop.failure().isEmpty()) << desktop.failure().toStdString(); }
 
-TEST(LanguageChoice, LangBeatsTheEnvironmentWhichBeatsPolish) {
+    QByteArray MainWindowPixels(const QStringList& arguments, const QStringList& locale) {
+        desktop.endPrograms();
+        QStringList environment{QStringLiteral("LANGUAGE="), QStringLiteral("LC_ALL="), QStringLiteral("LC_MESSAGES="),
+                                QStringLiteral("LANG=C.UTF-8")};
+        environment << locale;
+        desktop.start(QStringLiteral(KOLIDAR_PROGRAM), arguments, environment);
+        const auto window = desktop.framedWindow(QStringLiteral("Kolidar 2D"));
+        if (!window) {
+            ADD_FAILURE() << "no main window";
+            return {};
+        }
+        return desktop.pixels(*window);
+    }
+
+    XDesktop desktop{QSize(1280, 1024)};
+};
+
+TEST_F(LanguageChoice, LangBeatsTheEnvironmentWhichBeatsPolish) {
     const QByteArray polish = MainWindowPixels({QStringLiteral("--lang"), QStringLiteral("pl")}, {});
     const QByteArray english = MainWindowPixels({QStringLiteral("--lang=en")}, {});
     const QByteArray ukrainian = MainWindowPixels({QStringLiteral("--lang"), QStringLiteral("uk")}, {});

@@ -78,10 +78,7 @@ XDesktop::XDesktop(QSize screen) {
 
 XDesktop::~XDesktop() {
     // Clients first, so that none dies of a lost display.
-    for (auto& program : programs_) {
-        program->terminate();
-        if (!program->waitForFinished()) program->kill();
-    }
+    endPrograms();
     for (QProcess* process : {&windowManager_, &server_}) {
         if (process->state() == QProcess::NotRunning) continue;
         process->terminate();
@@ -103,6 +100,14 @@ void XDesktop::start(const QString& program, const QStringList& arguments, const
     process->start(program, arguments);
     process->waitForStarted();
     programs_.push_back(std::move(process));
+}
+
+void XDesktop::endPrograms() {
+    for (auto& program : programs_) {
+        program->terminate();
+        if (!program->waitForFinished()) program->kill();
+    }
+    programs_.clear();
 }
 
 std::optional<XDesktop::Window> XDesktop::framedWindow(const QString& title) {

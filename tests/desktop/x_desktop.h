@@ -29,6 +29,9 @@ public:
     // Starts `program` on this desktop, with "NAME=value" added to its
     // environment.  It is ended with the desktop.
     void start(const QString& program, const QStringList& arguments, const QStringList& environment = {});
+    // Ends the programs started so far: the next one's windows are then the
+    // only ones on the desktop.
+    void endPrograms();
 
     struct Window {
         QString id;
