@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "appearance/help_texts.h"
+#include "appearance/translatable.h"
 
 namespace appearance {
 
@@ -28,62 +29,65 @@ DescriptionRun Link(std::string_view address, std::string_view spacing) {
 std::vector<DescriptionRun> BuildRuns() {
     return {
         // What a collision is, and why the impact parameter matters.
-        Run(kKeepLook, "Termin "),
-        Run(kBlueItalic, "zderzenia "),
-        Run(kBlackPlain, "obejmuje w fizyce bardzo szeroką klasę zjawisk. "),
-        Run(kBlackPlain, "Przykładem może być zderzenie dwóch kul bilardowych "),
-        Run(kBlackPlain, "albo uderzenie piłki o ścianę. "),
-        Run(kBlackPlain, "Wszystkie te zjawiska łączy występowanie sił impulsowych, "),
-        Run(kBlackPlain, "które działają tylko przez bardzo krótki czas. "),
-        Run(kBlackPlain, "Ponieważ czas ten jest tak krótki, sił tych zwykle nie umiemy zmierzyć. "),
-        Run(kBlackPlain, "Zawsze jednak musi być spełniona zasada zachowania pędu "),
-        Run(kBlackPlain, "i zasada zachowania całkowitej energii. "),
+        Run(kKeepLook, KOLIDAR_TEXT("Description", "Termin ")),
+        Run(kBlueItalic, KOLIDAR_TEXT("Description", "zderzenia ")),
+        Run(kBlackPlain, KOLIDAR_TEXT("Description", "obejmuje w fizyce bardzo szeroką klasę zjawisk. ")),
+        Run(kBlackPlain, KOLIDAR_TEXT("Description", "Przykładem może być zderzenie dwóch kul bilardowych ")),
+        Run(kBlackPlain, KOLIDAR_TEXT("Description", "albo uderzenie piłki o ścianę. ")),
+        Run(kBlackPlain, KOLIDAR_TEXT("Description", "Wszystkie te zjawiska łączy występowanie sił impulsowych, ")),
+        Run(kBlackPlain, KOLIDAR_TEXT("Description", "które działają tylko przez bardzo krótki czas. ")),
         Run(kBlackPlain,
-            "W zderzeniach centralnych te dwie zasady wystarczą, by przewidzieć wynik "
-            "zderzenia, "),
-        Run(kBlackPlain, "nawet gdy nie znamy szczegółów oddziaływania."),
-        Run(kKeepLook, " Jednak w przypadku zderzen "),
-        Run(kRedPlain, "niecentralnych"),
-        Run(kBlackPlain, " znajomość mas zderzających się ciał "),
+            KOLIDAR_TEXT("Description", "Ponieważ czas ten jest tak krótki, sił tych zwykle nie umiemy zmierzyć. ")),
+        Run(kBlackPlain, KOLIDAR_TEXT("Description", "Zawsze jednak musi być spełniona zasada zachowania pędu ")),
+        Run(kBlackPlain, KOLIDAR_TEXT("Description", "i zasada zachowania całkowitej energii. ")),
+        Run(kBlackPlain, KOLIDAR_TEXT("Description",
+                                      "W zderzeniach centralnych te dwie zasady wystarczą, by przewidzieć wynik "
+                                      "zderzenia, ")),
+        Run(kBlackPlain, KOLIDAR_TEXT("Description", "nawet gdy nie znamy szczegółów oddziaływania.")),
+        Run(kKeepLook, KOLIDAR_TEXT("Description", " Jednak w przypadku zderzen ")),
+        Run(kRedPlain, KOLIDAR_TEXT("Description", "niecentralnych")),
+        Run(kBlackPlain, KOLIDAR_TEXT("Description", " znajomość mas zderzających się ciał ")),
+        Run(kBlackPlain, KOLIDAR_TEXT("Description",
+                                      "i ich prędkości przed zderzeniem NIE wystarcza do wyznaczenia pełnej "
+                                      "kinematyki zderzenia. ")),
         Run(kBlackPlain,
-            "i ich prędkości przed zderzeniem NIE wystarcza do wyznaczenia pełnej "
-            "kinematyki zderzenia. "),
-        Run(kBlackPlain, "Trzeba znać jeszcze na przykład jeden z kątów rozproszenia albo "),
-        Run(kRedPlain, "parametr zderzenia b "),
-        Run(kBlackPlain, "– odległość między początkowym kierunkiem ruchu jednego ciała "),
-        Run(kBlackPlain, "a środkiem drugiego ciała (tarczy)."),
+            KOLIDAR_TEXT("Description", "Trzeba znać jeszcze na przykład jeden z kątów rozproszenia albo ")),
+        Run(kRedPlain, KOLIDAR_TEXT("Description", "parametr zderzenia b ")),
+        Run(kBlackPlain, KOLIDAR_TEXT("Description", "– odległość między początkowym kierunkiem ruchu jednego ciała ")),
+        Run(kBlackPlain, KOLIDAR_TEXT("Description", "a środkiem drugiego ciała (tarczy).")),
 
         // What the program shows and which sliders change it.
-        Paragraph("Program pozwala prześledzić wynik zderzenia sprężystego "),
-        Run(kKeepLook, "dwu kul w zależności od "),
-        Run(kRedPlain, "parametru zderzenia b, "),
-        Run(kKeepLook, "prędkości względnej kul i stosunku ich mas. "),
-        Run(kBlackPlain, "Parametry te można zmieniać w programie za pomocą odpowiednich "),
-        Run(kBlueItalic, "suwaków "),
+        Paragraph(KOLIDAR_TEXT("Description", "Program pozwala prześledzić wynik zderzenia sprężystego ")),
+        Run(kKeepLook, KOLIDAR_TEXT("Description", "dwu kul w zależności od ")),
+        Run(kRedPlain, KOLIDAR_TEXT("Description", "parametru zderzenia b, ")),
+        Run(kKeepLook, KOLIDAR_TEXT("Description", "prędkości względnej kul i stosunku ich mas. ")),
+        Run(kBlackPlain,
+            KOLIDAR_TEXT("Description", "Parametry te można zmieniać w programie za pomocą odpowiednich ")),
+        Run(kBlueItalic, KOLIDAR_TEXT("Description", "suwaków ")),
         {RunPlacement::StyleOnly, kBlackPlain, ""},
 
         // The menu commands.
-        Paragraph("Polecenie "),
-        Run(kBlueItalic, "Start, "),
-        Run(kBlackPlain, "uruchamia program, a polecenie "),
-        Run(kBlueItalic, "Stop "),
-        Run(kBlackPlain, "pozwala zatrzymać program w dowolnej chwili. "),
-        Run(kKeepLook, "Polecenie "),
-        Run(kBlueItalic, "Start "),
-        Run(kBlackPlain, "ponownie uruchamia animację. "),
-        Run(kKeepLook, "Polecenie "),
-        Run(kBlueItalic, "Restart "),
-        Run(kBlackPlain, "resetuje program do sytuacji początkowej. "),
+        Paragraph(KOLIDAR_TEXT("Description", "Polecenie ")),
+        Run(kBlueItalic, KOLIDAR_TEXT("Description", "Start, ")),
+        Run(kBlackPlain, KOLIDAR_TEXT("Description", "uruchamia program, a polecenie ")),
+        Run(kBlueItalic, KOLIDAR_TEXT("Description", "Stop ")),
+        Run(kBlackPlain, KOLIDAR_TEXT("Description", "pozwala zatrzymać program w dowolnej chwili. ")),
+        Run(kKeepLook, KOLIDAR_TEXT("Description", "Polecenie ")),
+        Run(kBlueItalic, KOLIDAR_TEXT("Description", "Start ")),
+        Run(kBlackPlain, KOLIDAR_TEXT("Description", "ponownie uruchamia animację. ")),
+        Run(kKeepLook, KOLIDAR_TEXT("Description", "Polecenie ")),
+        Run(kBlueItalic, KOLIDAR_TEXT("Description", "Restart ")),
+        Run(kBlackPlain, KOLIDAR_TEXT("Description", "resetuje program do sytuacji początkowej. ")),
 
         // Where to read more.
-        Paragraph("Więcej o zderzeniach można przeczytać "),
-        Run(kKeepLook, "w notatkach autora do wykładu 10, dostępnych na stronie "),
+        Paragraph(KOLIDAR_TEXT("Description", "Więcej o zderzeniach można przeczytać ")),
+        Run(kKeepLook, KOLIDAR_TEXT("Description", "w notatkach autora do wykładu 10, dostępnych na stronie ")),
         Link(kAuthorWebAddress, "   "),
-        Run(kBlackPlain, "Bardziej dociekliwym czytelnikom polecamy także strony: "),
+        Run(kBlackPlain, KOLIDAR_TEXT("Description", "Bardziej dociekliwym czytelnikom polecamy także strony: ")),
         Link(kLectureAddress, "  "),
-        Run(kBlackPlain, "oraz "),
+        Run(kBlackPlain, KOLIDAR_TEXT("Description", "oraz ")),
         Link(kEnglishTextAddress, ""),
-        Run(kBlackPlain, " (po angielsku)."),
+        Run(kBlackPlain, KOLIDAR_TEXT("Description", " (po angielsku).")),
     };
 }
 

@@ -4,14 +4,16 @@
 
 #include <string_view>
 
+#include "appearance/translatable.h"
+
 namespace appearance {
 
 inline constexpr std::string_view kSeriesHeading = "Fizyk";
-inline constexpr std::string_view kSeriesSubtitle = "Seria programów dydaktycznych";
+inline constexpr std::string_view kSeriesSubtitle = KOLIDAR_TEXT("Help", "Seria programów dydaktycznych");
 inline constexpr std::string_view kProgramName = "Kolidar 2";
 inline constexpr std::string_view kFreeware = "Freeware";
-inline constexpr std::string_view kCreditLine = "© Zespół Kolidar, 2024";
-inline constexpr std::string_view kWebAddressHint = "Połącz się ze stroną internetową";
+inline constexpr std::string_view kCreditLine = KOLIDAR_TEXT("Help", "© Zespół Kolidar, 2024");
+inline constexpr std::string_view kWebAddressHint = KOLIDAR_TEXT("Help", "Połącz się ze stroną internetową");
 
 inline constexpr std::string_view kAuthorWebAddress = "www.example.org/kolidar";
 inline constexpr std::string_view kLectureAddress = "www.example.org/wyklady/zderzenia.html";
@@ -19,14 +21,15 @@ inline constexpr std::string_view kEnglishTextAddress = "www.example.org/en/coll
 
 // The about dialog's notice, with its line breaks.
 inline constexpr std::string_view kFreewareNotice =
-    "Kolidar 2 jest programem typu freeware.\n"
-    "\n"
-    "Wolno go bezpłatnie używać, kopiować i rozpowszechniać w niezmienionej "
-    "postaci, bez pobierania jakichkolwiek opłat.\n"
-    "\n"
-    "Program jest udostępniany bez żadnej gwarancji. Autor nie odpowiada "
-    "za skutki jego używania.\n"
-    "\n"
-    "Uwagi prosimy kierować przez stronę podaną niżej.";
+    KOLIDAR_TEXT("Help",
+                 "Kolidar 2 jest programem typu freeware.\n"
+                 "\n"
+                 "Wolno go bezpłatnie używać, kopiować i rozpowszechniać w niezmienionej "
+                 "postaci, bez pobierania jakichkolwiek opłat.\n"
+                 "\n"
+                 "Program jest udostępniany bez żadnej gwarancji. Autor nie odpowiada "
+                 "za skutki jego używania.\n"
+                 "\n"
+                 "Uwagi prosimy kierować przez stronę podaną niżej.");
 
 }  // namespace appearance

@@ -7,6 +7,7 @@
 #include <array>
 #include <string_view>
 
+#include "appearance/translatable.h"
 #include "sim/simulation.h"
 
 namespace appearance {
@@ -23,9 +24,11 @@ inline constexpr std::string_view kWindowTitle = "Kolidar 2D";
 
 // The status line's texts.  Only the text after a Restart quotes "Start";
 // the one shown at start-up never did.
-inline constexpr std::string_view kStatusAtStartUp = "Ustaw parametry i nasiśnij Start";
-inline constexpr std::string_view kStatusAfterRestart = "Ustaw parametry i nasiśnij \"Start\"";
-inline constexpr std::string_view kStatusRunning = "Aby zmienić parametry wybierz \"Restart\"";
+inline constexpr std::string_view kStatusAtStartUp = KOLIDAR_TEXT("MainWindow", "Ustaw parametry i nasiśnij Start");
+inline constexpr std::string_view kStatusAfterRestart =
+    KOLIDAR_TEXT("MainWindow", "Ustaw parametry i nasiśnij \"Start\"");
+inline constexpr std::string_view kStatusRunning =
+    KOLIDAR_TEXT("MainWindow", "Aby zmienić parametry wybierz \"Restart\"");
 
 inline constexpr int kClientWidth = 578;
 inline constexpr int kClientHeight = 383;
@@ -46,9 +49,9 @@ struct StaticTextSettings {
 };
 
 inline constexpr std::array<StaticTextSettings, 9> kStaticTexts{{
-    {"opis1", "Prędkości początkowa", {32, 24}, true},
+    {"opis1", KOLIDAR_TEXT("MainWindow", "Prędkości początkowa"), {32, 24}, true},
     {"opis2", "m = m1/m2", {208, 24}, true},
-    {"opis4", "Parametr zderzenia", {288, 24}, true},
+    {"opis4", KOLIDAR_TEXT("MainWindow", "Parametr zderzenia"), {288, 24}, true},
     {"opisb1", "b =", {318, 42}, false},
     {"opisb2", "1", {338, 42}, false},
     {"opism", "m =", {220, 42}, false},

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <utility>
 
+#include "appearance/language.h"
+#include "appearance/translatable.h"
 #include "control/measurement_text.h"
 
 namespace control {
@@ -91,9 +93,15 @@ const std::vector<std::string>& MeasurementsModel::ColumnNames() {
     return names;
 }
 
-const std::vector<std::string>& MeasurementsModel::RowNames() {
-    static const std::vector<std::string> names{"Kula 1 przed", "Kula 2 przed", "Razem przed", "Kula 1 po",
-                                                "Kula 2 po",    "Razem po",     "Zmiana"};
+std::vector<std::string> MeasurementsModel::RowNames() {
+    std::vector<std::string> names;
+    for (std::string_view polish :
+         {KOLIDAR_TEXT("Measurements", "Kula 1 przed"), KOLIDAR_TEXT("Measurements", "Kula 2 przed"),
+          KOLIDAR_TEXT("Measurements", "Razem przed"), KOLIDAR_TEXT("Measurements", "Kula 1 po"),
+          KOLIDAR_TEXT("Measurements", "Kula 2 po"), KOLIDAR_TEXT("Measurements", "Razem po"),
+          KOLIDAR_TEXT("Measurements", "Zmiana")}) {
+        names.push_back(appearance::Translated("Measurements", polish));
+    }
     return names;
 }
 
@@ -118,7 +126,7 @@ std::vector<std::vector<std::string>> MeasurementsModel::TableCells() const {
         row[0] = name;
         return row;
     };
-    const std::vector<std::string>& names = RowNames();
+    const std::vector<std::string> names = RowNames();
     std::vector<std::vector<std::string>> rows{ColumnNames(), ball(names[0], values_.before[0]),
                                                ball(names[1], values_.before[1]),
                                                totals(names[2], values_.totalBefore)};

@@ -48,7 +48,8 @@ public:
     // an empty cell is a value not known yet (after the collision, before
     // the balls touch) or one the row does not have.
     static const std::vector<std::string>& ColumnNames();
-    static const std::vector<std::string>& RowNames();
+    // In the current language (appearance::Translated), so built anew each time.
+    static std::vector<std::string> RowNames();
     std::vector<std::vector<std::string>> TableCells() const;
     // "|θ1| + |θ2| = 90,0°" once both balls move apart, "—" for a ball at
     // rest, empty before the contact.

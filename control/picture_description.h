@@ -6,14 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "appearance/translatable.h"
 #include "sim/simulation.h"
 
 namespace control {
 
 // The short name of the picture itself.
-inline constexpr std::string_view kPictureName = "Rysunek zderzenia";
+inline constexpr std::string_view kPictureName = KOLIDAR_TEXT("Picture", "Rysunek zderzenia");
 
-// Polish, UTF-8: the speeds before the collision, whether the balls have
+// In the current language (appearance::Translated), UTF-8: the speeds before the collision, whether the balls have
 // touched, and once they have, the speeds after it; at the end, that both
 // balls have stopped.  The speeds read as the picture's readouts show them
 // (two decimals, with `decimalSeparator`).

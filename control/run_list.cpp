@@ -1,8 +1,10 @@
 #include "control/run_list.h"
 
-#include "sim/collision_values.h"
+#include "appearance/language.h"
+#include "appearance/translatable.h"
 #include "control/measurement_text.h"
 #include "numbers/number_text.h"
+#include "sim/collision_values.h"
 
 namespace control {
 
@@ -37,7 +39,17 @@ FinishedRun FinishedRunFrom(const sim::SimState& state, int speedPosition, int m
 }
 
 std::vector<std::string> RunList::Header() {
-    return {"v1", "m", "b", "u1", "u2", "θ1 (°)", "θ2 (°)", "|θ1| + |θ2| (°)", "Ek przed", "Ek po"};
+    // The symbols read alike in every language; only the words are translated.
+    return {"v1",
+            "m",
+            "b",
+            "u1",
+            "u2",
+            "θ1 (°)",
+            "θ2 (°)",
+            "|θ1| + |θ2| (°)",
+            appearance::Translated("Measurements", KOLIDAR_TEXT("Measurements", "Ek przed")),
+            appearance::Translated("Measurements", KOLIDAR_TEXT("Measurements", "Ek po"))};
 }
 
 std::vector<std::string> RunList::Cells(const FinishedRun& run, std::string_view separator) {

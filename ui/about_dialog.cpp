@@ -1,5 +1,6 @@
 #include "ui/about_dialog.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
@@ -34,7 +35,8 @@ QPlainTextEdit* AddNoticeBox(QWidget& parent) {
 }  // namespace
 
 AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner) {
-    kolidar::ShapeHelpDialog(*this, {QStringLiteral("form2"), QStringLiteral("O programie"), QSize(403, 331), 9});
+    kolidar::ShapeHelpDialog(
+        *this, {QStringLiteral("form2"), QCoreApplication::translate("Help", "O programie"), QSize(403, 331), 9});
 
     Image1 = kolidar::AddBanner(*this, QStringLiteral("Image1"), {8, 0});
     Label2 = kolidar::AddSeriesHeading(*this, QStringLiteral("Label2"), {72, 8});

@@ -1,5 +1,6 @@
 #include "ui/description_dialog.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -43,7 +44,8 @@ QTextEdit* AddDescriptionBox(QWidget& parent) {
 }  // namespace
 
 DescriptionDialog::DescriptionDialog(QWidget* owner) : QDialog(owner) {
-    kolidar::ShapeHelpDialog(*this, {QStringLiteral("form3"), QStringLiteral("Opis programu"), QSize(432, 379), 11});
+    kolidar::ShapeHelpDialog(
+        *this, {QStringLiteral("form3"), QCoreApplication::translate("Help", "Opis programu"), QSize(432, 379), 11});
 
     Image2 = kolidar::AddBanner(*this, QStringLiteral("Image2"), {8, 8});
     Label3 = kolidar::AddSeriesHeading(*this, QStringLiteral("Label3"), {72, 8});

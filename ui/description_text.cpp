@@ -1,6 +1,7 @@
 #include "ui/description_text.h"
 
 #include "appearance/description_text.h"
+#include "ui/translated_text.h"
 
 namespace kolidar {
 
@@ -36,17 +37,16 @@ RunPlacement PlacementOf(appearance::RunPlacement placement) {
 std::vector<DescriptionRun> BuildRuns() {
     std::vector<DescriptionRun> runs;
     for (const appearance::DescriptionRun& run : appearance::DescriptionRuns()) {
-        runs.push_back({PlacementOf(run.placement), LookOf(run.look),
-                        QString::fromUtf8(run.text.data(), static_cast<qsizetype>(run.text.size()))});
+        runs.push_back({PlacementOf(run.placement), LookOf(run.look), TranslatedText("Description", run.text)});
     }
     return runs;
 }
 
 }  // namespace
 
-const std::vector<DescriptionRun>& DescriptionRuns() {
-    static const std::vector<DescriptionRun> runs = BuildRuns();
-    return runs;
+std::vector<DescriptionRun> DescriptionRuns() {
+    // Built each time in the language of the moment; a dialog asks once.
+    return BuildRuns();
 }
 
 }  // namespace kolidar

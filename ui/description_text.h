@@ -31,7 +31,7 @@ struct DescriptionRun {
     QString text;
 };
 
-const std::vector<DescriptionRun>& DescriptionRuns();
+std::vector<DescriptionRun> DescriptionRuns();
 
 }  // namespace kolidar
 

@@ -7,13 +7,16 @@
 #include <string_view>
 
 #include "appearance/help_texts.h"
+#include "ui/translated_text.h"
 
 namespace kolidar::help_text {
 
-// A UTF-8 text of the program, read as a QString where it is used.
+// A UTF-8 text of the program, read as a QString in the current language
+// where it is used.  Names and addresses are not marked for translation, so
+// they come back as they are.
 struct Text {
     std::string_view utf8;
-    QString toString() const { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+    QString toString() const { return TranslatedText("Help", utf8); }
 };
 
 inline constexpr Text kSeriesHeading{appearance::kSeriesHeading};

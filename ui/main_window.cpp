@@ -25,6 +25,7 @@
 #include "ui/measurements_companion.h"
 #include "ui/screen_readers.h"
 #include "ui/static_text.h"
+#include "ui/translated_text.h"
 #include "ui/window_placement.h"
 
 namespace {
@@ -55,7 +56,8 @@ StaticText* CreateStaticText(std::string_view name, QWidget* parent) {
     const auto& all = appearance::kStaticTexts;
     const auto* settings = std::find_if(all.begin(), all.end(),
                                         [name](const appearance::StaticTextSettings& s) { return s.name == name; });
-    auto* text = new StaticText(FromUtf8(settings->caption), {settings->topLeft.x, settings->topLeft.y}, parent);
+    auto* text = new StaticText(kolidar::TranslatedText("MainWindow", settings->caption),
+                                {settings->topLeft.x, settings->topLeft.y}, parent);
     text->setObjectName(FromUtf8(name));
     return text;
 }
@@ -114,10 +116,8 @@ MainWindow::MainWindow(std::string decimalSeparator, QWidget* parent)
     connect(Timer1, &QTimer::timeout, this, &MainWindow::TimerTicked);
 
     measurements_ = new MeasurementsCompanion(*this, decimalSeparator_);
-    connect(measurements_, &MeasurementsCompanion::stepClicked, this,
-            [this] { timeCommand(control_.StepForward()); });
-    connect(measurements_, &MeasurementsCompanion::stepBackClicked, this,
-            [this] { timeCommand(control_.StepBack()); });
+    connect(measurements_, &MeasurementsCompanion::stepClicked, this, [this] { timeCommand(control_.StepForward()); });
+    connect(measurements_, &MeasurementsCompanion::stepBackClicked, this, [this] { timeCommand(control_.StepBack()); });
     connect(measurements_, &MeasurementsCompanion::toContactClicked, this,
             [this] { timeCommand(control_.GoToContact()); });
     connect(measurements_, &MeasurementsCompanion::timelineMoved, this,
@@ -169,7 +169,7 @@ void MainWindow::createControls() {
     opiv = CreateStaticText("opiv", client);
     opisv1 = CreateStaticText("opisv1", client);
 
-    StaticText1 = new QLabel(FromUtf8(appearance::kStatusAtStartUp), client);
+    StaticText1 = new QLabel(kolidar::TranslatedText("MainWindow", appearance::kStatusAtStartUp), client);
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
     StaticText1->setTextFormat(Qt::PlainText);
     StaticText1->setGeometry(ToQRect(appearance::kStatusLine));
@@ -183,15 +183,15 @@ void MainWindow::createMenu() {
     // commands, so the bar stays inside the window.
     MainMenu1->setNativeMenuBar(false);
 
-    Start1 = CreateCommand("Start1", QStringLiteral("&Start"), MainMenu1);
-    Stop11 = CreateCommand("Stop11", QStringLiteral("S&top"), MainMenu1);
-    wyczysc1 = CreateCommand("wyczysc1", QStringLiteral("&Restart"), MainMenu1);
-    Koniec1 = CreateCommand("Koniec1", QStringLiteral("&Koniec"), MainMenu1);
-    Pomiary1 = CreateCommand("Pomiary1", QStringLiteral("Po&miary"), MainMenu1);
-    Pomoc1 = MainMenu1->addMenu(QStringLiteral("&Pomoc"));
+    Start1 = CreateCommand("Start1", QCoreApplication::translate("MainWindow", "&Start"), MainMenu1);
+    Stop11 = CreateCommand("Stop11", QCoreApplication::translate("MainWindow", "S&top"), MainMenu1);
+    wyczysc1 = CreateCommand("wyczysc1", QCoreApplication::translate("MainWindow", "&Restart"), MainMenu1);
+    Koniec1 = CreateCommand("Koniec1", QCoreApplication::translate("MainWindow", "&Koniec"), MainMenu1);
+    Pomiary1 = CreateCommand("Pomiary1", QCoreApplication::translate("MainWindow", "Po&miary"), MainMenu1);
+    Pomoc1 = MainMenu1->addMenu(QCoreApplication::translate("MainWindow", "&Pomoc"));
     Pomoc1->setObjectName(QStringLiteral("Pomoc1"));
-    Opisprogramu1 = CreateCommand("Opisprogramu1", QStringLiteral("&Opis programu"), Pomoc1);
-    Oprogramie1 = CreateCommand("Oprogramie1", QStringLiteral("O &programie"), Pomoc1);
+    Opisprogramu1 = CreateCommand("Opisprogramu1", QCoreApplication::translate("MainWindow", "&Opis programu"), Pomoc1);
+    Oprogramie1 = CreateCommand("Oprogramie1", QCoreApplication::translate("MainWindow", "O &programie"), Pomoc1);
 
     connect(Start1, &QAction::triggered, this, &MainWindow::StartClicked);
     connect(Stop11, &QAction::triggered, this, &MainWindow::StopClicked);
@@ -252,7 +252,7 @@ void MainWindow::showRunState() {
     suwakb->setEnabled(enabled);
     suwakm1->setEnabled(enabled);
     suwakv1->setEnabled(enabled);
-    StaticText1->setText(FromUtf8(control_.statusText()));
+    StaticText1->setText(kolidar::TranslatedText("MainWindow", control_.statusText()));
     measurements_->Follow(control_);
     kolidar::AnnounceStatus(*this);
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -88,7 +89,7 @@ MeasurementsWindow::MeasurementsWindow(const control::MeasurementsModel& model, 
     // The objects' names are the handles tests and users' scripts find the
     // controls by.
     setObjectName(QStringLiteral("formPomiary"));
-    setWindowTitle(QStringLiteral("Pomiary"));
+    setWindowTitle(QCoreApplication::translate("Measurements", "Pomiary"));
     createControls();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     showAll();
@@ -123,39 +124,44 @@ void MeasurementsWindow::createControls() {
 
     energy_ = new PixelPicture(render::kEnergyBarsWidth, render::kEnergyBarsHeight);
     energy_->setObjectName(QStringLiteral("wykresEnergii"));
-    energy_->setAccessibleName(QStringLiteral("Energia kinetyczna"));
+    energy_->setAccessibleName(QCoreApplication::translate("Measurements", "Energia kinetyczna"));
     layout->addWidget(
-        Captioned(energy_, QStringLiteral("Ek przed i po: kula 1 (czerwona), kula 2 (niebieska)"), this), 0, 2);
+        Captioned(energy_,
+                  QCoreApplication::translate("Measurements", "Ek przed i po: kula 1 (czerwona), kula 2 (niebieska)"),
+                  this),
+        0, 2);
 
     momentum_ = new PixelPicture(render::kMomentumDiagramWidth, render::kMomentumDiagramHeight);
     momentum_->setObjectName(QStringLiteral("wykresPedu"));
-    momentum_->setAccessibleName(QStringLiteral("Pęd"));
+    momentum_->setAccessibleName(QCoreApplication::translate("Measurements", "Pęd"));
     layout->addWidget(Captioned(momentum_,
-                                QStringLiteral("Pęd przed (czarny) i po: kuli 1 (czerwony), kuli 2 (niebieski); "
-                                               "kółko: m1 · prędkość środka masy"),
+                                QCoreApplication::translate("Measurements",
+                                                            "Pęd przed (czarny) i po: kuli 1 (czerwony), kuli 2 "
+                                                            "(niebieski); kółko: m1 · prędkość środka masy"),
                                 this),
                       1, 0);
     plot_ = new PixelPicture(render::kScatteringPlotWidth, render::kScatteringPlotHeight);
     plot_->setObjectName(QStringLiteral("wykresKata"));
-    plot_->setAccessibleName(QStringLiteral("Kąty rozproszenia w funkcji b"));
+    plot_->setAccessibleName(QCoreApplication::translate("Measurements", "Kąty rozproszenia w funkcji b"));
     layout->addWidget(Captioned(plot_,
-                                QStringLiteral("|θ1| (czerwony), |θ2| (niebieski): 0°–180° w funkcji b od 0 do 2; "
-                                               "kropki: wykonane przebiegi"),
+                                QCoreApplication::translate("Measurements",
+                                                            "|θ1| (czerwony), |θ2| (niebieski): 0°–180° w funkcji b "
+                                                            "od 0 do 2; kropki: wykonane przebiegi"),
                                 this),
                       1, 1, 1, 2);
 
     auto* time = new QHBoxLayout;
-    auto* tempoLabel = new QLabel(QStringLiteral("&Tempo:"), this);
+    auto* tempoLabel = new QLabel(QCoreApplication::translate("Measurements", "&Tempo:"), this);
     tempo_ = new QComboBox(this);
     tempo_->setObjectName(QStringLiteral("Tempo1"));
     tempo_->addItems({QStringLiteral("1×"), QStringLiteral("½×"), QStringLiteral("¼×")});
     tempoLabel->setBuddy(tempo_);
-    stepBack_ = CreateButton("KrokWstecz1", QStringLiteral("Krok &wstecz"), this);
-    step_ = CreateButton("Krok1", QStringLiteral("&Krok"), this);
-    toContact_ = CreateButton("DoZderzenia1", QStringLiteral("Do &zderzenia"), this);
+    stepBack_ = CreateButton("KrokWstecz1", QCoreApplication::translate("Measurements", "Krok &wstecz"), this);
+    step_ = CreateButton("Krok1", QCoreApplication::translate("Measurements", "&Krok"), this);
+    toContact_ = CreateButton("DoZderzenia1", QCoreApplication::translate("Measurements", "Do &zderzenia"), this);
     timeline_ = new QSlider(Qt::Horizontal, this);
     timeline_->setObjectName(QStringLiteral("OsCzasu1"));
-    timeline_->setAccessibleName(QStringLiteral("Oś czasu"));
+    timeline_->setAccessibleName(QCoreApplication::translate("Measurements", "Oś czasu"));
     timeline_->setMinimumWidth(120);
     tickText_ = new QLabel(this);
     tickText_->setObjectName(QStringLiteral("opisCzasu"));
@@ -171,9 +177,9 @@ void MeasurementsWindow::createControls() {
     runs_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     runs_->verticalHeader()->setDefaultSectionSize(20);
     runs_->setFixedHeight(120);
-    copy_ = CreateButton("Kopiuj1", QStringLiteral("Kopiuj"), this);
-    save_ = CreateButton("Zapisz1", QStringLiteral("Zapisz…"), this);
-    clear_ = CreateButton("Wyczysc2", QStringLiteral("Wyczyść"), this);
+    copy_ = CreateButton("Kopiuj1", QCoreApplication::translate("Measurements", "Kopiuj"), this);
+    save_ = CreateButton("Zapisz1", QCoreApplication::translate("Measurements", "Zapisz…"), this);
+    clear_ = CreateButton("Wyczysc2", QCoreApplication::translate("Measurements", "Wyczyść"), this);
     auto* listButtons = new QVBoxLayout;
     listButtons->addWidget(copy_);
     listButtons->addWidget(save_);
@@ -216,7 +222,8 @@ void MeasurementsWindow::showValues() {
 }
 
 void MeasurementsWindow::showPlot() {
-    plot_->showPicture(render::RasterizeScatteringPlot(model_.curve(), model_.impactPosition(), model_.DotsAtThisMass()));
+    plot_->showPicture(
+        render::RasterizeScatteringPlot(model_.curve(), model_.impactPosition(), model_.DotsAtThisMass()));
 }
 
 void MeasurementsWindow::showRuns() {
@@ -239,7 +246,7 @@ void MeasurementsWindow::showTimeControls(const control::TimeControls& controls)
     if (timeline_->maximum() != reached) timeline_->setMaximum(reached);
     if (timeline_->value() != tick) timeline_->setValue(tick);
     timeline_->setEnabled(reached > 0);
-    tickText_->setText(QStringLiteral("krok %1 z %2").arg(tick).arg(reached));
+    tickText_->setText(QCoreApplication::translate("Measurements", "krok %1 z %2").arg(tick).arg(reached));
     stepBack_->setEnabled(controls.canStepBack);
     step_->setEnabled(controls.canStep);
     toContact_->setEnabled(controls.canGoToContact);
@@ -250,9 +257,9 @@ void MeasurementsWindow::copyRuns() {
 }
 
 void MeasurementsWindow::saveRuns() {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Zapisz przebiegi"),
-                                                      QStringLiteral("kolidar-przebiegi.csv"),
-                                                      QStringLiteral("CSV (*.csv)"));
+    const QString path = QFileDialog::getSaveFileName(
+        this, QCoreApplication::translate("Measurements", "Zapisz przebiegi"),
+        QCoreApplication::translate("Measurements", "kolidar-przebiegi.csv"), QStringLiteral("CSV (*.csv)"));
     if (path.isEmpty()) return;
     const std::string text = model_.runs().CsvText(model_.decimalSeparator());
     QSaveFile file(path);
@@ -260,15 +267,18 @@ void MeasurementsWindow::saveRuns() {
     // leaves any earlier file as it was.
     if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), static_cast<qint64>(text.size())) < 0 ||
         !file.commit()) {
-        QMessageBox::warning(this, QStringLiteral("Pomiary"),
-                             QStringLiteral("Nie udało się zapisać pliku %1: %2").arg(path, file.errorString()));
+        QMessageBox::warning(this, QCoreApplication::translate("Measurements", "Pomiary"),
+                             QCoreApplication::translate("Measurements", "Nie udało się zapisać pliku %1: %2")
+                                 .arg(path, file.errorString()));
     }
 }
 
 QPoint MeasurementsWindow::PlaceBeside(const QRect& mainFrame, const QSize& ownFrame, const QRect& available) {
     QPoint place(mainFrame.right() + 1, mainFrame.top());
     if (place.x() + ownFrame.width() > available.right() + 1) place.setX(mainFrame.left() - ownFrame.width());
-    place.setX(std::clamp(place.x(), available.left(), std::max(available.left(), available.right() + 1 - ownFrame.width())));
-    place.setY(std::clamp(place.y(), available.top(), std::max(available.top(), available.bottom() + 1 - ownFrame.height())));
+    place.setX(
+        std::clamp(place.x(), available.left(), std::max(available.left(), available.right() + 1 - ownFrame.width())));
+    place.setY(
+        std::clamp(place.y(), available.top(), std::max(available.top(), available.bottom() + 1 - ownFrame.height())));
     return place;
 }

@@ -15,6 +15,7 @@
 
 #include "control/picture_description.h"
 #include "ui/screen_reader_texts.h"
+#include "ui/translated_text.h"
 
 namespace kolidar {
 
@@ -23,6 +24,8 @@ namespace {
 namespace words = screen_reader;
 
 QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QString Said(std::string_view polish) { return TranslatedText("ScreenReader", polish); }
 
 bool Named(const QObject& object, std::string_view name) { return object.objectName() == FromUtf8(name); }
 
@@ -182,24 +185,24 @@ Control* Find(QWidget& parent, std::string_view name) {
 void NameControlsForScreenReaders(QWidget& mainWindow) {
     for (const words::SliderWords* sliderWords : {&words::kSpeedSlider, &words::kMassSlider, &words::kImpactSlider}) {
         if (auto* slider = Find<QSlider>(mainWindow, sliderWords->objectName)) {
-            slider->setAccessibleName(FromUtf8(sliderWords->name));
-            slider->setAccessibleDescription(FromUtf8(sliderWords->description));
+            slider->setAccessibleName(Said(sliderWords->name));
+            slider->setAccessibleDescription(Said(sliderWords->description));
             UseOwnInterface(slider);
         }
     }
     if (auto* mark = Find<QWidget>(mainWindow, "Shape1")) {
-        mark->setAccessibleName(FromUtf8(words::kBallMarkName));
+        mark->setAccessibleName(Said(words::kBallMarkName));
         UseOwnInterface(mark);
     }
     if (auto* picture = Find<QWidget>(mainWindow, "wykres1")) {
-        picture->setAccessibleName(FromUtf8(control::kPictureName));
+        picture->setAccessibleName(TranslatedText("Picture", control::kPictureName));
         UseOwnInterface(picture);
     }
     UseOwnInterface(Find<QLabel>(mainWindow, "StaticText1"));
     // Made now, while the window is hidden, so that it shows with it.
     UseOwnInterface(Announcer(mainWindow));
     if (auto* menuBar = Find<QMenuBar>(mainWindow, "MainMenu1")) {
-        menuBar->setAccessibleName(FromUtf8(words::kMenuBarName));
+        menuBar->setAccessibleName(Said(words::kMenuBarName));
     }
 }
 
@@ -227,7 +230,7 @@ void NameHelpDialogForScreenReaders(QDialog& dialog) {
         {"Image2", words::kBannerName},
     }};
     for (const auto& [objectName, name] : names) {
-        if (auto* control = Find<QWidget>(dialog, objectName)) control->setAccessibleName(FromUtf8(name));
+        if (auto* control = Find<QWidget>(dialog, objectName)) control->setAccessibleName(Said(name));
     }
 }
 

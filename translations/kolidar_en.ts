@@ -1,0 +1,562 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="pl">
+<context>
+    <name>Description</name>
+    <message>
+        <location filename="../appearance/description_text.cpp" line="+32"/>
+        <source>Termin </source>
+        <translation>The term </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>zderzenia </source>
+        <translation>collision </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>obejmuje w fizyce bardzo szeroką klasę zjawisk. </source>
+        <translation>covers a very wide class of phenomena in physics. </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Przykładem może być zderzenie dwóch kul bilardowych </source>
+        <translation>Examples are a collision of two billiard balls </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>albo uderzenie piłki o ścianę. </source>
+        <translation>or a ball hitting a wall. </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wszystkie te zjawiska łączy występowanie sił impulsowych, </source>
+        <translation>What all these phenomena have in common are impulsive forces, </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>które działają tylko przez bardzo krótki czas. </source>
+        <translation>which act only for a very short time. </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ponieważ czas ten jest tak krótki, sił tych zwykle nie umiemy zmierzyć. </source>
+        <translation>Because this time is so short, we usually cannot measure these forces. </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zawsze jednak musi być spełniona zasada zachowania pędu </source>
+        <translation>Yet the law of conservation of momentum </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>i zasada zachowania całkowitej energii. </source>
+        <translation>and the law of conservation of total energy must always hold. </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>W zderzeniach centralnych te dwie zasady wystarczą, by przewidzieć wynik zderzenia, </source>
+        <translation>In central collisions these two laws are enough to predict the outcome of the collision, </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>nawet gdy nie znamy szczegółów oddziaływania.</source>
+        <translation>even when we do not know the details of the interaction.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> Jednak w przypadku zderzen </source>
+        <translation> However, in </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>niecentralnych</source>
+        <translation>non-central</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> znajomość mas zderzających się ciał </source>
+        <translation> collisions, knowing the masses of the colliding bodies </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>i ich prędkości przed zderzeniem NIE wystarcza do wyznaczenia pełnej kinematyki zderzenia. </source>
+        <translation>and their velocities before the collision is NOT enough to determine the full kinematics of the collision. </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Trzeba znać jeszcze na przykład jeden z kątów rozproszenia albo </source>
+        <translation>One must also know, for example, one of the scattering angles or </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>parametr zderzenia b </source>
+        <translation>the impact parameter b </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>– odległość między początkowym kierunkiem ruchu jednego ciała </source>
+        <translation>– the distance between the initial line of motion of one body </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a środkiem drugiego ciała (tarczy).</source>
+        <translation>and the centre of the other body (the target).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Program pozwala prześledzić wynik zderzenia sprężystego </source>
+        <translation>The program lets you follow the outcome of an elastic collision </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>dwu kul w zależności od </source>
+        <translation>of two balls depending on </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>parametru zderzenia b, </source>
+        <translation>the impact parameter b, </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>prędkości względnej kul i stosunku ich mas. </source>
+        <translation>the relative speed of the balls and the ratio of their masses. </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Parametry te można zmieniać w programie za pomocą odpowiednich </source>
+        <translation>You change these parameters in the program with the corresponding </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>suwaków </source>
+        <translation>sliders. </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+5"/>
+        <location line="+3"/>
+        <source>Polecenie </source>
+        <translation>The command </translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Start, </source>
+        <translation>Start </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>uruchamia program, a polecenie </source>
+        <translation>starts the program, and the command </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop </source>
+        <translation>Stop </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>pozwala zatrzymać program w dowolnej chwili. </source>
+        <translation>stops it at any moment. </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Start </source>
+        <translation>Start </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ponownie uruchamia animację. </source>
+        <translation>starts the animation again. </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Restart </source>
+        <translation>Restart </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>resetuje program do sytuacji początkowej. </source>
+        <translation>puts the program back in its initial state. </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Więcej o zderzeniach można przeczytać </source>
+        <translation>You can read more about collisions </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>w notatkach autora do wykładu 10, dostępnych na stronie </source>
+        <translation>in the author&apos;s notes for lecture 10, available at </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bardziej dociekliwym czytelnikom polecamy także strony: </source>
+        <translation>More inquisitive readers may also like these pages: </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>oraz </source>
+        <translation>and </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> (po angielsku).</source>
+        <translation> (in English).</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <location filename="../appearance/help_texts.h" line="+12"/>
+        <source>Seria programów dydaktycznych</source>
+        <translation>A series of teaching programs</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>© Zespół Kolidar, 2024</source>
+        <translation>© The Kolidar team, 2024</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Połącz się ze stroną internetową</source>
+        <translation>Go to the web page</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Kolidar 2 jest programem typu freeware.
+
+Wolno go bezpłatnie używać, kopiować i rozpowszechniać w niezmienionej postaci, bez pobierania jakichkolwiek opłat.
+
+Program jest udostępniany bez żadnej gwarancji. Autor nie odpowiada za skutki jego używania.
+
+Uwagi prosimy kierować przez stronę podaną niżej.</source>
+        <translation>Kolidar 2 is freeware.
+
+You may use, copy and distribute it free of charge, unchanged, without asking any fee for it.
+
+The program comes without any warranty. The author is not liable for the consequences of its use.
+
+Please send your comments through the web page given below.</translation>
+    </message>
+    <message>
+        <location filename="../ui/about_dialog.cpp" line="+39"/>
+        <source>O programie</source>
+        <translation>About the program</translation>
+    </message>
+    <message>
+        <location filename="../ui/description_dialog.cpp" line="+48"/>
+        <source>Opis programu</source>
+        <translation>Program description</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <location filename="../appearance/main_window.h" line="+27"/>
+        <source>Ustaw parametry i nasiśnij Start</source>
+        <translation>Set the parameters and press Start</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ustaw parametry i nasiśnij &quot;Start&quot;</source>
+        <translation>Set the parameters and press &quot;Start&quot;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Aby zmienić parametry wybierz &quot;Restart&quot;</source>
+        <translation>To change the parameters, choose &quot;Restart&quot;</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Prędkości początkowa</source>
+        <translation>Initial speed</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Parametr zderzenia</source>
+        <translation>Impact parameter</translation>
+    </message>
+    <message>
+        <location filename="../ui/main_window.cpp" line="+186"/>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&amp;top</source>
+        <translation>S&amp;top</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Restart</source>
+        <translation>&amp;Restart</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Koniec</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Po&amp;miary</source>
+        <translation>&amp;Measurements</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Pomoc</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Opis programu</source>
+        <translation>Program &amp;description</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>O &amp;programie</source>
+        <translation>&amp;About the program</translation>
+    </message>
+</context>
+<context>
+    <name>Measurements</name>
+    <message>
+        <location filename="../control/measurements_model.cpp" line="+99"/>
+        <source>Kula 1 przed</source>
+        <translation>Ball 1 before</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Kula 2 przed</source>
+        <translation>Ball 2 before</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Razem przed</source>
+        <translation>Total before</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Kula 1 po</source>
+        <translation>Ball 1 after</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kula 2 po</source>
+        <translation>Ball 2 after</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Razem po</source>
+        <translation>Total after</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zmiana</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <location filename="../control/run_list.cpp" line="+51"/>
+        <source>Ek przed</source>
+        <translation>Ek before</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ek po</source>
+        <translation>Ek after</translation>
+    </message>
+    <message>
+        <location filename="../ui/measurements_window.cpp" line="+92"/>
+        <location line="+178"/>
+        <source>Pomiary</source>
+        <translation>Measurements</translation>
+    </message>
+    <message>
+        <location line="-143"/>
+        <source>Energia kinetyczna</source>
+        <translation>Kinetic energy</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ek przed i po: kula 1 (czerwona), kula 2 (niebieska)</source>
+        <translation>Ek before and after: ball 1 (red), ball 2 (blue)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Pęd</source>
+        <translation>Momentum</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pęd przed (czarny) i po: kuli 1 (czerwony), kuli 2 (niebieski); kółko: m1 · prędkość środka masy</source>
+        <translation>Momentum before (black) and after: of ball 1 (red), of ball 2 (blue); circle: m1 · velocity of the centre of mass</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Kąty rozproszenia w funkcji b</source>
+        <translation>Scattering angles against b</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>|θ1| (czerwony), |θ2| (niebieski): 0°–180° w funkcji b od 0 do 2; kropki: wykonane przebiegi</source>
+        <translation>|θ1| (red), |θ2| (blue): 0°–180° against b from 0 to 2; dots: the runs made</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Tempo:</source>
+        <translation>&amp;Pace:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Krok &amp;wstecz</source>
+        <translation>Step &amp;back</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Krok</source>
+        <translation>&amp;Step</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do &amp;zderzenia</source>
+        <translation>To &amp;collision</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Oś czasu</source>
+        <translation>Timeline</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Kopiuj</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zapisz…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wyczyść</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>krok %1 z %2</source>
+        <translation>step %1 of %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Zapisz przebiegi</source>
+        <translation>Save the runs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kolidar-przebiegi.csv</source>
+        <translation>kolidar-runs.csv</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Nie udało się zapisać pliku %1: %2</source>
+        <translation>Could not save the file %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <location filename="../control/picture_description.cpp" line="+26"/>
+        <source>Czerwona kula 1 uderzyła w spoczywającą niebieską kulę 2. </source>
+        <translation>Red ball 1 has hit the resting blue ball 2. </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Czerwona kula 1 leci na spoczywającą niebieską kulę 2. </source>
+        <translation>Red ball 1 is moving towards the resting blue ball 2. </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prędkości przed zderzeniem: </source>
+        <translation>Speeds before the collision: </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kule jeszcze się nie zderzyły.</source>
+        <translation>The balls have not collided yet.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kule zderzyły się. Prędkości po zderzeniu: </source>
+        <translation>The balls have collided. Speeds after the collision: </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> Obie kule zatrzymały się na brzegu pola.</source>
+        <translation> Both balls have stopped at the edge of the field.</translation>
+    </message>
+    <message>
+        <location filename="../control/picture_description.h" line="+15"/>
+        <source>Rysunek zderzenia</source>
+        <translation>Picture of the collision</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenReader</name>
+    <message>
+        <location filename="../ui/screen_reader_texts.h" line="+20"/>
+        <source>Prędkość początkowa kuli 1, v1</source>
+        <translation>Initial speed of ball 1, v1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prędkość, z jaką czerwona kula 1 leci na niebieską kulę 2</source>
+        <translation>The speed at which red ball 1 moves towards blue ball 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stosunek mas m = m1/m2</source>
+        <translation>Mass ratio m = m1/m2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Masa kuli 1 podzielona przez masę kuli 2</source>
+        <translation>The mass of ball 1 divided by the mass of ball 2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Parametr zderzenia b</source>
+        <translation>Impact parameter b</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Odległość toru kuli 1 od środka kuli 2, w promieniach kuli; 0 to zderzenie czołowe</source>
+        <translation>The distance of ball 1&apos;s path from the centre of ball 2, in ball radii; 0 is a head-on collision</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Czerwona kula 1</source>
+        <translation>Red ball 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Opis programu</source>
+        <translation>Program description</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Informacja o programie</source>
+        <translation>About the program</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Baner serii programów dydaktycznych Fizyk</source>
+        <translation>Banner of the Fizyk series of teaching programs</translation>
+    </message>
+</context>
+</TS>
