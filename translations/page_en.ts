@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Koniec</source>
-        <translation>Exit</translation>
+        <translation>Quit</translation>
     </message>
     <message>
         <source>Pomiary</source>
@@ -37,11 +37,11 @@
     </message>
     <message>
         <source>Opis programu</source>
-        <translation>Description</translation>
+        <translation>Program description</translation>
     </message>
     <message>
         <source>O programie</source>
-        <translation>About</translation>
+        <translation>About the program</translation>
     </message>
     <message>
         <source>Pełny ekran</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>Do zderzenia</source>
-        <translation>To contact</translation>
+        <translation>To collision</translation>
     </message>
     <message>
         <source>Oś czasu</source>

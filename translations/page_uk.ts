@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Restart</source>
-        <translation>Рестарт</translation>
+        <translation>Скинути</translation>
     </message>
     <message>
         <source>Koniec</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Rysunek zderzenia</source>
-        <translation>Рисунок зіткнення</translation>
+        <translation>Малюнок зіткнення</translation>
     </message>
     <message>
         <source>Zamknij Pomiary</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Kąty rozproszenia |θ1| (czerwony) i |θ2| (niebieski), od 0° do 180°, w funkcji b od 0 do 2; kropki: wykonane przebiegi</source>
-        <translation>Кути розсіяння |θ1| (червоний) і |θ2| (синій), від 0° до 180°, залежно від b від 0 до 2; точки: виконані прогони</translation>
+        <translation>Кути розсіяння |θ1| (червоний) і |θ2| (синій), від 0° до 180°, залежно від b від 0 до 2; точки: виконані запуски</translation>
     </message>
     <message>
         <source>Czas</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>Przebiegi</source>
-        <translation>Прогони</translation>
+        <translation>Запуски</translation>
     </message>
     <message>
         <source>Kopiuj</source>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>kolidar-przebiegi.csv</source>
-        <translation>kolidar-prohony.csv</translation>
+        <translation>kolidar-zapusky.csv</translation>
     </message>
     <message>
         <source>Program Kolidar 2D został zakończony.</source>

@@ -136,7 +136,10 @@ EMSCRIPTEN_KEEPALIVE int kolidar_impact_changed(int position) {
 EMSCRIPTEN_KEEPALIVE int kolidar_timer_on() { return program->control.timerOn() ? 1 : 0; }
 EMSCRIPTEN_KEEPALIVE int kolidar_sliders_enabled() { return program->control.slidersEnabled() ? 1 : 0; }
 EMSCRIPTEN_KEEPALIVE int kolidar_hit() { return program->control.state().hit; }
-EMSCRIPTEN_KEEPALIVE const char* kolidar_status() { return Text(std::string(program->control.statusText())); }
+// In the page's language, as the desktop window shows it.
+EMSCRIPTEN_KEEPALIVE const char* kolidar_status() {
+    return Text(appearance::Translated("MainWindow", program->control.statusText()));
+}
 EMSCRIPTEN_KEEPALIVE const char* kolidar_speed_label() { return Text(program->control.speedLabel()); }
 EMSCRIPTEN_KEEPALIVE const char* kolidar_mass_label() { return Text(program->control.massLabel()); }
 EMSCRIPTEN_KEEPALIVE const char* kolidar_impact_label() { return Text(program->control.impactLabel()); }
