@@ -59,11 +59,20 @@ export function canvasHash(page) {
   });
 }
 
+// The page in Polish, whatever the context's locale (the locale gives the
+// decimal sign), unless the query names a language.
+export function inPolishUnlessAsked(query) {
+  const params = new URLSearchParams(query);
+  if (params.has('lang')) return query;
+  params.set('lang', 'pl');
+  return `?${params}`;
+}
+
 export async function openPage(context, address, query = '') {
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
-  await page.goto(address + query);
+  await page.goto(address + inPolishUnlessAsked(query));
   await page.waitForSelector('html[data-ready="true"]');
   page.kolidarErrors = errors;
   return page;
