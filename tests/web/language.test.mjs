@@ -119,6 +119,40 @@ describe('the page in three languages', {skip: !haveChromium() && `no browser at
     await context.close();
   });
 
+  test('a language chosen on the page works offline on the next visit', async () => {
+    // A server of its own, which goes away for good once the language is chosen.
+    const ownServer = await startServer();
+    const context = await browser.newContext({locale: 'de-DE'});
+    try {
+      const page = await context.newPage();
+      await page.goto(ownServer.address);
+      await page.waitForSelector('html[data-ready="true"]');
+      // Chosen at once, before the worker has installed: its file and fonts
+      // came from the network, not through the worker.
+      await page.selectOption('#Jezyk1', 'uk');
+      await page.waitForFunction(() => document.documentElement.lang === 'uk');
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+      // The worker keeps the language's file and the fonts' Cyrillic halves.
+      await page.waitForFunction(async () => {
+        const stored = async (file) => (await caches.match(file)) !== undefined;
+        return await stored('lang/uk.json') && await stored('fonts/LiberationSans-Bold-cyrillic.woff2');
+      }, null, {timeout: 10000});
+      ownServer.stop();
+      await context.setOffline(true);
+      await page.reload();
+      await page.waitForSelector('html[data-ready="true"]');
+      assert.equal(await htmlLang(page), 'uk');
+      assert.equal(await page.textContent('#Koniec1'), 'Вихід');
+      assert.equal(await page.textContent('#opis1'), 'Початкова швидкість');
+      const faces = await page.evaluate(() => document.fonts.load('700 11px "Kolidar Sans"', 'Вихід')
+          .then((loaded) => loaded.map((face) => face.status)));
+      assert.deepEqual(faces, ['loaded']);
+    } finally {
+      ownServer.stop();
+      await context.close();
+    }
+  });
+
   test('the picture\'s words and the panel\'s tables after a run, in each language', async (t) => {
     const kExpected = {
       en: {
