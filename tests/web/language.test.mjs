@@ -133,10 +133,16 @@ describe('the page in three languages', {skip: !haveChromium() && `no browser at
       await page.waitForFunction(() => document.documentElement.lang === 'uk');
       await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
       // The worker keeps the language's file and the fonts' Cyrillic halves.
-      await page.waitForFunction(async () => {
-        const stored = async (file) => (await caches.match(file)) !== undefined;
-        return await stored('lang/uk.json') && await stored('fonts/LiberationSans-Bold-cyrillic.woff2');
-      }, null, {timeout: 10000});
+      const kept = () => page.evaluate(async () => {
+        const files = ['lang/uk.json', 'fonts/LiberationSans-Regular-cyrillic.woff2',
+          'fonts/LiberationSans-Bold-cyrillic.woff2'];
+        const stored = await Promise.all(files.map((file) => caches.match(file)));
+        return stored.every((response) => response !== undefined);
+      });
+      for (let tries = 0; !(await kept()); ++tries) {
+        assert.ok(tries < 100, 'the worker keeps the chosen language\'s files');
+        await page.waitForTimeout(100);
+      }
       ownServer.stop();
       await context.setOffline(true);
       await page.reload();
