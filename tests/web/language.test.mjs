@@ -331,6 +331,18 @@ describe('the page in three languages', {skip: !haveChromium() && `no browser at
         await context.close();
       });
 
+      await t.test(`${code}: on a phone, the panel below the window and the picker below it`, async () => {
+        const context = await browser.newContext({locale: 'en-US', viewport: {width: 412, height: 839},
+          deviceScaleFactor: 2.625, isMobile: true, hasTouch: true});
+        const page = await openPage(context, server.address, `${kManualClock}&lang=${code}`);
+        await page.click('#Pomiary1');
+        await page.evaluate(() => window.scrollTo(0, document.documentElement.scrollHeight));
+        const shown = await measure(page, {picker: '#Jezyk', parts: '#Form1, #formPomiary'});
+        assert.deepEqual(overlapping([...shown.picker, ...shown.parts]), [], 'the picker covers the page');
+        assert.ok(shown.page.scrollWidth <= shown.page.clientWidth, 'the page scrolls sideways');
+        await context.close();
+      });
+
       await t.test(`${code}: the panel after a run, and the ended screen`, async () => {
         const context = await browser.newContext({locale: 'en-US', viewport: kWide});
         const page = await openPage(context, server.address, `${kManualClock}&lang=${code}`);
