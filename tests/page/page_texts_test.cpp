@@ -51,12 +51,11 @@ std::vector<std::string> ShownTexts(const std::string& page) {
 
 // The same in every language: names, symbols and numbers.
 bool LanguageNeutral(const std::string& text) {
-    static const std::set<std::string> kNeutral{
-        "Kolidar 2D", "v1 =", "m =", "b =", "m = m1/m2", "×", "1×", "½×", "¼×",
-        // The picker names each language in itself.
-        "Polski", "English", "Українська",
-        // The theme colour and the viewport's settings.
-        "#f0f0f0", "width=device-width, initial-scale=1"};
+    static const std::set<std::string> kNeutral{"Kolidar 2D", "v1 =", "m =", "b =", "m = m1/m2", "×", "1×", "½×", "¼×",
+                                                // The picker names each language in itself.
+                                                "Polski", "English", "Українська",
+                                                // The theme colour and the viewport's settings.
+                                                "#f0f0f0", "width=device-width, initial-scale=1"};
     static const std::regex kNumber(R"(-?[0-9]+([.,][0-9]+)?)");
     return kNeutral.count(text) != 0 || std::regex_match(text, kNumber);
 }
@@ -107,8 +106,7 @@ TEST(PageWords, FindsTextsAndNamesButNotScriptsOrComments) {
         std::string text;
         bool shows;
     } cases[] = {
-        {"Tekst", true},       {"krok 3 z 12", true}, {"krok x z 12", false},
-        {"krok 3 z 12.", false}, {"Zamknij", false},
+        {"Tekst", true}, {"krok 3 z 12", true}, {"krok x z 12", false}, {"krok 3 z 12.", false}, {"Zamknij", false},
     };
     for (const auto& c : cases) EXPECT_EQ(ShowsMarkedText(c.text, marked), c.shows) << c.text;
 }
