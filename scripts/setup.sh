@@ -17,6 +17,8 @@ KOLIDAR_JOBS="${KOLIDAR_JOBS:-2}"
 KOLIDAR_RUN_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
+  qt6-l10n-tools  # lrelease, which makes the translations the program carries
+  qt6-translations-l10n  # Qt's own dialogs and buttons in the interface's language
   qt6-wayland  # the window on a Wayland desktop, without XWayland
   fonts-dejavu-core fonts-liberation2
   fonts-lato  # the black-weight face of the help dialogs' series heading

@@ -85,12 +85,31 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         if (argument == "--help" || argument == "-h") return Answer(CommandLine::Action::ShowHelp);
         if (argument == "--version") return Answer(CommandLine::Action::ShowVersion);
 
+        // --lang CODE or --lang=CODE.
+        if (argument == "--lang" || argument.starts_with("--lang=")) {
+            std::string code;
+            if (argument == "--lang") {
+                if (i + 1 == arguments.size()) {
+                    return Refusal("kolidar: the option --lang needs a value: pl, en or uk (see kolidar --help)");
+                }
+                code = arguments[++i];
+            } else {
+                code = argument.substr(std::string_view("--lang=").size());
+            }
+            result.language = appearance::LanguageFromCode(code);
+            if (!result.language) {
+                return Refusal("kolidar: unknown language \"" + code +
+                               "\" for --lang; the program speaks pl, en and uk (see kolidar --help)");
+            }
+            continue;
+        }
+
         const std::string_view name = OptionName(argument);
         if (IsAttachedValueOption(name)) continue;
         const QtOption* option = FindQtOption(name);
         if (option == nullptr) {
             return Refusal("kolidar: unknown argument \"" + argument +
-                           "\"; the program takes no arguments of its own (see kolidar --help)");
+                           "\"; the program's own options are --help, --version and --lang (see kolidar --help)");
         }
         if (!option->takesValue) continue;
         if (i + 1 == arguments.size()) {
@@ -103,13 +122,24 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     return result;
 }
 
+appearance::Language ChosenLanguage(const CommandLine& commandLine,
+                                    const std::vector<std::string>& interfaceLanguages) {
+    return commandLine.language.value_or(appearance::LanguageForInterface(interfaceLanguages));
+}
+
 std::string HelpText() {
-    return "Usage: kolidar [Qt option]...\n"
+    return "Usage: kolidar [--lang pl|en|uk] [Qt option]...\n"
            "Kolidar 2D animates an elastic collision of two balls in a window: three\n"
            "sliders set the speed, the mass ratio and the impact parameter, the menu\n"
-           "starts, stops and resets the animation.  The interface is in Polish.\n"
+           "starts, stops and resets the animation.\n"
            "\n"
-           "The program takes no options of its own besides --help and --version.\n"
+           "  --lang CODE      the interface's language: pl (Polish), en (English) or\n"
+           "                   uk (Ukrainian); without it, the first of the desktop's\n"
+           "                   languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) when it\n"
+           "                   is English or Ukrainian, and Polish otherwise\n"
+           "  --help           this text\n"
+           "  --version        the program's version\n"
+           "\n"
            "It accepts Qt's standard options, which choose where the window is shown:\n"
            "  -platform NAME   the display platform: xcb (X11), wayland, offscreen...\n"
            "  -display NAME    the X display to open instead of $DISPLAY\n"

@@ -1,10 +1,13 @@
-// What the program makes of its command line.  It takes no arguments of its
-// own: it answers --help and --version, leaves Qt's standard options to Qt,
-// and refuses anything else before any window or display is touched.
+// What the program makes of its command line.  Its own options are --help,
+// --version and --lang; it leaves Qt's standard options to Qt, and refuses
+// anything else before any window or display is touched.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "appearance/language.h"
 
 namespace kolidar {
 
@@ -17,10 +20,16 @@ struct CommandLine {
     // which display Qt tries to open.
     std::string platform;
     std::string display;
+    // --lang pl|en|uk, where given: it beats the user's interface languages.
+    std::optional<appearance::Language> language;
 };
 
 // `arguments` are those after the program's name.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+// The language the windows speak: --lang where given, otherwise the first of
+// the user's interface languages (appearance::LanguageForInterface).
+appearance::Language ChosenLanguage(const CommandLine& commandLine, const std::vector<std::string>& interfaceLanguages);
 
 // The texts of --help and --version, each ending in a newline.
 std::string HelpText();

@@ -10,6 +10,7 @@
 #include "ui/command_line.h"
 #include "ui/display_messages.h"
 #include "ui/fonts.h"
+#include "ui/languages.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -106,6 +107,8 @@ int main(int argc, char** argv) {
     // translation) must not mirror it.
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     kolidar::InstallFontSubstitutes();
+    // Before any window is built: the windows take their texts as they are made.
+    kolidar::InstallLanguage(application, kolidar::ChosenLanguage(commandLine, kolidar::SystemInterfaceLanguages()));
     // The task bar takes its name from this (WM_CLASS).  A display name would
     // also be appended to the window title, which must stay "Kolidar 2D".
     QApplication::setApplicationName(QStringLiteral("Kolidar"));

@@ -25,8 +25,9 @@ for _ in $(seq 100); do
 done
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
-# The Polish decimal comma would make the expected texts depend on the machine.
-LC_ALL=C.UTF-8 "$program" &
+# The Polish decimal comma would make the expected texts depend on the machine;
+# the words read are the Polish ones, whatever languages the machine prefers.
+LC_ALL=C.UTF-8 "$program" --lang pl &
 pid=$!
 trap 'kill "$pid" "$launcher" 2>/dev/null; wait 2>/dev/null || true' EXIT
 # Debian's Python, which has pyatspi, even where another python3 comes first.

@@ -1,6 +1,7 @@
 // What the command line asks of the program: run, answer, or refuse.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@ namespace kolidar {
 namespace {
 
 using Action = CommandLine::Action;
+using appearance::Language;
 
 struct ArgumentsCase {
     const char* name;
@@ -18,6 +20,7 @@ struct ArgumentsCase {
     Action action;
     std::string platform = {};
     std::string display = {};
+    std::optional<appearance::Language> language = {};
 };
 
 void PrintTo(const ArgumentsCase& c, std::ostream* out) { *out << c.name; }
@@ -30,6 +33,7 @@ TEST_P(Arguments, AreRunAnsweredOrRefused) {
     EXPECT_EQ(parsed.action, c.action);
     EXPECT_EQ(parsed.platform, c.platform);
     EXPECT_EQ(parsed.display, c.display);
+    EXPECT_EQ(parsed.language, c.language);
     EXPECT_EQ(parsed.refusal.empty(), c.action != Action::Refuse) << parsed.refusal;
 }
 
@@ -49,6 +53,19 @@ const ArgumentsCase kArguments[] = {
     {"StyleAttached", {"-style=fusion", "--stylesheet=a.qss"}, Action::Run},
     {"ValuesThatLookLikeOptions", {"-qwindowtitle", "--help", "-name", "-x"}, Action::Run},
     {"EveryFlag", {"-reverse", "-widgetcount", "-nograb", "-dograb"}, Action::Run},
+    // The program's own --lang, apart or attached; the last one given counts.
+    {"LangPolish", {"--lang", "pl"}, Action::Run, {}, {}, Language::Polish},
+    {"LangEnglish", {"--lang", "en"}, Action::Run, {}, {}, Language::English},
+    {"LangUkrainianAttached", {"--lang=uk"}, Action::Run, {}, {}, Language::Ukrainian},
+    {"LangAmongQtOptions", {"-platform", "xcb", "--lang", "en", "-reverse"}, Action::Run, "xcb", {}, Language::English},
+    {"LangTwice", {"--lang", "en", "--lang=uk"}, Action::Run, {}, {}, Language::Ukrainian},
+    {"HelpAfterLang", {"--lang", "en", "--help"}, Action::ShowHelp},
+    {"LangUnknown", {"--lang", "de"}, Action::Refuse},
+    {"LangUpperCase", {"--lang", "EN"}, Action::Refuse},
+    {"LangWithRegion", {"--lang=uk-UA"}, Action::Refuse},
+    {"LangValueMissing", {"--lang"}, Action::Refuse},
+    {"LangAttachedValueEmpty", {"--lang="}, Action::Refuse},
+    {"LangOneDash", {"-lang", "en"}, Action::Refuse},
     // Anything else is refused.
     {"UnknownLongOption", {"--foo"}, Action::Refuse},
     {"UnknownShortOption", {"-x"}, Action::Refuse},
@@ -87,13 +104,16 @@ TEST_P(Refusal, IsOneLineNamingTheArgumentAndPointingToHelp) {
 INSTANTIATE_TEST_SUITE_P(CommandLines, Refusal,
                          ::testing::Values(RefusalCase{"Unknown", {"-reverse", "--frobnicate"}, "\"--frobnicate\""},
                                            RefusalCase{"FirstOfTwo", {"one", "two"}, "\"one\""},
-                                           RefusalCase{"ValueMissing", {"-display"}, "-display needs a value"}),
+                                           RefusalCase{"ValueMissing", {"-display"}, "-display needs a value"},
+                                           RefusalCase{"LangUnknown", {"--lang", "de"}, "\"de\" for --lang"},
+                                           RefusalCase{"LangAttachedUnknown", {"--lang=ua"}, "\"ua\" for --lang"},
+                                           RefusalCase{"LangValueMissing", {"--lang"}, "--lang needs a value"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(HelpText, SaysWhatTheProgramIsThatItTakesNoOptionsAndNamesQtsDisplayOptions) {
+TEST(HelpText, SaysWhatTheProgramIsAndNamesItsOwnOptionsAndQtsDisplayOptions) {
     const std::string help = HelpText();
-    for (const char* part : {"Usage: kolidar", "Kolidar 2D", "no options of its own", "--version", "-platform",
-                             "-display", "DISPLAY", "WAYLAND_DISPLAY"}) {
+    for (const char* part : {"Usage: kolidar", "Kolidar 2D", "--lang", "pl (Polish)", "en (English)", "uk (Ukrainian)",
+                             "--help", "--version", "-platform", "-display", "DISPLAY", "WAYLAND_DISPLAY"}) {
         EXPECT_NE(help.find(part), std::string::npos) << part;
     }
     EXPECT_TRUE(help.ends_with('\n'));
@@ -101,6 +121,42 @@ TEST(HelpText, SaysWhatTheProgramIsThatItTakesNoOptionsAndNamesQtsDisplayOptions
         EXPECT_LE(end - start, 80U) << help.substr(start, end - start);
     }
 }
+
+// --lang beats the user's interface languages; without it the first of them
+// decides, and anything but English or Ukrainian is Polish.
+struct ChoiceCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::vector<std::string> interfaceLanguages;
+    Language chosen;
+};
+
+void PrintTo(const ChoiceCase& c, std::ostream* out) { *out << c.name; }
+
+class Choice : public ::testing::TestWithParam<ChoiceCase> {};
+
+TEST_P(Choice, TakesLangOverTheInterfaceLanguages) {
+    const ChoiceCase& c = GetParam();
+    const CommandLine parsed = ParseCommandLine(c.arguments);
+    ASSERT_EQ(parsed.action, Action::Run) << parsed.refusal;
+    EXPECT_EQ(ChosenLanguage(parsed, c.interfaceLanguages), c.chosen);
+}
+
+// clang-format off
+const ChoiceCase kChoices[] = {
+    {"InterfaceUkrainian", {}, {"uk-UA", "uk"}, Language::Ukrainian},
+    {"InterfaceEnglish", {}, {"en-GB", "en-Latn-GB"}, Language::English},
+    {"InterfaceC", {}, {"C"}, Language::Polish},
+    {"InterfaceNone", {}, {}, Language::Polish},
+    {"InterfaceGermanThenEnglish", {}, {"de-DE", "en-US"}, Language::Polish},
+    {"LangEnglishOverUkrainian", {"--lang", "en"}, {"uk-UA", "uk"}, Language::English},
+    {"LangPolishOverEnglish", {"--lang=pl"}, {"en-US"}, Language::Polish},
+    {"LangUkrainianOverC", {"--lang", "uk"}, {"C"}, Language::Ukrainian},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(CommandLines, Choice, ::testing::ValuesIn(kChoices),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(VersionText, IsOneLineWithTheProgramAndItsVersion) {
     const std::string version = VersionText();

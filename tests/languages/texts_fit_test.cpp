@@ -1,0 +1,236 @@
+// The fixed layout holds in every language: the main window's texts keep
+// clear of each other and of the sliders inside the client area, the status
+// texts fit their box, the menu bar stays one row, the help dialogs' texts
+// fit their boxes, and nothing in "Pomiary" is cut short.  Each menu and
+// window keeps one accelerator per caption, none twice.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "appearance/main_window.h"
+#include "control/measurements_model.h"
+#include "tests/languages/window_languages.h"
+#include "tests/support/controls.h"
+#include "ui/about_dialog.h"
+#include "ui/description_dialog.h"
+#include "ui/languages.h"
+#include "ui/main_window.h"
+#include "ui/measurements_window.h"
+#include "ui/translated_text.h"
+
+namespace languagetest {
+namespace {
+
+using testsupport::ControlNamed;
+
+QString Name(const QObject& object) { return object.objectName(); }
+
+// Where a label's text lands: from its top left, as wide and high as the text.
+QRect TextBox(const QLabel& label) { return {label.pos(), label.sizeHint()}; }
+
+// The accelerator keys of these captions; each caption has one, none twice.
+void ExpectOneDistinctAcceleratorEach(const QStringList& captions, const char* where) {
+    QList<QKeySequence> keys;
+    for (const QString& caption : captions) {
+        const QKeySequence key = QKeySequence::mnemonic(caption);
+        EXPECT_FALSE(key.isEmpty()) << where << ": no accelerator in " << caption.toStdString();
+        EXPECT_FALSE(keys.contains(key)) << where << ": " << caption.toStdString() << " repeats "
+                                         << key.toString().toStdString();
+        keys << key;
+    }
+}
+
+class MainWindowTexts : public InLanguage {};
+
+TEST_P(MainWindowTexts, KeepClearOfEachOtherAndOfTheSlidersInsideTheClientArea) {
+    MainWindow form(".");
+    const QRect client(0, 0, appearance::kClientWidth, appearance::kClientHeight);
+    std::vector<const QLabel*> texts;
+    for (const appearance::StaticTextSettings& settings : appearance::kStaticTexts) {
+        const auto* text = ControlNamed<QLabel>(form, QString::fromUtf8(settings.name.data(), settings.name.size()));
+        ASSERT_NE(text, nullptr);
+        texts.push_back(text);
+        EXPECT_TRUE(client.contains(TextBox(*text))) << Name(*text).toStdString() << " leaves the client area";
+        EXPECT_GE(text->width(), text->sizeHint().width()) << Name(*text).toStdString() << " is cut short";
+        for (const char* sliderName : {"suwakv1", "suwakm1", "suwakb"}) {
+            const auto* slider = ControlNamed<QSlider>(form, sliderName);
+            ASSERT_NE(slider, nullptr);
+            EXPECT_FALSE(TextBox(*text).intersects(slider->geometry()))
+                << Name(*text).toStdString() << " covers " << sliderName;
+        }
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            EXPECT_FALSE(TextBox(*texts[i]).intersects(TextBox(*texts[j])))
+                << Name(*texts[i]).toStdString() << " overlaps " << Name(*texts[j]).toStdString() << ": "
+                << texts[i]->text().toStdString() << " / " << texts[j]->text().toStdString();
+        }
+    }
+}
+
+TEST_P(MainWindowTexts, StatusTextsFitTheirBox) {
+    MainWindow form(".");
+    const auto* status = ControlNamed<QLabel>(form, QStringLiteral("StaticText1"));
+    ASSERT_NE(status, nullptr);
+    ASSERT_EQ(status->width(), appearance::kStatusLine.width);
+    const QFontMetrics metrics(status->font());
+    for (std::string_view polish :
+         {appearance::kStatusAtStartUp, appearance::kStatusAfterRestart, appearance::kStatusRunning}) {
+        const QString shown = kolidar::TranslatedText("MainWindow", polish);
+        EXPECT_LE(metrics.horizontalAdvance(shown), status->width()) << shown.toStdString();
+        EXPECT_LE(metrics.height(), status->height()) << shown.toStdString();
+    }
+}
+
+TEST_P(MainWindowTexts, MenuBarIsOneRowAcrossTheWindowWithOneAcceleratorPerCommand) {
+    MainWindow form(".");
+    const auto* bar = ControlNamed<QMenuBar>(form, QStringLiteral("MainMenu1"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->width(), form.width());
+    QStringList captions;
+    for (QAction* action : bar->actions()) {
+        // A command that does not fit goes behind the bar's extension button,
+        // with no place of its own on the bar.
+        const QRect place = bar->actionGeometry(action);
+        EXPECT_FALSE(place.isEmpty()) << action->text().toStdString() << " is not on the bar";
+        EXPECT_EQ(place.top(), bar->actionGeometry(bar->actions().first()).top())
+            << action->text().toStdString() << " wraps to another row";
+        EXPECT_LE(place.right(), bar->width() - 1) << action->text().toStdString() << " leaves the bar";
+        captions << action->text();
+    }
+    EXPECT_EQ(captions.size(), 6);
+    ExpectOneDistinctAcceleratorEach(captions, "menu bar");
+
+    const auto* help = ControlNamed<QMenu>(form, QStringLiteral("Pomoc1"));
+    ASSERT_NE(help, nullptr);
+    QStringList helpCaptions;
+    for (const QAction* action : help->actions()) helpCaptions << action->text();
+    EXPECT_EQ(helpCaptions.size(), 2);
+    ExpectOneDistinctAcceleratorEach(helpCaptions, "help menu");
+}
+
+class DialogTexts : public InLanguage {};
+
+// Every label's text inside its box; pictures (the banner) are clipped by
+// design.
+void ExpectLabelsFit(const QDialog& dialog) {
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (label->text().isEmpty()) continue;
+        EXPECT_LE(label->sizeHint().width(), label->width())
+            << dialog.objectName().toStdString() << " " << Name(*label).toStdString() << ": "
+            << label->text().toStdString();
+    }
+    // The buttons' boxes are fixed below the style's own minimum: the text
+    // itself, with a few pixels' margin, must fit.
+    for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+        const int textWidth = button->fontMetrics().horizontalAdvance(QString(button->text()).remove(QLatin1Char('&')));
+        EXPECT_LE(textWidth + 8, button->width()) << button->text().toStdString();
+    }
+}
+
+TEST_P(DialogTexts, AboutDialogsNoticeAndLabelsFit) {
+    AboutDialog dialog;
+    dialog.show();
+    QApplication::processEvents();
+    ExpectLabelsFit(dialog);
+    // The notice has no scroll bar: all of it must show.
+    const auto* notice = ControlNamed<QPlainTextEdit>(dialog, QStringLiteral("Memo1"));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->verticalScrollBar()->maximum(), 0) << notice->toPlainText().toStdString();
+}
+
+TEST_P(DialogTexts, DescriptionDialogsLabelsFit) {
+    DescriptionDialog dialog;
+    dialog.show();
+    QApplication::processEvents();
+    ExpectLabelsFit(dialog);
+}
+
+class MeasurementsTexts : public InLanguage {};
+
+// The model after a default run, with its values and one finished run.
+void RunDefaults(control::MeasurementsModel& model) {
+    sim::SimState s;
+    sim::Restart(s, sim::kSpeedDefault, sim::kMassDefault, sim::kImpactDefault);
+    s.dt = sim::kRunningDt;
+    for (int tick = 0; tick < 400 && !control::RunHasEnded(s); ++tick) sim::Step(s);
+    model.Update(s, sim::kSpeedDefault, sim::kMassDefault, sim::kImpactDefault);
+}
+
+QSize PolishWindowSize() {
+    kolidar::InstallLanguage(*qApp, appearance::Language::Polish);
+    control::MeasurementsModel model(",");
+    RunDefaults(model);
+    MeasurementsWindow window(model);
+    window.show();
+    QApplication::processEvents();
+    return window.size();
+}
+
+TEST_P(MeasurementsTexts, AreNotCutShort) {
+    // The Polish window fits beside the main window on a laptop's screen
+    // (tests/desktop): a translation may not make it larger.
+    const QSize polishSize = PolishWindowSize();
+    ASSERT_TRUE(kolidar::InstallLanguage(*qApp, language()));
+    control::MeasurementsModel model(",");
+    RunDefaults(model);
+    MeasurementsWindow window(model);
+    window.show();
+    QApplication::processEvents();
+    EXPECT_LE(window.width(), polishSize.width());
+    EXPECT_LE(window.height(), polishSize.height());
+
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->text().isEmpty()) continue;
+        if (label->wordWrap()) {
+            EXPECT_LE(label->heightForWidth(label->width()), label->height()) << label->text().toStdString();
+        } else {
+            EXPECT_LE(label->sizeHint().width(), label->width()) << label->text().toStdString();
+        }
+    }
+    QStringList captions;
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        EXPECT_LE(button->sizeHint().width(), button->width()) << button->text().toStdString();
+        if (button->text().contains(QLatin1Char('&'))) captions << button->text();
+    }
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->buddy() != nullptr) captions << label->text();
+    }
+    EXPECT_EQ(captions.size(), 4);
+    ExpectOneDistinctAcceleratorEach(captions, "Pomiary");
+
+    // The values table's row names fit its first column.
+    const auto* values = ControlNamed<QTableWidget>(window, QStringLiteral("tabelaWartosci"));
+    ASSERT_NE(values, nullptr);
+    const QFontMetrics metrics(values->font());
+    for (int row = 0; row < values->rowCount(); ++row) {
+        const QTableWidgetItem* name = values->item(row, 0);
+        ASSERT_NE(name, nullptr);
+        // Qt's item views leave a few pixels' margin at each side of a cell.
+        EXPECT_LE(metrics.horizontalAdvance(name->text()) + 8, values->columnWidth(0)) << name->text().toStdString();
+    }
+}
+
+constexpr appearance::Language kAll[] = {appearance::Language::Polish, appearance::Language::English,
+                                         appearance::Language::Ukrainian};
+
+INSTANTIATE_TEST_SUITE_P(Languages, MainWindowTexts, ::testing::ValuesIn(kAll), LanguageName());
+INSTANTIATE_TEST_SUITE_P(Languages, DialogTexts, ::testing::ValuesIn(kAll), LanguageName());
+INSTANTIATE_TEST_SUITE_P(Languages, MeasurementsTexts, ::testing::ValuesIn(kAll), LanguageName());
+
+}  // namespace
+}  // namespace languagetest
