@@ -290,7 +290,7 @@ describe('the page in three languages', {skip: !haveChromium() && `no browser at
         const page = await openPage(context, server.address, `${kManualClock}&lang=${code}`);
         const selectors = {client: '#client', labels: '#client > .static', sliders: '#client > .slider',
           menu: '#MainMenu1', commands: '#MainMenu1 > button, #MainMenu1 > .dropdown > button', status: '#StaticText1',
-          picker: '#Jezyk', canvas: '#wykres1'};
+          picker: '#Jezyk', choice: '#Jezyk1', canvas: '#wykres1'};
         // The status line's three texts: at start-up, during a run, after Restart.
         for (const step of [null, '#Start1', '#wyczysc1']) {
           if (step) await page.click(step);
@@ -303,6 +303,8 @@ describe('the page in three languages', {skip: !haveChromium() && `no browser at
           // The commands' taller tap targets reach below the bar; only its width counts.
           assert.deepEqual(shown.menu.filter((b) => b.scrollWidth > b.clientWidth).map((b) => b.id), [], 'the menu bar');
           assert.equal(new Set(shown.commands.map((b) => b.top)).size, 1, 'the menu in one row');
+          // A target a finger or an unsteady hand can hit.
+          for (const b of shown.choice) assert.ok(b.right - b.left >= 24 && b.bottom - b.top >= 24, 'the picker\'s size');
           // Where the window fills the screen the picker sits on its free corner.
           assert.deepEqual(overlapping([...shown.picker, ...shown.status, ...shown.canvas, ...shown.sliders,
             ...shown.labels]), [], 'the picker covers the window\'s controls');
