@@ -8,6 +8,9 @@
 
 namespace appearance {
 
+// The series' and the program's names, the "Freeware" mark and the web
+// addresses read the same in every language: they are not marked for
+// translation.
 inline constexpr std::string_view kSeriesHeading = "Fizyk";
 inline constexpr std::string_view kSeriesSubtitle = KOLIDAR_TEXT("Help", "Seria programów dydaktycznych");
 inline constexpr std::string_view kProgramName = "Kolidar 2";

@@ -30,8 +30,9 @@ std::string PictureDescription(const sim::SimState& state, std::string_view deci
     if (!touched) return text + Words(KOLIDAR_TEXT("Picture", "Kule jeszcze się nie zderzyły."));
     text += Words(KOLIDAR_TEXT("Picture", "Kule zderzyły się. Prędkości po zderzeniu: ")) +
             SpeedPair(state.u1, state.u2, state.k, decimalSeparator) + ".";
-    if (state.out1 != 0 && state.out2 != 0)
+    if (state.out1 != 0 && state.out2 != 0) {
         text += Words(KOLIDAR_TEXT("Picture", " Obie kule zatrzymały się na brzegu pola."));
+    }
     return text;
 }
 

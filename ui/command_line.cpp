@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -76,6 +77,30 @@ CommandLine Refusal(std::string line) {
     return refused;
 }
 
+constexpr std::string_view kLangOption = "--lang";
+
+// Reads --lang CODE or --lang=CODE at arguments[i] into `result`, moving i
+// past a value given apart; the refusal when the value is missing or is not
+// one of the program's languages.
+std::optional<CommandLine> ReadLanguage(const std::vector<std::string>& arguments, std::size_t& i,
+                                        CommandLine& result) {
+    std::string code;
+    if (arguments[i] == kLangOption) {
+        if (i + 1 == arguments.size()) {
+            return Refusal("kolidar: the option --lang needs a value: pl, en or uk (see kolidar --help)");
+        }
+        code = arguments[++i];
+    } else {
+        code = arguments[i].substr(kLangOption.size() + 1);
+    }
+    result.language = appearance::LanguageFromCode(code);
+    if (!result.language) {
+        return Refusal("kolidar: unknown language \"" + code +
+                       "\" for --lang; the program speaks pl, en and uk (see kolidar --help)");
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -85,25 +110,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         if (argument == "--help" || argument == "-h") return Answer(CommandLine::Action::ShowHelp);
         if (argument == "--version") return Answer(CommandLine::Action::ShowVersion);
 
-        // --lang CODE or --lang=CODE.
-        if (argument == "--lang" || argument.starts_with("--lang=")) {
-            std::string code;
-            if (argument == "--lang") {
-                if (i + 1 == arguments.size()) {
-                    return Refusal("kolidar: the option --lang needs a value: pl, en or uk (see kolidar --help)");
-                }
-                code = arguments[++i];
-            } else {
-                code = argument.substr(std::string_view("--lang=").size());
-            }
-            result.language = appearance::LanguageFromCode(code);
-            if (!result.language) {
-                return Refusal("kolidar: unknown language \"" + code +
-                               "\" for --lang; the program speaks pl, en and uk (see kolidar --help)");
-            }
+        if (argument == kLangOption || argument.starts_with(std::string(kLangOption) + "=")) {
+            if (auto refused = ReadLanguage(arguments, i, result)) return *refused;
             continue;
         }
-
         const std::string_view name = OptionName(argument);
         if (IsAttachedValueOption(name)) continue;
         const QtOption* option = FindQtOption(name);

@@ -58,8 +58,9 @@ public:
 
 private:
     void add(const QObject& object, const QString& text) {
-        if (!text.isEmpty())
+        if (!text.isEmpty()) {
             texts_.push_back({object.objectName() + QLatin1Char('/') + object.metaObject()->className(), text});
+        }
     }
 
     void collectWidget(const QWidget& widget) {

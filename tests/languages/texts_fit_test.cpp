@@ -61,7 +61,8 @@ TEST_P(MainWindowTexts, KeepClearOfEachOtherAndOfTheSlidersInsideTheClientArea) 
     const QRect client(0, 0, appearance::kClientWidth, appearance::kClientHeight);
     std::vector<const QLabel*> texts;
     for (const appearance::StaticTextSettings& settings : appearance::kStaticTexts) {
-        const auto* text = ControlNamed<QLabel>(form, QString::fromUtf8(settings.name.data(), settings.name.size()));
+        const auto* text = ControlNamed<QLabel>(
+            form, QString::fromUtf8(settings.name.data(), static_cast<qsizetype>(settings.name.size())));
         ASSERT_NE(text, nullptr);
         texts.push_back(text);
         EXPECT_TRUE(client.contains(TextBox(*text))) << Name(*text).toStdString() << " leaves the client area";

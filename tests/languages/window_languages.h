@@ -19,7 +19,7 @@ class InLanguage : public ::testing::TestWithParam<appearance::Language> {
 protected:
     void SetUp() override;
     void TearDown() override;
-    appearance::Language language() const { return GetParam(); }
+    static appearance::Language language() { return GetParam(); }
 };
 
 // The Polish source texts whose translation into `language` differs from
