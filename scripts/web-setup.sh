@@ -62,6 +62,13 @@ kolidar_web_site() {
   cp "$ROOT/ui/resources/banner.jpg" "$WEB_SITE_DIR/"
   cp "$ROOT"/ui/resources/kolidar-48.png "$ROOT"/ui/resources/kolidar-256.png "$ROOT"/ui/resources/kolidar.svg \
     "$WEB_SITE_DIR/icons/"
+  # The languages besides Polish, one file each, from the translation files
+  # the desktop program uses and the page's own.  Made before the fonts are
+  # cut down, so that the fonts keep every letter the translations use.
+  local code
+  for code in en uk; do
+    /usr/bin/python3 "$ROOT/web/make_language_files.py" "$WEB_SITE_DIR/lang/$code.json" "$ROOT"/translations/*_"$code".ts
+  done
   # The fonts cut down to the characters the page shows, as WOFF2.  Debian's
   # python3 has the fontTools and Brotli packages, whichever python3 is first
   # on the PATH.

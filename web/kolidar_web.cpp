@@ -3,9 +3,13 @@
 // script calls.
 #include <emscripten/emscripten.h>
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "appearance/language.h"
 #include "appearance/main_window.h"
 #include "control/measurements_model.h"
 #include "control/picture_description.h"
@@ -64,9 +68,44 @@ const char* Text(std::string text) {
     return program->text.c_str();
 }
 
+// The texts of the language the page shows, by context and Polish source;
+// empty for Polish.  The page fills it from its language file.  Looked up
+// without copying the keys: the picture's words are composed every tick.
+using Texts = std::map<std::string, std::string, std::less<>>;
+using Translations = std::map<std::string, Texts, std::less<>>;
+
+Translations& PageTranslations() {
+    static Translations translations;
+    return translations;
+}
+
+std::string TranslatedForPage(std::string_view context, std::string_view polish) {
+    const Translations& translations = PageTranslations();
+    const auto texts = translations.find(context);
+    if (texts == translations.end()) return std::string(polish);
+    const auto found = texts->second.find(polish);
+    return found != texts->second.end() ? found->second : std::string(polish);
+}
+
 }  // namespace
 
 extern "C" {
+
+// ---- The language ----
+
+// One text of the page's language: every composed text the core hands out
+// afterwards (status line, picture description, the panel's tables) uses it.
+EMSCRIPTEN_KEEPALIVE void kolidar_add_translation(const char* context, const char* polish, const char* text) {
+    if (context == nullptr || polish == nullptr || text == nullptr) return;
+    PageTranslations()[context][polish] = text;
+    appearance::SetTranslator(TranslatedForPage);
+}
+
+// Back to Polish, the program's own language.
+EMSCRIPTEN_KEEPALIVE void kolidar_clear_translations() {
+    PageTranslations().clear();
+    appearance::SetTranslator({});
+}
 
 // Starts the program afresh (also after "Koniec") and draws the first frame.
 EMSCRIPTEN_KEEPALIVE void kolidar_create(const char* decimalSeparator) {
@@ -97,7 +136,10 @@ EMSCRIPTEN_KEEPALIVE int kolidar_impact_changed(int position) {
 EMSCRIPTEN_KEEPALIVE int kolidar_timer_on() { return program->control.timerOn() ? 1 : 0; }
 EMSCRIPTEN_KEEPALIVE int kolidar_sliders_enabled() { return program->control.slidersEnabled() ? 1 : 0; }
 EMSCRIPTEN_KEEPALIVE int kolidar_hit() { return program->control.state().hit; }
-EMSCRIPTEN_KEEPALIVE const char* kolidar_status() { return Text(std::string(program->control.statusText())); }
+// In the page's language, as the desktop window shows it.
+EMSCRIPTEN_KEEPALIVE const char* kolidar_status() {
+    return Text(appearance::Translated("MainWindow", program->control.statusText()));
+}
 EMSCRIPTEN_KEEPALIVE const char* kolidar_speed_label() { return Text(program->control.speedLabel()); }
 EMSCRIPTEN_KEEPALIVE const char* kolidar_mass_label() { return Text(program->control.massLabel()); }
 EMSCRIPTEN_KEEPALIVE const char* kolidar_impact_label() { return Text(program->control.impactLabel()); }
@@ -126,9 +168,7 @@ EMSCRIPTEN_KEEPALIVE int kolidar_timer_interval() { return program->control.time
 // slider takes ints; a run is capped far below that), and which step
 // commands can act: 1 "Krok wstecz", 2 "Krok", 4 "Do zderzenia".
 EMSCRIPTEN_KEEPALIVE int kolidar_ticks() { return static_cast<int>(program->control.timeControls().tick); }
-EMSCRIPTEN_KEEPALIVE int kolidar_ticks_reached() {
-    return static_cast<int>(program->control.timeControls().reached);
-}
+EMSCRIPTEN_KEEPALIVE int kolidar_ticks_reached() { return static_cast<int>(program->control.timeControls().reached); }
 EMSCRIPTEN_KEEPALIVE int kolidar_time_commands() {
     const control::TimeControls t = program->control.timeControls();
     return (t.canStepBack ? 1 : 0) | (t.canStep ? 2 : 0) | (t.canGoToContact ? 4 : 0);

@@ -90,6 +90,21 @@ describe('the page for screen readers', {skip: !haveChromium() && `no browser at
     }
   });
 
+  test('axe finds nothing in English and Ukrainian either', async (t) => {
+    for (const code of ['en', 'uk']) {
+      for (const state of ['idle', 'the description dialog open']) {
+        await t.test(`${code}, ${state}`, async () => {
+          const page = await openPage(context, server.address, `${kManualClock}&lang=${code}`);
+          await kStates[state](page);
+          assert.equal(await page.getAttribute('html', 'lang'), code);
+          assert.deepEqual(await violations(page), []);
+          assert.deepEqual(page.kolidarErrors, []);
+          await page.close();
+        });
+      }
+    }
+  });
+
   test('the canvas is a picture described in the desktop\'s words, with a live region for news', async () => {
     const page = await openPage(context, server.address, kManualClock);
     const picture = page.getByRole('img', {name: 'Rysunek zderzenia'});

@@ -59,10 +59,20 @@ export function canvasHash(page) {
   });
 }
 
+// The page in Polish, whatever the context's locale (which gives the
+// decimal sign): as a visitor who chose Polish on an earlier visit, so that
+// the address stays the page's own.  A query's ?lang= still wins.
 export async function openPage(context, address, query = '') {
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
+  await page.addInitScript(() => {
+    try {
+      localStorage.setItem('kolidar-language', 'pl');
+    } catch {
+      // A document without storage (about:blank) shows no page of ours.
+    }
+  });
   await page.goto(address + query);
   await page.waitForSelector('html[data-ready="true"]');
   page.kolidarErrors = errors;

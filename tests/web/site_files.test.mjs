@@ -103,10 +103,19 @@ describe('the built site', {skip: !existsSync(siteDir) && `no site at ${siteDir}
   });
 
   test('the service worker stores files that are there, the Cyrillic fonts for Ukrainian readers', async (t) => {
-    for (const [languages, cyrillic] of [[['pl-PL', 'pl'], false], [['en-GB'], false], [['uk-UA', 'pl'], true]]) {
+    const kRows = [
+      // the browser's languages, the Cyrillic fonts stored, the language file stored
+      [['pl-PL', 'pl'], false, []],
+      [['en-GB'], false, ['lang/en.json']],
+      [['uk-UA', 'pl'], true, ['lang/uk.json']],
+      [['de-DE', 'uk'], true, []],
+    ];
+    for (const [languages, cyrillic, languageFiles] of kRows) {
       await t.test(languages.join(' '), async () => {
         const stored = await storedAtInstall(languages);
         assert.deepEqual(stored.filter((f) => !existsSync(path.join(siteDir, f))), [], 'stored but missing');
+        assert.deepEqual(stored.filter((f) => f.startsWith('lang/')), languageFiles, 'the language files');
+        assert.ok(stored.includes('language.js'), 'the language script');
         for (const font of fonts) {
           const name = path.relative(siteDir, font);
           assert.equal(stored.includes(name), !name.endsWith('-cyrillic.woff2') || cyrillic, name);

@@ -74,6 +74,8 @@
   let core = null;
   let panel = null;
   let texts = null;
+  // The page's language (language.js); its file is fetched while the core loads.
+  const language = new KolidarLanguage.PageLanguage();
   let separator = '.';
   const ticker = new Ticker(tick);
   const canvas = $('wykres1');
@@ -354,10 +356,13 @@
 
   // ---- Help dialogs ----
 
+  // The help texts are the desktop's, in Polish; the language gives each its translation.
+  const helpText = (key) => language.text(texts[key], 'Help');
+
   function fillHelpTexts() {
-    for (const element of document.querySelectorAll('[data-text]')) element.textContent = texts[element.dataset.text];
-    for (const address of document.querySelectorAll('.address')) address.title = texts.webAddressHint;
-    $('Memo1').value = texts.freewareNotice;
+    for (const element of document.querySelectorAll('[data-text]')) element.textContent = helpText(element.dataset.text);
+    for (const address of document.querySelectorAll('.address')) address.title = helpText('webAddressHint');
+    $('Memo1').value = helpText('freewareNotice');
   }
 
   // The description is built run by run on every opening, like the desktop
@@ -379,7 +384,7 @@
       }
       if (run.placement === 'style' || run.text === '') continue;
       const span = document.createElement('span');
-      span.textContent = run.text;
+      span.textContent = language.text(run.text, 'Description');
       span.style.color = look.colour;
       if (look.bold) span.style.fontWeight = '700';
       if (look.italic) span.style.fontStyle = 'italic';
@@ -484,6 +489,37 @@
     });
   }
 
+  // ---- Language ----
+
+  // A switch of language while the program runs: the core's words (status
+  // line, picture, panel) are composed anew, the help texts filled in again,
+  // and the window and panel placed for the new widths.  The run goes on.
+  function showLanguage() {
+    language.install(core);
+    showRunState();
+    // Said without the announcement a run's news gets: nothing happened.
+    $('wykres1Opis').textContent = text(core._kolidar_picture_description());
+    panel.retranslate();
+    if (texts) fillHelpTexts();
+    if ($('form3').open) buildDescription();
+    fitWindow();
+    keepLanguageOffline();
+  }
+
+  function setUpLanguage() {
+    language.onChange(showLanguage);
+    language.setUpPicker();
+  }
+
+  // The service worker stores the site as it was at install; the files of a
+  // language chosen since are handed to it to keep.
+  function keepLanguageOffline() {
+    const files = language.filesToKeep();
+    if (files.length === 0 || !('serviceWorker' in navigator) || location.protocol === 'file:') return;
+    navigator.serviceWorker.ready.then((registration) => registration.active?.postMessage({keep: files}))
+        .catch(() => {});
+  }
+
   // ---- Start and end ----
 
   function startProgram() {
@@ -513,7 +549,7 @@
   }
 
   function setUpPanel() {
-    panel = new KolidarMeasurementsPanel(core, {
+    panel = new KolidarMeasurementsPanel(core, language, {
       step: () => timeCommand('_kolidar_step'),
       stepBack: () => timeCommand('_kolidar_step_back'),
       toContact: () => timeCommand('_kolidar_to_contact'),
@@ -551,6 +587,8 @@
     // Only the dialogs need the texts: the first frame does not wait for them.
     const helpTexts = fetch('help_texts.json').then((response) => response.json());
     performance.mark('kolidar-boot');
+    // A language file that cannot be had leaves the page in Polish.
+    const choosingLanguage = language.use(KolidarLanguage.initialChoice()).catch(() => language.use('pl'));
     setUpFitting();
     core = await createKolidar({
       // The module the page's head began compiling (index.html).
@@ -561,6 +599,8 @@
       },
     });
     performance.mark('kolidar-core-ready');
+    await choosingLanguage;
+    language.install(core);
     for (const slider of Object.values(sliders)) {
       drawTicks(slider.input);
       slider.input.addEventListener('input', () => sliderMoved(slider));
@@ -575,6 +615,7 @@
     texts = await helpTexts;
     fillHelpTexts();
     setUpDialogs();
+    setUpLanguage();
     document.documentElement.dataset.ready = 'true';
   }
 
@@ -602,7 +643,7 @@
   // only once the first frame is up, so that it does not compete with it.
   boot().then(() => {
     if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-      navigator.serviceWorker.register('sw.js').catch(() => {});
+      navigator.serviceWorker.register('sw.js').then(keepLanguageOffline).catch(() => {});
     }
   });
 })();

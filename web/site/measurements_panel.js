@@ -94,10 +94,12 @@
   class MeasurementsPanel {
     // `commands` act on the run control: step(), stepBack(), toContact(),
     // goToTick(tick), tempo(index); layout() places the window and the panel
-    // anew after the panel opened or closed.
-    constructor(core, commands) {
+    // anew after the panel opened or closed.  `language` words the panel's
+    // own composed texts (language.js).
+    constructor(core, language, commands) {
       const $ = (id) => document.getElementById(id);
       this.core = core;
+      this.language = language;
       this.element = $('formPomiary');
       this.command = $('Pomiary1');
       this.values = $('tabelaWartosci');
@@ -120,8 +122,7 @@
         new PanelPicture('wykresKata', 260, 200, '_kolidar_scattering_picture', kPlot),
       ];
       this.commands = commands;
-      this.showHeadings(this.values, this.text(core._kolidar_values_table()));
-      this.showHeadings(this.runs, this.text(core._kolidar_runs_tsv()));
+      this.showAllHeadings();
 
       $('zamknijPomiary').addEventListener('click', () => this.close());
       this.element.addEventListener('keydown', (event) => {
@@ -184,6 +185,15 @@
       if (this.isOpen) this.showChanges(kEverything);
     }
 
+    // After a switch of language: the core's tables and the panel's own
+    // words again.  A message about the last copy is dropped, not translated.
+    retranslate() {
+      this.showAllHeadings();
+      this.say('');
+      this.tickText.value = this.tickWords();
+      if (this.isOpen) this.showChanges(kEverything);
+    }
+
     fit() {
       if (!this.isOpen) return;
       for (const picture of this.pictures) picture.fit();
@@ -201,6 +211,17 @@
 
     text(pointer) {
       return this.core.UTF8ToString(pointer);
+    }
+
+    showAllHeadings() {
+      this.showHeadings(this.values, this.text(this.core._kolidar_values_table()));
+      this.showHeadings(this.runs, this.text(this.core._kolidar_runs_tsv()));
+    }
+
+    // "krok 12 z 80": the tick on show, of the ticks reached.
+    tickWords(tick = Math.min(this.core._kolidar_ticks(), this.core._kolidar_ticks_reached()),
+        reached = this.core._kolidar_ticks_reached()) {
+      return this.language.format('krok %1 z %2', tick, reached);
     }
 
     // The heading row of a table, from the first row of its text.
@@ -234,7 +255,7 @@
       if (Number(this.timeline.max) !== reached) this.timeline.max = String(reached);
       if (Number(this.timeline.value) !== tick) this.timeline.value = String(tick);
       this.enable(this.timeline, reached > 0);
-      const text = `krok ${tick} z ${reached}`;
+      const text = this.tickWords(tick, reached);
       if (this.tickText.value !== text) this.tickText.value = text;
       const can = core._kolidar_time_commands();
       this.enable(this.stepBack, (can & kCanStepBack) !== 0);
@@ -261,7 +282,7 @@
       const text = this.text(this.core._kolidar_runs_tsv());
       try {
         await navigator.clipboard.writeText(text);
-        this.say('Skopiowano do schowka.');
+        this.say(this.language.text('Skopiowano do schowka.'));
         return;
       } catch {
         // Tried below.
@@ -280,7 +301,8 @@
       }
       area.remove();
       this.copy.focus();
-      this.say(copied ? 'Skopiowano do schowka.' : 'Nie udało się skopiować: przeglądarka nie daje dostępu do schowka.');
+      this.say(this.language.text(copied ? 'Skopiowano do schowka.'
+          : 'Nie udało się skopiować: przeglądarka nie daje dostępu do schowka.'));
     }
 
     // The CSV as the core writes it, byte for byte: UTF-8 with its mark.
@@ -290,7 +312,7 @@
       const address = URL.createObjectURL(new Blob([bytes], {type: 'text/csv;charset=utf-8'}));
       const link = document.createElement('a');
       link.href = address;
-      link.download = kCsvName;
+      link.download = this.language.text(kCsvName);
       document.body.append(link);
       link.click();
       link.remove();

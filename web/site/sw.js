@@ -7,7 +7,8 @@ const kFaces = [
   'LiberationSerif-Bold', 'Lato-Black',
 ];
 const kFiles = [
-  './', 'index.html', 'style.css', 'app.js', 'scaled_picture.js', 'measurements_panel.js', 'kolidar.js', 'kolidar.wasm',
+  './', 'index.html', 'style.css', 'app.js', 'scaled_picture.js', 'measurements_panel.js', 'language.js', 'kolidar.js',
+  'kolidar.wasm',
   'help_texts.json', 'banner.jpg',
   'manifest.webmanifest', 'icons/kolidar-48.png', 'icons/kolidar-256.png', 'icons/kolidar.svg',
   ...kFaces.map((face) => `fonts/${face}-latin.woff2`),
@@ -16,6 +17,12 @@ const kFiles = [
 // Ukrainian; anyone else gets them kept once the page has needed them.
 const kCyrillicFonts = kFaces.map((face) => `fonts/${face}-cyrillic.woff2`);
 const readsCyrillic = () => (self.navigator.languages ?? [self.navigator.language]).some((l) => /^uk\b/i.test(l));
+// The language file the page starts in for this browser (language.js); a
+// language chosen on the page is handed over by the page to be kept.
+const firstLanguageFile = () => {
+  const primary = String((self.navigator.languages ?? [self.navigator.language])[0] ?? '').toLowerCase().split(/[-_.@]/)[0];
+  return primary === 'en' || primary === 'uk' ? [`lang/${primary}.json`] : [];
+};
 
 // The browser answers from the store by itself, without starting this
 // worker, which made a later visit's first frame wait for the worker's
@@ -23,11 +30,12 @@ const readsCyrillic = () => (self.navigator.languages ?? [self.navigator.languag
 // halves still come through the worker, which keeps them once fetched.
 const kRoutes = [
   {condition: {urlPattern: {pathname: '*-cyrillic.woff2'}}, source: 'fetch-event'},
+  {condition: {urlPattern: {pathname: '*/lang/*.json'}}, source: 'fetch-event'},
   {condition: {requestMethod: 'GET'}, source: 'cache'},
 ];
 
 self.addEventListener('install', (event) => {
-  const files = readsCyrillic() ? [...kFiles, ...kCyrillicFonts] : kFiles;
+  const files = [...kFiles, ...firstLanguageFile(), ...(readsCyrillic() ? kCyrillicFonts : [])];
   // Browsers without static routes run the fetch handler below for everything.
   const routes = event.addRoutes ? event.addRoutes(kRoutes).catch(() => {}) : Promise.resolve();
   event.waitUntil(Promise.all([routes, caches.open(kCache).then((cache) => cache.addAll(files))])
@@ -55,4 +63,16 @@ async function answer(event) {
 self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET') return;
   event.respondWith(answer(event));
+});
+
+// The page asks for the files of a language chosen on it (its file, the
+// Cyrillic fonts): those not stored yet are fetched and kept.
+self.addEventListener('message', (event) => {
+  const files = Array.isArray(event.data?.keep) ? event.data.keep.filter((f) => typeof f === 'string') : [];
+  if (files.length === 0) return;
+  event.waitUntil(caches.open(kCache).then(async (cache) => {
+    for (const file of files) {
+      if (!(await cache.match(file))) await cache.add(file).catch(() => {});
+    }
+  }));
 });
