@@ -129,6 +129,8 @@ EMSCRIPTEN_KEEPALIVE int kolidar_ticks() { return static_cast<int>(program->cont
 EMSCRIPTEN_KEEPALIVE int kolidar_ticks_reached() {
     return static_cast<int>(program->control.timeControls().reached);
 }
+// While the animation runs, the timeline is shown anew on every this many ticks.
+EMSCRIPTEN_KEEPALIVE int kolidar_timeline_every() { return control::kTimelineEveryTicks; }
 EMSCRIPTEN_KEEPALIVE int kolidar_time_commands() {
     const control::TimeControls t = program->control.timeControls();
     return (t.canStepBack ? 1 : 0) | (t.canStep ? 2 : 0) | (t.canGoToContact ? 4 : 0);

@@ -5,7 +5,9 @@ import assert from 'node:assert/strict';
 import {readFile} from 'node:fs/promises';
 import {after, before, describe, test} from 'node:test';
 
-import {canvasHash, chromiumPath, haveChromium, launchChromium, openPage, references, startServer} from './site.mjs';
+import {
+  canvasHash, chromiumPath, haveChromium, launchChromium, loadCore, openPage, openPanel, references, startServer,
+} from './site.mjs';
 
 const kManualClock = '?clock=manual';
 // Wide enough for the panel beside the window; one device pixel per CSS
@@ -71,7 +73,8 @@ describe('the "Pomiary" panel in Chromium', {skip: !haveChromium() && `no browse
     server?.stop();
   });
 
-  const click = (page, id) => page.click(`#${id}`);
+  // "Pomiary" opens once its code has come, the first time a moment later.
+  const click = (page, id) => (id === 'Pomiary1' ? openPanel(page) : page.click(`#${id}`));
   const advanceUntil = (page, condition, cap) =>
     page.evaluate(([c, n]) => window.kolidarTest.advanceUntil(c, n), [condition, cap]);
   const timerOn = (page) => page.evaluate(() => window.kolidarTest.timerOn());
@@ -242,6 +245,24 @@ describe('the "Pomiary" panel in Chromium', {skip: !haveChromium() && `no browse
       });
     }
     assert.deepEqual(page.kolidarErrors, []);
+    await context.close();
+  });
+
+  test('running, the timeline moves on the run control\'s every so many ticks, as on the desktop', async () => {
+    const context = await browser.newContext(kWide);
+    const page = await openPage(context, server.address, kManualClock);
+    const core = await loadCore();
+    const rate = core._kolidar_timeline_every();
+    await click(page, 'Pomiary1');
+    await click(page, 'Start1');
+    let ticked = 0;
+    for (const ticks of [rate - 1, rate, 2 * rate + 3]) {
+      await page.evaluate((n) => window.kolidarTest.advance(n), ticks - ticked);
+      ticked = ticks;
+      const shown = ticks - ticks % rate;
+      assert.equal(await page.textContent('#opisCzasu'), `krok ${shown} z ${shown}`, `${ticks} ticks`);
+      assert.equal(await page.inputValue('#OsCzasu1'), String(shown), `${ticks} ticks`);
+    }
     await context.close();
   });
 

@@ -68,3 +68,9 @@ export async function openPage(context, address, query = '') {
   page.kolidarErrors = errors;
   return page;
 }
+
+// Chooses "Pomiary" and waits for the panel: its code is loaded the first time.
+export async function openPanel(page) {
+  await page.click('#Pomiary1');
+  await page.waitForSelector('#formPomiary:not([hidden])');
+}

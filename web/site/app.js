@@ -130,7 +130,7 @@
     if (core._kolidar_tick()) showFrame();
     // The step switches the timer off once both balls have stopped.
     if (!core._kolidar_timer_on()) showRunState();
-    panel.follow();
+    panel?.follow();
     if (!testHooks) return;
     tickTimes.push(performance.now() - begin);
     if (tickTimes.length > 2000) tickTimes.shift();
@@ -139,7 +139,7 @@
   function sliderMoved(slider) {
     if (core['_' + slider.changed](Number(slider.input.value))) showFrame();
     showLabel(slider);
-    panel.follow();
+    panel?.follow();
   }
 
   // The desktop slider's keys: arrows by the line size (2 on the impact
@@ -428,20 +428,20 @@
     $('Start1').addEventListener('click', () => {
       core._kolidar_start();
       showRunState();
-      panel.follow();
+      panel?.follow();
     });
     $('Stop11').addEventListener('click', () => {
       core._kolidar_stop();
       showRunState();
-      panel.follow();
+      panel?.follow();
     });
     $('wyczysc1').addEventListener('click', () => {
       const drew = core._kolidar_restart();
       showRunState();
       if (drew) showFrame();
-      panel.follow();
+      panel?.follow();
     });
-    $('Pomiary1').addEventListener('click', () => panel.open());
+    $('Pomiary1').addEventListener('click', openPanel);
     $('Koniec1').addEventListener('click', end);
     $('Pomoc1').addEventListener('click', (event) => {
       event.stopPropagation();
@@ -499,7 +499,7 @@
     showFrame();
     ticker.setInterval(core._kolidar_timer_interval());
     showRunState();
-    panel.reset();
+    panel?.reset();
   }
 
   // ---- The "Pomiary" panel's time commands ----
@@ -509,20 +509,32 @@
     const drew = core[command](...args);
     showRunState();
     if (drew) showFrame();
-    panel.follow();
+    panel?.follow();
   }
 
-  function setUpPanel() {
-    panel = new KolidarMeasurementsPanel(core, {
-      step: () => timeCommand('_kolidar_step'),
-      stepBack: () => timeCommand('_kolidar_step_back'),
-      toContact: () => timeCommand('_kolidar_to_contact'),
-      goToTick: (tick) => timeCommand('_kolidar_go_to_tick', tick),
-      tempo: (index) => {
-        core._kolidar_set_tempo(index);
-        ticker.setInterval(core._kolidar_timer_interval());
-      },
-      layout: fitWindow,
+  // The panel's code comes only when "Pomiary" first opens: the first frame
+  // does not wait for it, and most visits never open it.  The service worker
+  // keeps it for use without a network all the same.
+  let panelLoading = null;
+  function openPanel() {
+    panelLoading ??= import('./measurements_panel.js').then(({MeasurementsPanel}) => {
+      panel = new MeasurementsPanel(core, {
+        step: () => timeCommand('_kolidar_step'),
+        stepBack: () => timeCommand('_kolidar_step_back'),
+        toContact: () => timeCommand('_kolidar_to_contact'),
+        goToTick: (tick) => timeCommand('_kolidar_go_to_tick', tick),
+        tempo: (index) => {
+          core._kolidar_set_tempo(index);
+          ticker.setInterval(core._kolidar_timer_interval());
+        },
+        layout: fitWindow,
+      });
+    });
+    // A program ended while the code was on its way opens no panel.
+    panelLoading.then(() => {
+      if (!$('Form1').hidden) panel.open();
+    }, () => {
+      panelLoading = null;
     });
   }
 
@@ -531,7 +543,7 @@
   function end() {
     ticker.stop();
     for (const dialog of document.querySelectorAll('dialog')) dialog.close();
-    panel.close();
+    panel?.close();
     $('Form1').hidden = true;
     $('ended').hidden = false;
     $('runAgain').focus();
@@ -566,7 +578,6 @@
       slider.input.addEventListener('input', () => sliderMoved(slider));
       slider.input.addEventListener('keydown', (event) => sliderKey(slider, event));
     }
-    setUpPanel();
     setUpMenu();
     $('runAgain').addEventListener('click', runAgain);
     startProgram();

@@ -26,11 +26,18 @@ const kRoutes = [
   {condition: {requestMethod: 'GET'}, source: 'cache'},
 ];
 
+// The page itself is stored under both its names; fetched once, not twice.
+async function store(cache, files) {
+  await cache.addAll(files.filter((file) => file !== 'index.html'));
+  const page = await cache.match('./');
+  await (page ? cache.put('index.html', page) : cache.add('index.html'));
+}
+
 self.addEventListener('install', (event) => {
   const files = readsCyrillic() ? [...kFiles, ...kCyrillicFonts] : kFiles;
   // Browsers without static routes run the fetch handler below for everything.
   const routes = event.addRoutes ? event.addRoutes(kRoutes).catch(() => {}) : Promise.resolve();
-  event.waitUntil(Promise.all([routes, caches.open(kCache).then((cache) => cache.addAll(files))])
+  event.waitUntil(Promise.all([routes, caches.open(kCache).then((cache) => store(cache, files))])
       .then(() => self.skipWaiting()));
 });
 
