@@ -9,7 +9,8 @@ const kFaces = [
 const kFiles = [
   './', 'index.html', 'style.css', 'app.js', 'scaled_picture.js', 'measurements_panel.js', 'kolidar.js', 'kolidar.wasm',
   'help_texts.json', 'banner.jpg',
-  'manifest.webmanifest', 'icons/kolidar-48.png', 'icons/kolidar-256.png', 'icons/kolidar.svg',
+  // The tab's icon; the larger ones only an installation takes, online.
+  'manifest.webmanifest', 'icons/kolidar-48.png',
   ...kFaces.map((face) => `fonts/${face}-latin.woff2`),
 ];
 // The Cyrillic halves of the fonts are stored ahead only for those who read
