@@ -62,7 +62,8 @@ export const MeasurementsPanel = (() => {
 
   function fillRow(row, cells, headerCells) {
     row.replaceChildren(...cells.map((cell, i) => {
-      const element = document.createElement(i < headerCells ? 'th' : 'td');
+      // An empty corner heads nothing: a plain cell, not an empty header.
+      const element = document.createElement(i < headerCells && cell !== '' ? 'th' : 'td');
       if (i < headerCells && row.parentElement?.tagName === 'TBODY') element.scope = 'row';
       element.textContent = cell;
       return element;
@@ -209,7 +210,7 @@ export const MeasurementsPanel = (() => {
     showHeadings(table, text) {
       const headings = rowsOf(text)[0];
       fillRow(table.tHead.rows[0], headings, headings.length);
-      for (const cell of table.tHead.rows[0].cells) cell.scope = 'col';
+      for (const cell of table.tHead.querySelectorAll('th')) cell.scope = 'col';
     }
 
     showValues() {
