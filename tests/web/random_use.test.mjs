@@ -107,9 +107,9 @@ function differences(shown, expected) {
 
 // Plays the events on a fresh page and compares it with the model after
 // every event and tick; stops at the first disagreement.
-async function play(site.context, address, events) {
+async function play(context, address, events) {
   const model = new PageModel(await loadCore());
-  const page = await openPage(site.context, address, kManualClock);
+  const page = await openPage(context, address, kManualClock);
   try {
     for (let i = 0; i < events.length; ++i) {
       const event = events[i];
