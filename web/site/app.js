@@ -560,8 +560,6 @@
   async function boot() {
     // Asked of the locale by the page's head (index.html).
     separator = window.kolidarDecimalSeparator ?? '.';
-    // Only the dialogs need the texts: the first frame does not wait for them.
-    const helpTexts = fetch('help_texts.json').then((response) => response.json());
     performance.mark('kolidar-boot');
     setUpFitting();
     core = await createKolidar({
@@ -583,7 +581,8 @@
     startProgram();
     performance.mark('kolidar-first-frame');
     sliders.suwakv1.input.focus();
-    texts = await helpTexts;
+    // Only the dialogs need the texts: asked for once the first frame is drawn.
+    texts = await fetch('help_texts.json').then((response) => response.json());
     fillHelpTexts();
     setUpDialogs();
     document.documentElement.dataset.ready = 'true';
