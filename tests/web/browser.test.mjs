@@ -282,7 +282,8 @@ describe('the page in Chromium', {skip: !haveChromium() && `no browser at ${chro
     await page.waitForSelector('html[data-ready="true"]');
     await page.evaluate(() => document.fonts.ready);
     assert.equal(fetched.get('/kolidar.wasm')['content-encoding'], 'br');
-    assert.equal(fetched.get('/app.js')['content-encoding'], 'br');
+    // The page itself, with its style sheet and scripts inside.
+    assert.equal(fetched.get('/')['content-encoding'], 'br');
     assert.ok(fetched.has('/fonts/LiberationSans-Regular-latin.woff2'));
     assert.deepEqual([...fetched.keys()].filter((name) => name.includes('-cyrillic')), []);
     // Ukrainian in the page's face: its Cyrillic half comes, and draws it.

@@ -123,6 +123,19 @@ describe('the built site', {skip: !existsSync(siteDir) && `no site at ${siteDir}
     }
   });
 
+  test('the page holds its style sheet and scripts, and the service worker stores all else it names', async () => {
+    const page = readFileSync(path.join(siteDir, 'index.html'), 'utf8');
+    assert.deepEqual(page.match(/<script[^>]* src=[^>]*>|<link[^>]*rel="stylesheet"[^>]*>/g), null, 'loaded from a file');
+    const named = [...page.matchAll(/ (?:src|href)="([^"]+)"/g)].map((m) => m[1]).filter((name) => !name.includes(':'));
+    assert.ok(named.includes('kolidar.wasm') && named.includes('banner.jpg'));
+    // What only an installation takes, online.
+    const installationOnly = ['icons/kolidar-256.png'];
+    const stored = await storedAtInstall(['pl-PL']);
+    assert.deepEqual(named.filter((name) => !stored.includes(name) && !installationOnly.includes(name)), []);
+    // The panel's module, which the page imports when "Pomiary" first opens.
+    assert.ok(stored.includes('measurements_panel.js'));
+  });
+
   test('the service worker fetches the page once and stores it under both its names', async () => {
     const {fetched, copied, stored} = await installation(['pl-PL']);
     assert.deepEqual(fetched.filter((f) => f === './' || f === 'index.html'), ['./']);

@@ -6,9 +6,10 @@ const kFaces = [
   'LiberationSans-Regular', 'LiberationSans-Bold', 'LiberationSerif-Regular', 'LiberationSerif-Italic',
   'LiberationSerif-Bold', 'Lato-Black',
 ];
+// The page holds its style sheet and the scripts it starts with
+// (web/inline_site.py); the panel's module comes only when asked for.
 const kFiles = [
-  './', 'index.html', 'style.css', 'app.js', 'scaled_picture.js', 'measurements_panel.js', 'kolidar.js', 'kolidar.wasm',
-  'help_texts.json', 'banner.jpg',
+  './', 'index.html', 'measurements_panel.js', 'kolidar.wasm', 'help_texts.json', 'banner.jpg',
   // The tab's icon; the larger ones only an installation takes, online.
   'manifest.webmanifest', 'icons/kolidar-48.png',
   ...kFaces.map((face) => `fonts/${face}-latin.woff2`),
