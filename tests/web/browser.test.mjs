@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import {describe, test} from 'node:test';
 
 import {
-  canvasHash, chromiumPath, haveChromium, helpTexts, openPage, references, sharedBrowser, startServer,
+  canvasHash, chromiumPath, haveChromium, helpTexts, openPage, openPanel, references, sharedBrowser, startServer,
 } from './site.mjs';
 
 const kStatusAtStartUp = 'Ustaw parametry i nasiśnij Start';
@@ -312,6 +312,10 @@ describe('the page in Chromium', {skip: !haveChromium() && `no browser at ${chro
       await page.waitForSelector('html[data-ready="true"]');
       assert.equal(await page.textContent('#opisb2'), '1');
       assert.equal(await page.evaluate(() => document.fonts.check('11px "Kolidar Sans"')), true);
+      // The panel's code, never loaded by the first visit, comes from the store.
+      await openPanel(page);
+      assert.equal(await page.textContent('#opisCzasu'), 'krok 0 z 0');
+      assert.deepEqual(page.kolidarErrors, []);
     } finally {
       ownServer.stop();
       await offline.close();
