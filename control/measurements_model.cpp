@@ -34,6 +34,14 @@ bool RunHasEnded(const sim::SimState& s) { return s.hit == 1 && s.out2 == 1 && (
 
 MeasurementsModel::MeasurementsModel(std::string decimalSeparator) : decimalSeparator_(std::move(decimalSeparator)) {}
 
+const std::vector<sim::ScatteringPoint>& MeasurementsModel::curve() const {
+    if (curveStale_) {
+        curve_ = sim::ScatteringCurve(speedPosition_, massPosition_);
+        curveStale_ = false;
+    }
+    return curve_;
+}
+
 MeasurementsModel::Changes MeasurementsModel::Update(const sim::SimState& state, int speedPosition, int massPosition,
                                                      int impactPosition) {
     Changes changes;
@@ -44,7 +52,7 @@ MeasurementsModel::Changes MeasurementsModel::Update(const sim::SimState& state,
         changes.values = true;
     }
     if (speedPosition != speedPosition_ || massPosition != massPosition_) {
-        curve_ = sim::ScatteringCurve(speedPosition, massPosition);
+        curveStale_ = true;
         changes.plot = true;
     }
     if (impactPosition != impactPosition_) changes.plot = true;

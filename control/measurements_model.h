@@ -35,7 +35,10 @@ public:
     Changes ClearRuns();
 
     const sim::CollisionValues& values() const { return values_; }
-    const std::vector<sim::ScatteringPoint>& curve() const { return curve_; }
+    // Computed when first asked for after a change of speed or mass: it
+    // takes a collision for each impact position, and most changes come
+    // with the view closed (the page's first frame among them).
+    const std::vector<sim::ScatteringPoint>& curve() const;
     int impactPosition() const { return impactPosition_; }
     const RunList& runs() const { return runs_; }
     // The runs made at the mass ratio shown, as the plot draws them.
@@ -58,7 +61,8 @@ public:
 private:
     std::string decimalSeparator_;
     sim::CollisionValues values_;
-    std::vector<sim::ScatteringPoint> curve_;
+    mutable std::vector<sim::ScatteringPoint> curve_;
+    mutable bool curveStale_ = true;
     int speedPosition_ = -1, massPosition_ = -1, impactPosition_ = -1;
     bool haveValues_ = false;
     bool runRecorded_ = false;

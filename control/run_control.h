@@ -68,6 +68,12 @@ struct TimeControls {
     bool canGoToContact = true;
 };
 
+// While the animation runs, the front ends show the timeline anew on every
+// this many ticks only (about four times a second at 1x): moved on every
+// tick it reads the same and costs as much as all the rest of the
+// measurements view.  Paused or stepped, it shows the tick exactly.
+inline constexpr int kTimelineEveryTicks = 8;
+
 class RunControl {
 public:
     // Starts Idle with the sliders at their design positions and the

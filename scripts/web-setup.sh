@@ -77,6 +77,8 @@ kolidar_web_site() {
     $fonts/liberation2/LiberationSans-Regular.ttf $fonts/liberation2/LiberationSans-Bold.ttf \
     $fonts/liberation2/LiberationSerif-Regular.ttf $fonts/liberation2/LiberationSerif-Italic.ttf \
     $fonts/liberation2/LiberationSerif-Bold.ttf $fonts/lato/Lato-Black.ttf
+  # The style sheet and the scripts into the page itself: one request, not five.
+  /usr/bin/python3 "$ROOT/web/inline_site.py" "$WEB_SITE_DIR"
   # A new service-worker version for every change of the site's files.
   local version
   version="$(cd "$WEB_SITE_DIR" && find . -type f ! -name sw.js -print0 | sort -z | xargs -0 cat | sha256sum | cut -c1-16)"

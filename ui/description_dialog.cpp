@@ -77,10 +77,10 @@ void DescriptionDialog::FillDescription() {
     SetBaseFont(kCentralEuropeanCharSet, QStringLiteral("Times New Roman"), 10);
     AppendRun(QString());
     for (const kolidar::DescriptionRun& run : kolidar::DescriptionRuns()) {
-        if (run.look) SetRunStyle(run.look->colour, run.look->styles);
+        if (run.look) SetRunStyle(*run.look);
         switch (run.placement) {
-            case kolidar::RunPlacement::AtCaret: AppendRun(run.text); break;
-            case kolidar::RunPlacement::NewParagraph: AppendParagraph(run.text); break;
+            case kolidar::RunPlacement::AtCaret: AppendRun(kolidar::QtText(run)); break;
+            case kolidar::RunPlacement::NewParagraph: AppendParagraph(kolidar::QtText(run)); break;
             case kolidar::RunPlacement::StyleOnly: break;
         }
     }
@@ -102,13 +102,13 @@ void DescriptionDialog::SetBaseFont(int charSet, const QString& face, int pointS
     RichEdit1->setFont(font);
 }
 
-void DescriptionDialog::SetRunStyle(const QColor& colour, kolidar::FontStyles styles) {
+void DescriptionDialog::SetRunStyle(const kolidar::RunLook& look) {
     // A style set replaces the previous one: absent styles are switched off.
     QTextCharFormat format;
-    format.setForeground(colour);
-    format.setFontWeight(styles.testFlag(kolidar::FontStyle::Bold) ? QFont::Bold : QFont::Normal);
-    format.setFontItalic(styles.testFlag(kolidar::FontStyle::Italic));
-    format.setFontUnderline(styles.testFlag(kolidar::FontStyle::Underline));
+    format.setForeground(QColor(kolidar::QtColour(look.colour)));
+    format.setFontWeight(look.bold ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(look.italic);
+    format.setFontUnderline(look.underline);
     RichEdit1->mergeCurrentCharFormat(format);
 }
 

@@ -23,7 +23,7 @@ protected:
 private:
     // These act on RichEdit1 at its caret, the way typing would.
     void SetBaseFont(int charSet, const QString& face, int pointSize);
-    void SetRunStyle(const QColor& colour, kolidar::FontStyles styles);
+    void SetRunStyle(const kolidar::RunLook& look);
     void AppendRun(const QString& text);
     void AppendParagraph(const QString& text);
     void FillDescription();

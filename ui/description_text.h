@@ -1,38 +1,24 @@
-// The description dialog's explanatory text (appearance/description_text.h)
-// in Qt's terms: an ordered list of runs, each
-// with the style set just before it and where it goes.
+// The description dialog's explanatory text in Qt's terms.  The runs, their
+// looks and where they go are appearance's own (appearance/description_text.h),
+// shared with the web page; only the colour and the text need converting.
 #pragma once
 
-#include <QFlags>
 #include <QString>
+#include <Qt>
 
-#include <optional>
-#include <vector>
+#include "appearance/description_text.h"
 
 namespace kolidar {
 
-enum class FontStyle { Bold = 0x1, Italic = 0x2, Underline = 0x4 };
-Q_DECLARE_FLAGS(FontStyles, FontStyle)
+using appearance::DescriptionRun;
+using appearance::DescriptionRuns;
+using appearance::RunColour;
+using appearance::RunLook;
+using appearance::RunPlacement;
 
-struct RunLook {
-    Qt::GlobalColor colour;
-    FontStyles styles;
-};
+Qt::GlobalColor QtColour(RunColour colour);
 
-enum class RunPlacement {
-    AtCaret,       // continues the current paragraph
-    NewParagraph,  // appended as a new paragraph at the end
-    StyleOnly,     // no text: only the look changes, for what follows
-};
-
-struct DescriptionRun {
-    RunPlacement placement;
-    std::optional<RunLook> look;  // empty: the look stays as it is
-    QString text;
-};
-
-std::vector<DescriptionRun> DescriptionRuns();
+// The run's text in the language of the moment, as Qt holds text.
+QString QtText(const DescriptionRun& run);
 
 }  // namespace kolidar
-
-Q_DECLARE_OPERATORS_FOR_FLAGS(kolidar::FontStyles)

@@ -47,10 +47,9 @@ void MeasurementsCompanion::Follow(const control::RunControl& control) {
                                        control.impactPosition());
     if (window_ == nullptr || !window_->isVisible()) return;
     window_->showChanges(changes);
-    // While the animation runs the timeline moves on every tick; repainted
-    // four times a second it reads the same and costs an eighth.  Every
-    // other change, and the tick that stops the run, shows at once.
-    if (control.timerOn() && control.ticks() % kTimelineEveryTicks != 0) return;
+    // The running timeline only every few ticks (control::kTimelineEveryTicks);
+    // every other change, and the tick that stops the run, shows at once.
+    if (control.timerOn() && control.ticks() % control::kTimelineEveryTicks != 0) return;
     showTimeControls(control);
 }
 

@@ -20,9 +20,6 @@ class MeasurementsCompanion : public QObject {
     Q_OBJECT
 
 public:
-    // How often the running animation's timeline is shown anew.
-    static constexpr int kTimelineEveryTicks = 8;
-
     MeasurementsCompanion(QWidget& mainWindow, std::string decimalSeparator);
 
     // Shows the window beside the main window, or raises it when it is open.

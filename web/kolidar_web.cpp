@@ -168,7 +168,11 @@ EMSCRIPTEN_KEEPALIVE int kolidar_timer_interval() { return program->control.time
 // slider takes ints; a run is capped far below that), and which step
 // commands can act: 1 "Krok wstecz", 2 "Krok", 4 "Do zderzenia".
 EMSCRIPTEN_KEEPALIVE int kolidar_ticks() { return static_cast<int>(program->control.timeControls().tick); }
-EMSCRIPTEN_KEEPALIVE int kolidar_ticks_reached() { return static_cast<int>(program->control.timeControls().reached); }
+EMSCRIPTEN_KEEPALIVE int kolidar_ticks_reached() {
+    return static_cast<int>(program->control.timeControls().reached);
+}
+// While the animation runs, the timeline is shown anew on every this many ticks.
+EMSCRIPTEN_KEEPALIVE int kolidar_timeline_every() { return control::kTimelineEveryTicks; }
 EMSCRIPTEN_KEEPALIVE int kolidar_time_commands() {
     const control::TimeControls t = program->control.timeControls();
     return (t.canStepBack ? 1 : 0) | (t.canStep ? 2 : 0) | (t.canGoToContact ? 4 : 0);

@@ -100,7 +100,9 @@ async function main() {
     }
     console.log(`first frame after navigation: median ${median(firstFrames).toFixed(0)} ms of ${firstFrames.map((t) => t.toFixed(0)).join(', ')} (target 200 ms)`);
 
-    console.log(`first visit transfers: ${kb(await firstVisitBytes(server))} in all, service worker included (target 150 KB)`);
+    console.log(`first visit transfers: ${kb(await firstVisitBytes(server))} in all: everything sent until the network ` +
+        'is quiet for a second, headers included: the page, what it loads, and what the service worker stores ' +
+        'for use without a network (target 150 KB)');
     const shown = await firstFramesBesideFloor(server, kFirstFrameRounds);
     for (const visit of ['cold', 'warm']) {
       const {page, floor, all} = shown[visit];

@@ -278,6 +278,39 @@ TEST(MeasurementsModelTest, ARunChangesTheValuesOnlyAtItsContactAndIsListedOnceA
     EXPECT_FALSE(model.ClearRuns().runs);
 }
 
+// The curve is computed only when asked for, yet always for the speed and
+// mass last handed over, however many changes came in between unasked.
+TEST(MeasurementsModelTest, TheCurveIsForTheLatestSpeedAndMass) {
+    struct Step {
+        int speed, mass, impact;
+        bool ask;  // whether the curve is looked at after this update
+    };
+    const Step kSteps[] = {
+        {4, 5, 100, true},   // the first curve
+        {4, 5, 30, true},    // only b moved: the same curve
+        {9, 5, 30, false},   // the speed, unasked ...
+        {9, 2, 30, true},    // ... then the mass: the curve of both
+        {6, 8, 100, false},  // both at once, unasked
+        {6, 8, 10, true},
+    };
+    control::MeasurementsModel model(".");
+    for (const Step& step : kSteps) {
+        sim::SimState s;
+        sim::Restart(s, step.speed, step.mass, step.impact);
+        model.Update(s, step.speed, step.mass, step.impact);
+        if (!step.ask) continue;
+        SCOPED_TRACE("speed " + std::to_string(step.speed) + ", mass " + std::to_string(step.mass));
+        const std::vector<sim::ScatteringPoint> expected = sim::ScatteringCurve(step.speed, step.mass);
+        const std::vector<sim::ScatteringPoint>& curve = model.curve();
+        ASSERT_EQ(curve.size(), expected.size());
+        for (size_t i = 0; i < curve.size(); ++i) {
+            ASSERT_EQ(curve[i].b, expected[i].b) << i;
+            ASSERT_EQ(curve[i].theta1, expected[i].theta1) << i;
+            ASSERT_EQ(curve[i].theta2, expected[i].theta2) << i;
+        }
+    }
+}
+
 TEST(MeasurementsModelTest, AHeadOnHitOfEqualMassesEndsWhenBall2Stops) {
     control::MeasurementsModel model(".");
     const ModelRun run = RunThroughModel(model, 6, 5, 0);

@@ -2,9 +2,9 @@
 // rules and best practices in every state of the program, and the canvas's
 // text alternative, which says in words what the picture shows.
 import assert from 'node:assert/strict';
-import {after, before, describe, test} from 'node:test';
+import {describe, test} from 'node:test';
 
-import {chromiumPath, haveChromium, launchChromium, openPage, startServer} from './site.mjs';
+import {chromiumPath, haveChromium, openPage, openPanel, sharedBrowser} from './site.mjs';
 
 const kManualClock = '?clock=manual';
 // The same words as the desktop's picture description.
@@ -15,19 +15,7 @@ const kAfterRun = 'Czerwona kula 1 uderzyła w spoczywającą niebieską kulę 2
   'Prędkości po zderzeniu: v1 = 3.00, v2 = 5.20. Obie kule zatrzymały się na brzegu pola.';
 
 describe('the page for screen readers', {skip: !haveChromium() && `no browser at ${chromiumPath}`}, () => {
-  let server;
-  let browser;
-  let context;
-
-  before(async () => {
-    server = await startServer();
-    browser = await launchChromium();
-    context = await browser.newContext({locale: 'en-US'});
-  });
-  after(async () => {
-    await browser?.close();
-    server?.stop();
-  });
+  const site = sharedBrowser({locale: 'en-US'});
 
   const words = (page) => page.textContent('#wykres1Opis');
   const runToTheEnd = (page) => page.evaluate(() => window.kolidarTest.advanceUntil('end', 20000));
@@ -76,12 +64,25 @@ describe('the page for screen readers', {skip: !haveChromium() && `no browser at
       await page.click('#Oprogramie1');
     },
     'the ended screen': async (page) => page.click('#Koniec1'),
+    '"Pomiary" open at idle': async (page) => openPanel(page),
+    '"Pomiary" open after a run': async (page) => {
+      await openPanel(page);
+      await page.click('#Start1');
+      await runToTheEnd(page);
+    },
+    // The panel below the window, its tables scrolling sideways.
+    '"Pomiary" open on a phone': async (page) => {
+      await page.setViewportSize({width: 390, height: 844});
+      await openPanel(page);
+      await page.click('#Start1');
+      await runToTheEnd(page);
+    },
   };
 
   test('axe finds no violation of WCAG 2.2 A and AA or best practice', async (t) => {
     for (const [state, reach] of Object.entries(kStates)) {
       await t.test(state, async () => {
-        const page = await openPage(context, server.address, kManualClock);
+        const page = await openPage(site.context, site.server.address, kManualClock);
         await reach(page);
         assert.deepEqual(await violations(page), []);
         assert.deepEqual(page.kolidarErrors, []);
@@ -106,7 +107,7 @@ describe('the page for screen readers', {skip: !haveChromium() && `no browser at
   });
 
   test('the canvas is a picture described in the desktop\'s words, with a live region for news', async () => {
-    const page = await openPage(context, server.address, kManualClock);
+    const page = await openPage(site.context, site.server.address, kManualClock);
     const picture = page.getByRole('img', {name: 'Rysunek zderzenia'});
     assert.equal(await picture.getAttribute('aria-describedby'), 'wykres1Opis');
     assert.equal(await page.getAttribute('#announcer', 'aria-live'), 'polite');
@@ -126,7 +127,7 @@ describe('the page for screen readers', {skip: !haveChromium() && `no browser at
   // Only news is read out: the words at contact and at the end of a run,
   // not every tick's, nor an idle slider's move, whose value is read already.
   test('the live region gets the words only when a run brings news', async () => {
-    const page = await openPage(context, server.address, kManualClock);
+    const page = await openPage(site.context, site.server.address, kManualClock);
     await page.evaluate(() => {
       window.announced = [];
       new MutationObserver((records) => {
@@ -145,8 +146,8 @@ describe('the page for screen readers', {skip: !haveChromium() && `no browser at
   });
 
   test('each slider tells its shown value, in the page\'s decimal sign', async () => {
-    const polish = await browser.newContext({locale: 'pl-PL'});
-    const page = await openPage(polish, server.address, kManualClock);
+    const polish = await site.browser.newContext({locale: 'pl-PL'});
+    const page = await openPage(polish, site.server.address, kManualClock);
     const rows = [['suwakv1', '9', '9'], ['suwakm1', '2', '0,4'], ['suwakb', '37', '0,37']];
     for (const [slider, position, shown] of rows) {
       await page.fill(`#${slider}`, position);
@@ -157,7 +158,7 @@ describe('the page for screen readers', {skip: !haveChromium() && `no browser at
   });
 
   test('the page has one top-level heading', async () => {
-    const page = await openPage(context, server.address, kManualClock);
+    const page = await openPage(site.context, site.server.address, kManualClock);
     assert.deepEqual(await page.getByRole('heading', {level: 1}).allTextContents(), ['Kolidar 2D']);
     await page.click('#Koniec1');
     assert.deepEqual(await page.getByRole('heading', {level: 1}).allTextContents(),

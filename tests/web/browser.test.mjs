@@ -1,10 +1,11 @@
 // The page in a real browser: Debian's Chromium, headless, against the
 // site's own server on 127.0.0.1.
 import assert from 'node:assert/strict';
-import {after, before, describe, test} from 'node:test';
+import {describe, test} from 'node:test';
 
-import {canvasHash, chromiumPath, haveChromium, helpTexts, launchChromium, openPage, references, startServer}
-  from './site.mjs';
+import {
+  canvasHash, chromiumPath, haveChromium, helpTexts, openPage, openPanel, references, sharedBrowser, startServer,
+} from './site.mjs';
 
 const kStatusAtStartUp = 'Ustaw parametry i nasiśnij Start';
 const kStatusAfterRestart = 'Ustaw parametry i nasiśnij "Start"';
@@ -12,21 +13,9 @@ const kStatusRunning = 'Aby zmienić parametry wybierz "Restart"';
 const kManualClock = '?clock=manual';
 
 describe('the page in Chromium', {skip: !haveChromium() && `no browser at ${chromiumPath}`}, () => {
-  let server;
-  let browser;
-  let context;
-
-  before(async () => {
-    server = await startServer();
-    browser = await launchChromium();
-    // The references are drawn with a full stop.  A viewport the window's
-    // size shows it at scale 1, where the canvas holds the frame itself.
-    context = await browser.newContext({locale: 'en-US', viewport: {width: 580, height: 406}});
-  });
-  after(async () => {
-    await browser?.close();
-    server?.stop();
-  });
+  // The references are drawn with a full stop.  A viewport the window's
+  // size shows it at scale 1, where the canvas holds the frame itself.
+  const site = sharedBrowser({locale: 'en-US', viewport: {width: 580, height: 406}});
 
   const menu = (page, id) => page.click(`#${id}`);
   const status = (page) => page.textContent('#StaticText1');
@@ -39,7 +28,7 @@ describe('the page in Chromium', {skip: !haveChromium() && `no browser at ${chro
 
   test('the canvas shows the native frame at start, contact and end of each run', async (t) => {
     const {runs, tickCap} = references();
-    const page = await openPage(context, server.address, kManualClock);
+    const page = await openPage(site.context, site.server.address, kManualClock);
     for (const run of runs) {
       const name = `speed ${run.speed}, mass ${run.mass}, impact ${run.impact}${run.worked ? ' (worked run)' : ''}`;
       await t.test(name, async () => {
@@ -85,7 +74,7 @@ describe('the page in Chromium', {skip: !haveChromium() && `no browser at ${chro
   test('the run states through the menu and the slider keys', async (t) => {
     for (const [from, event, timer, disabled, text, moves] of kRows) {
       await t.test(`${from} ${event}`, async () => {
-        const page = await openPage(context, server.address, kManualClock);
+        const page = await openPage(site.context, site.server.address, kManualClock);
         if (from !== 'Idle') {
           await menu(page, 'Start1');
           await advance(page, 5);
@@ -121,10 +110,10 @@ describe('the page in Chromium', {skip: !haveChromium() && `no browser at ${chro
   // ticks keep the 30 ms grid from Start, and a tick that comes late is
   // followed by the next tick of the grid, with the missed ones dropped.
   test('the clock keeps its 30 ms grid and drops the ticks it missed', async () => {
-    const faked = await browser.newContext({locale: 'en-US'});
+    const faked = await site.browser.newContext({locale: 'en-US'});
     try {
       await faked.clock.install();
-      const page = await openPage(faked, server.address);
+      const page = await openPage(faked, site.server.address);
       await faked.clock.pauseAt(await page.evaluate(() => Date.now()) + 1000);
       // Moves the fake clock on, firing every timer that comes due.
       const runFor = async (ms) => {
@@ -176,7 +165,7 @@ describe('the page in Chromium', {skip: !haveChromium() && `no browser at ${chro
   });
 
   test('Start after Stop continues, Restart starts over, sliders only while idle', async () => {
-    const page = await openPage(context, server.address, kManualClock);
+    const page = await openPage(site.context, site.server.address, kManualClock);
     await menu(page, 'Start1');
     await advance(page, 10);
     await menu(page, 'Stop11');
@@ -208,7 +197,7 @@ describe('the page in Chromium', {skip: !haveChromium() && `no browser at ${chro
 
   test('the description dialog: texts, colours, Esc, OK, the animation behind it', async () => {
     const texts = helpTexts();
-    const page = await openPage(context, server.address);
+    const page = await openPage(site.context, site.server.address);
     // The page as users get it carries no test hooks.
     assert.equal(await page.evaluate(() => 'kolidarTest' in window), false);
     await menu(page, 'Start1');
@@ -245,7 +234,7 @@ describe('the page in Chromium', {skip: !haveChromium() && `no browser at ${chro
 
   test('the about dialog: notice, names, Esc, OK', async () => {
     const texts = helpTexts();
-    const page = await openPage(context, server.address);
+    const page = await openPage(site.context, site.server.address);
     await openHelp(page, 'Oprogramie1');
     assert.equal(await page.inputValue('#Memo1'), texts.freewareNotice);
     assert.equal(await page.textContent('#form2 .program-name'), 'Kolidar 2');
@@ -260,8 +249,8 @@ describe('the page in Chromium', {skip: !haveChromium() && `no browser at ${chro
   });
 
   test('a Polish browser shows decimal commas', async () => {
-    const polish = await browser.newContext({locale: 'pl-PL'});
-    const page = await openPage(polish, server.address, kManualClock);
+    const polish = await site.browser.newContext({locale: 'pl-PL'});
+    const page = await openPage(polish, site.server.address, kManualClock);
     await page.fill('#suwakm1', '1');
     await page.fill('#suwakb', '199');
     assert.equal(await page.textContent('#opism2'), '0,2');
@@ -270,7 +259,7 @@ describe('the page in Chromium', {skip: !haveChromium() && `no browser at ${chro
   });
 
   test('Koniec stops everything; the program can be started again', async () => {
-    const page = await openPage(context, server.address, kManualClock);
+    const page = await openPage(site.context, site.server.address, kManualClock);
     await menu(page, 'Start1');
     await menu(page, 'Koniec1');
     assert.equal(await timerOn(page), false);
@@ -284,16 +273,17 @@ describe('the page in Chromium', {skip: !haveChromium() && `no browser at ${chro
   });
 
   test('the page loads compressed, and a font\'s Cyrillic half only for Cyrillic text', async () => {
-    const page = await context.newPage();
+    const page = await site.context.newPage();
     const fetched = new Map();
     page.on('response', async (response) => {
       fetched.set(new URL(response.url()).pathname, await response.allHeaders());
     });
-    await page.goto(server.address);
+    await page.goto(site.server.address);
     await page.waitForSelector('html[data-ready="true"]');
     await page.evaluate(() => document.fonts.ready);
     assert.equal(fetched.get('/kolidar.wasm')['content-encoding'], 'br');
-    assert.equal(fetched.get('/app.js')['content-encoding'], 'br');
+    // The page itself, with its style sheet and scripts inside.
+    assert.equal(fetched.get('/')['content-encoding'], 'br');
     assert.ok(fetched.has('/fonts/LiberationSans-Regular-latin.woff2'));
     assert.deepEqual([...fetched.keys()].filter((name) => name.includes('-cyrillic')), []);
     // Ukrainian in the page's face: its Cyrillic half comes, and draws it.
@@ -311,7 +301,7 @@ describe('the page in Chromium', {skip: !haveChromium() && `no browser at ${chro
   test('after a first visit the page starts without a network', async () => {
     // A server of its own, which goes away for good after the first visit.
     const ownServer = await startServer();
-    const offline = await browser.newContext({locale: 'en-US'});
+    const offline = await site.browser.newContext({locale: 'en-US'});
     try {
       const page = await openPage(offline, ownServer.address);
       await page.evaluate(() => navigator.serviceWorker.ready);
@@ -322,6 +312,10 @@ describe('the page in Chromium', {skip: !haveChromium() && `no browser at ${chro
       await page.waitForSelector('html[data-ready="true"]');
       assert.equal(await page.textContent('#opisb2'), '1');
       assert.equal(await page.evaluate(() => document.fonts.check('11px "Kolidar Sans"')), true);
+      // The panel's code, never loaded by the first visit, comes from the store.
+      await openPanel(page);
+      assert.equal(await page.textContent('#opisCzasu'), 'krok 0 z 0');
+      assert.deepEqual(page.kolidarErrors, []);
     } finally {
       ownServer.stop();
       await offline.close();

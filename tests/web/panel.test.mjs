@@ -3,9 +3,11 @@
 // runs (references.json, "panel").
 import assert from 'node:assert/strict';
 import {readFile} from 'node:fs/promises';
-import {after, before, describe, test} from 'node:test';
+import {describe, test} from 'node:test';
 
-import {canvasHash, chromiumPath, haveChromium, launchChromium, openPage, references, startServer} from './site.mjs';
+import {
+  canvasHash, chromiumPath, haveChromium, loadCore, openPage, openPanel, references, sharedBrowser,
+} from './site.mjs';
 
 const kManualClock = '?clock=manual';
 // Wide enough for the panel beside the window; one device pixel per CSS
@@ -59,19 +61,10 @@ function parseSeparated(text, field) {
 }
 
 describe('the "Pomiary" panel in Chromium', {skip: !haveChromium() && `no browser at ${chromiumPath}`}, () => {
-  let server;
-  let browser;
+  const site = sharedBrowser();
 
-  before(async () => {
-    server = await startServer();
-    browser = await launchChromium();
-  });
-  after(async () => {
-    await browser?.close();
-    server?.stop();
-  });
-
-  const click = (page, id) => page.click(`#${id}`);
+  // "Pomiary" opens once its code has come, the first time a moment later.
+  const click = (page, id) => (id === 'Pomiary1' ? openPanel(page) : page.click(`#${id}`));
   const advanceUntil = (page, condition, cap) =>
     page.evaluate(([c, n]) => window.kolidarTest.advanceUntil(c, n), [condition, cap]);
   const timerOn = (page) => page.evaluate(() => window.kolidarTest.timerOn());
@@ -85,8 +78,8 @@ describe('the "Pomiary" panel in Chromium', {skip: !haveChromium() && `no browse
   }
 
   test('opens beside the window, takes the focus, and closes by its button and by Esc', async () => {
-    const context = await browser.newContext(kWide);
-    const page = await openPage(context, server.address, kManualClock);
+    const context = await site.browser.newContext(kWide);
+    const page = await openPage(context, site.server.address, kManualClock);
     assert.equal(await page.isVisible('#formPomiary'), false);
     // A run made with the panel closed is listed once it opens.
     await click(page, 'Start1');
@@ -128,8 +121,8 @@ describe('the "Pomiary" panel in Chromium', {skip: !haveChromium() && `no browse
       isMobile: true, hasTouch: true};
     for (const [name, options] of [['phone', phone], ['800 x 600', {viewport: {width: 800, height: 600}}]]) {
       await t.test(name, async () => {
-        const context = await browser.newContext({locale: 'en-US', ...options});
-        const page = await openPage(context, server.address, kManualClock);
+        const context = await site.browser.newContext({locale: 'en-US', ...options});
+        const page = await openPage(context, site.server.address, kManualClock);
         await click(page, 'Pomiary1');
         const shown = await page.evaluate(() => {
           const box = (element) => element.getBoundingClientRect().toJSON();
@@ -157,8 +150,8 @@ describe('the "Pomiary" panel in Chromium', {skip: !haveChromium() && `no browse
 
   test('values and pictures equal the native model\'s at start, contact and end of each run', async (t) => {
     const {panel} = references();
-    const context = await browser.newContext(kWide);
-    const page = await openPage(context, server.address, kManualClock);
+    const context = await site.browser.newContext(kWide);
+    const page = await openPage(context, site.server.address, kManualClock);
     await click(page, 'Pomiary1');
     for (const run of panel) {
       await t.test(runName(run), async () => {
@@ -179,8 +172,8 @@ describe('the "Pomiary" panel in Chromium', {skip: !haveChromium() && `no browse
 
   test('"Krok", "Krok wstecz", "Do zderzenia" and the timeline show the run\'s own frames', async (t) => {
     const worked = references().panel.filter((run) => run.worked);
-    const context = await browser.newContext(kFrameSize);
-    const page = await openPage(context, server.address, kManualClock);
+    const context = await site.browser.newContext(kFrameSize);
+    const page = await openPage(context, site.server.address, kManualClock);
     await click(page, 'Pomiary1');
     assert.equal(await page.$eval('#wykres1', (canvas) => canvas.width), 570, 'the frame at its own size');
     const tickText = () => page.textContent('#opisCzasu');
@@ -245,9 +238,27 @@ describe('the "Pomiary" panel in Chromium', {skip: !haveChromium() && `no browse
     await context.close();
   });
 
+  test('running, the timeline moves on the run control\'s every so many ticks, as on the desktop', async () => {
+    const context = await site.browser.newContext(kWide);
+    const page = await openPage(context, site.server.address, kManualClock);
+    const core = await loadCore();
+    const rate = core._kolidar_timeline_every();
+    await click(page, 'Pomiary1');
+    await click(page, 'Start1');
+    let ticked = 0;
+    for (const ticks of [rate - 1, rate, 2 * rate + 3]) {
+      await page.evaluate((n) => window.kolidarTest.advance(n), ticks - ticked);
+      ticked = ticks;
+      const shown = ticks - ticks % rate;
+      assert.equal(await page.textContent('#opisCzasu'), `krok ${shown} z ${shown}`, `${ticks} ticks`);
+      assert.equal(await page.inputValue('#OsCzasu1'), String(shown), `${ticks} ticks`);
+    }
+    await context.close();
+  });
+
   test('paused, the timeline shows the very tick the animation stopped at', async () => {
-    const context = await browser.newContext(kWide);
-    const page = await openPage(context, server.address, kManualClock);
+    const context = await site.browser.newContext(kWide);
+    const page = await openPage(context, site.server.address, kManualClock);
     await click(page, 'Pomiary1');
     await click(page, 'Start1');
     for (const [ticks, text] of [[5, 'krok 5 z 5'], [2, 'krok 7 z 7']]) {
@@ -262,8 +273,8 @@ describe('the "Pomiary" panel in Chromium', {skip: !haveChromium() && `no browse
   });
 
   test('"Tempo" sets the clock\'s step: 30, 60 and 120 ms', async () => {
-    const context = await browser.newContext(kWide);
-    const page = await openPage(context, server.address, kManualClock);
+    const context = await site.browser.newContext(kWide);
+    const page = await openPage(context, site.server.address, kManualClock);
     await click(page, 'Pomiary1');
     const frame = await canvasHash(page);
     for (const [label, interval] of [['½×', 60], ['¼×', 120], ['1×', 30], ['¼×', 120]]) {
@@ -291,9 +302,9 @@ describe('the "Pomiary" panel in Chromium', {skip: !haveChromium() && `no browse
   }
 
   test('"Kopiuj" puts the runs on the clipboard as tab-separated text', async () => {
-    const context = await browser.newContext(kWide);
-    await context.grantPermissions(['clipboard-read', 'clipboard-write'], {origin: server.address});
-    const page = await openPage(context, server.address, kManualClock);
+    const context = await site.browser.newContext(kWide);
+    await context.grantPermissions(['clipboard-read', 'clipboard-write'], {origin: site.server.address});
+    const page = await openPage(context, site.server.address, kManualClock);
     await click(page, 'Pomiary1');
     assert.equal(await disabled(page, 'Kopiuj1'), true, 'nothing to copy');
     await twoRuns(page);
@@ -312,12 +323,12 @@ describe('the "Pomiary" panel in Chromium', {skip: !haveChromium() && `no browse
       ['nothing copies', false, 'Nie udało się skopiować: przeglądarka nie daje dostępu do schowka.'],
     ]) {
       await t.test(name, async () => {
-        const context = await browser.newContext(kWide);
+        const context = await site.browser.newContext(kWide);
         await context.addInitScript((works) => {
           navigator.clipboard.writeText = () => Promise.reject(new DOMException('denied', 'NotAllowedError'));
           document.execCommand = (command) => command === 'copy' && works;
         }, copies);
-        const page = await openPage(context, server.address, kManualClock);
+        const page = await openPage(context, site.server.address, kManualClock);
         await click(page, 'Pomiary1');
         await twoRuns(page);
         await click(page, 'Kopiuj1');
@@ -333,8 +344,8 @@ describe('the "Pomiary" panel in Chromium', {skip: !haveChromium() && `no browse
   test('"Zapisz…" downloads the CSV, in both separator conventions', async (t) => {
     for (const [locale, field, decimal] of [['en-US', ',', '.'], ['pl-PL', ';', ',']]) {
       await t.test(locale, async () => {
-        const context = await browser.newContext({...kWide, locale, acceptDownloads: true});
-        const page = await openPage(context, server.address, kManualClock);
+        const context = await site.browser.newContext({...kWide, locale, acceptDownloads: true});
+        const page = await openPage(context, site.server.address, kManualClock);
         await click(page, 'Pomiary1');
         await twoRuns(page);
         const [download] = await Promise.all([page.waitForEvent('download'), click(page, 'Zapisz1')]);
@@ -353,8 +364,8 @@ describe('the "Pomiary" panel in Chromium', {skip: !haveChromium() && `no browse
 
   test('"Wyczyść" empties the list and takes the runs off the plot', async () => {
     const [run] = references().panel;
-    const context = await browser.newContext(kWide);
-    const page = await openPage(context, server.address, kManualClock);
+    const context = await site.browser.newContext(kWide);
+    const page = await openPage(context, site.server.address, kManualClock);
     await click(page, 'Pomiary1');
     await setUpRun(page, run);
     await click(page, 'Start1');

@@ -3,10 +3,10 @@
 // and the page checked against the run-state model after every event and
 // every tick.  KOLIDAR_SEED=<number> plays another sequence.
 import assert from 'node:assert/strict';
-import {after, before, describe, test} from 'node:test';
+import {describe, test} from 'node:test';
 
 import {PageModel, describeEvents, eventText, isUserEvent, kSliders, randomEvents} from './random_use.mjs';
-import {chromiumPath, haveChromium, launchChromium, loadCore, openPage, startServer} from './site.mjs';
+import {chromiumPath, haveChromium, loadCore, openPage, sharedBrowser} from './site.mjs';
 
 // Of the first forty seeds, one whose sequence ends many runs by themselves
 // with few ticks in all (see the coverage test below).
@@ -143,34 +143,22 @@ async function play(context, address, events) {
 }
 
 describe('the page under random use', {skip: !haveChromium() && `no browser at ${chromiumPath}`}, () => {
-  let server;
-  let browser;
-  let context;
-
-  before(async () => {
-    server = await startServer();
-    browser = await launchChromium();
-    // The model's frames are drawn with a full stop.
-    // The window's own size: the page then shows it at scale 1, and the
-    // canvas holds the frame's own pixels, which the model's core draws.
-    context = await browser.newContext({locale: 'en-US', viewport: {width: 580, height: 406}});
-  });
-  after(async () => {
-    await browser?.close();
-    server?.stop();
-  });
+  // The model's frames are drawn with a full stop.
+  // The window's own size: the page then shows it at scale 1, and the
+  // canvas holds the frame's own pixels, which the model's core draws.
+  const site = sharedBrowser({locale: 'en-US', viewport: {width: 580, height: 406}});
 
   test('the page follows the run-state model after every event', async (t) => {
     const chosen = seed();
     const events = randomEvents(chosen, kUserEvents);
     t.diagnostic(`seed ${chosen}: ${events.filter(isUserEvent).length} user events, ` +
       `${events.filter((e) => !isUserEvent(e)).reduce((sum, e) => sum + e.count, 0)} ticks`);
-    const failure = await play(context, server.address, events);
+    const failure = await play(site.context, site.server.address, events);
     if (!failure) return;
     // Played again on a fresh page, the prefix that ends there tells a
     // reproducible fault from one that depends on the browser's timing.
     const prefix = events.slice(0, failure.index + 1);
-    const again = await play(context, server.address, prefix);
+    const again = await play(site.context, site.server.address, prefix);
     assert.fail(`seed ${chosen} (KOLIDAR_SEED=${chosen} plays it again)\n` +
       `the page and the model disagree after event ${failure.index + 1} of ${events.length}, ` +
       `${again ? 'again on a fresh page' : 'but not when played again on a fresh page'}; the events:\n` +

@@ -2,10 +2,10 @@
 // with device emulation: it fits the screen, keeps the picture's pixels, and
 // can be worked by touch.
 import assert from 'node:assert/strict';
-import {after, before, describe, test} from 'node:test';
+import {before, describe, test} from 'node:test';
 
 import {decodePng} from './png.mjs';
-import {chromiumPath, haveChromium, launchChromium, loadCore, openPage, startServer} from './site.mjs';
+import {chromiumPath, haveChromium, loadCore, openPage, sharedBrowser} from './site.mjs';
 
 const kManualClock = '?clock=manual';
 const kFrameWidth = 570;
@@ -89,21 +89,11 @@ function piecesByColour(pixels, width, height) {
 const hex = (colour) => colour.toString(16).padStart(6, '0');
 
 describe('the page on every screen', {skip: !haveChromium() && `no browser at ${chromiumPath}`}, () => {
-  let server;
-  let browser;
-
-  before(async () => {
-    server = await startServer();
-    browser = await launchChromium();
-  });
-  after(async () => {
-    await browser?.close();
-    server?.stop();
-  });
+  const site = sharedBrowser();
 
   async function openOn(screen, query = '') {
-    const context = await browser.newContext({...screen, locale: 'en-US'});
-    const page = await openPage(context, server.address, query);
+    const context = await site.browser.newContext({...screen, locale: 'en-US'});
+    const page = await openPage(context, site.server.address, query);
     page.closeAll = () => context.close();
     return page;
   }

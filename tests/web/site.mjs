@@ -4,6 +4,7 @@ import {spawn} from 'node:child_process';
 import {existsSync, readFileSync} from 'node:fs';
 import {createRequire} from 'node:module';
 import path from 'node:path';
+import {after, before} from 'node:test';
 import {fileURLToPath} from 'node:url';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -77,4 +78,28 @@ export async function openPage(context, address, query = '') {
   await page.waitForSelector('html[data-ready="true"]');
   page.kolidarErrors = errors;
   return page;
+}
+
+// Chooses "Pomiary" and waits for the panel: its code is loaded the first time.
+export async function openPanel(page) {
+  await page.click('#Pomiary1');
+  await page.waitForSelector('#formPomiary:not([hidden])');
+}
+
+// What a browser test file shares, set up before its tests and ended after
+// them: the site's server, Chromium, and with `contextOptions` one browser
+// context.  Call it inside the file's describe(); the members are there once
+// its tests run.
+export function sharedBrowser(contextOptions = null) {
+  const shared = {server: null, browser: null, context: null};
+  before(async () => {
+    shared.server = await startServer();
+    shared.browser = await launchChromium();
+    if (contextOptions) shared.context = await shared.browser.newContext(contextOptions);
+  });
+  after(async () => {
+    await shared.browser?.close();
+    shared.server?.stop();
+  });
+  return shared;
 }

@@ -36,22 +36,43 @@ function characterMaps(fonts) {
   return Object.fromEntries(Object.entries(maps).map(([font, codes]) => [font, new Set(codes)]));
 }
 
-// What sw.js stores at its installation for a reader of the given languages.
-function storedAtInstall(languages) {
+// What sw.js does at its installation for a reader of the given languages:
+// the files it fetches, and those it stores from responses it has already.
+async function installation(languages) {
   const listeners = {};
-  let stored = null;
+  const fetched = [];
+  const copied = [];
+  const store = new Map();
   const self = {
     navigator: {languages},
     location: {origin: 'http://127.0.0.1'},
     addEventListener: (type, listener) => { listeners[type] = listener; },
     skipWaiting: () => {},
   };
-  const caches = {open: async () => ({addAll: async (files) => { stored = files; }})};
+  const cache = {
+    addAll: async (files) => {
+      for (const file of files) store.set(file, {file});
+      fetched.push(...files);
+    },
+    add: async (file) => cache.addAll([file]),
+    match: async (file) => store.get(file),
+    put: async (file, response) => {
+      store.set(file, response);
+      copied.push(file);
+    },
+  };
+  const caches = {open: async () => cache};
   vm.runInNewContext(readFileSync(path.join(siteDir, 'sw.js'), 'utf8'), {self, caches, URL});
   const waits = [];
   listeners.install({waitUntil: (promise) => waits.push(promise)});
+  await Promise.all(waits);
   // Copied out of the script's own realm, whose arrays deepEqual would not take for ours.
-  return Promise.all(waits).then(() => [...stored]);
+  return {fetched: [...fetched], copied: [...copied], stored: [...store.keys()]};
+}
+
+// What sw.js stores at its installation for a reader of the given languages.
+async function storedAtInstall(languages) {
+  return (await installation(languages)).stored;
 }
 
 describe('the built site', {skip: !existsSync(siteDir) && `no site at ${siteDir}`}, () => {
@@ -100,6 +121,27 @@ describe('the built site', {skip: !existsSync(siteDir) && `no site at ${siteDir}
       // The halves split the characters: neither repeats the other's.
       assert.equal([...maps[half]].filter((code) => !isCyrillic(String.fromCodePoint(code))).length, 0, path.basename(half));
     }
+  });
+
+  test('the page holds its style sheet and scripts, and the service worker stores all else it names', async () => {
+    const page = readFileSync(path.join(siteDir, 'index.html'), 'utf8');
+    assert.deepEqual(page.match(/<script[^>]* src=[^>]*>|<link[^>]*rel="stylesheet"[^>]*>/g), null, 'loaded from a file');
+    const named = [...page.matchAll(/ (?:src|href)="([^"]+)"/g)].map((m) => m[1]).filter((name) => !name.includes(':'));
+    assert.ok(named.includes('kolidar.wasm') && named.includes('banner.jpg'));
+    // What only an installation takes, online.
+    const installationOnly = ['icons/kolidar-256.png'];
+    const stored = await storedAtInstall(['pl-PL']);
+    assert.deepEqual(named.filter((name) => !stored.includes(name) && !installationOnly.includes(name)), []);
+    // The panel's module, which the page imports when "Pomiary" first opens.
+    assert.ok(stored.includes('measurements_panel.js'));
+  });
+
+  test('the service worker fetches the page once and stores it under both its names', async () => {
+    const {fetched, copied, stored} = await installation(['pl-PL']);
+    assert.deepEqual(fetched.filter((f) => f === './' || f === 'index.html'), ['./']);
+    assert.deepEqual(copied, ['index.html']);
+    assert.ok(stored.includes('index.html') && stored.includes('./'));
+    assert.equal(new Set(fetched).size, fetched.length, 'a file fetched twice');
   });
 
   test('the service worker stores files that are there, the Cyrillic fonts for Ukrainian readers', async (t) => {

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "control/run_control.h"
 #include "tests/window/form_fixture.h"
 #include "ui/measurements_window.h"
 
@@ -108,9 +109,14 @@ TEST_F(CompanionTest, TheTimelineFollowsTheAnimationAndShowsWhereItStopped) {
     action("Pomiary1").trigger();
     auto& tickText = *testsupport::ControlNamed<QLabel>(*companion(), "opisCzasu");
     action("Start1").trigger();
-    for (int tick = 1; tick <= 20; ++tick) form->TimerTicked();
-    // Shown at every eighth tick while the animation runs.
-    EXPECT_EQ(tickText.text(), QStringLiteral("krok 16 z 16"));
+    // While the animation runs, shown only on the ticks the run control's rate names.
+    constexpr int kRate = control::kTimelineEveryTicks;
+    int ticked = 0;
+    for (const int ticks : {kRate - 1, kRate, 2 * kRate + 3, 20}) {
+        for (; ticked < ticks; ++ticked) form->TimerTicked();
+        const int shown = ticks - ticks % kRate;
+        EXPECT_EQ(tickText.text(), QStringLiteral("krok %1 z %1").arg(shown)) << ticks << " ticks";
+    }
     ASSERT_EQ(tickUntilTimerOff(300), 217 - 20);
     EXPECT_EQ(tickText.text(), QStringLiteral("krok 217 z 217"));
     action("Stop11").trigger();

@@ -132,7 +132,7 @@
     if (core._kolidar_tick()) showFrame();
     // The step switches the timer off once both balls have stopped.
     if (!core._kolidar_timer_on()) showRunState();
-    panel.follow();
+    panel?.follow();
     if (!testHooks) return;
     tickTimes.push(performance.now() - begin);
     if (tickTimes.length > 2000) tickTimes.shift();
@@ -141,7 +141,7 @@
   function sliderMoved(slider) {
     if (core['_' + slider.changed](Number(slider.input.value))) showFrame();
     showLabel(slider);
-    panel.follow();
+    panel?.follow();
   }
 
   // The desktop slider's keys: arrows by the line size (2 on the impact
@@ -433,20 +433,20 @@
     $('Start1').addEventListener('click', () => {
       core._kolidar_start();
       showRunState();
-      panel.follow();
+      panel?.follow();
     });
     $('Stop11').addEventListener('click', () => {
       core._kolidar_stop();
       showRunState();
-      panel.follow();
+      panel?.follow();
     });
     $('wyczysc1').addEventListener('click', () => {
       const drew = core._kolidar_restart();
       showRunState();
       if (drew) showFrame();
-      panel.follow();
+      panel?.follow();
     });
-    $('Pomiary1').addEventListener('click', () => panel.open());
+    $('Pomiary1').addEventListener('click', openPanel);
     $('Koniec1').addEventListener('click', end);
     $('Pomoc1').addEventListener('click', (event) => {
       event.stopPropagation();
@@ -499,7 +499,7 @@
     showRunState();
     // Said without the announcement a run's news gets: nothing happened.
     $('wykres1Opis').textContent = text(core._kolidar_picture_description());
-    panel.retranslate();
+    panel?.retranslate();
     if (texts) fillHelpTexts();
     if ($('form3').open) buildDescription();
     fitWindow();
@@ -535,7 +535,7 @@
     showFrame();
     ticker.setInterval(core._kolidar_timer_interval());
     showRunState();
-    panel.reset();
+    panel?.reset();
   }
 
   // ---- The "Pomiary" panel's time commands ----
@@ -545,20 +545,32 @@
     const drew = core[command](...args);
     showRunState();
     if (drew) showFrame();
-    panel.follow();
+    panel?.follow();
   }
 
-  function setUpPanel() {
-    panel = new KolidarMeasurementsPanel(core, language, {
-      step: () => timeCommand('_kolidar_step'),
-      stepBack: () => timeCommand('_kolidar_step_back'),
-      toContact: () => timeCommand('_kolidar_to_contact'),
-      goToTick: (tick) => timeCommand('_kolidar_go_to_tick', tick),
-      tempo: (index) => {
-        core._kolidar_set_tempo(index);
-        ticker.setInterval(core._kolidar_timer_interval());
-      },
-      layout: fitWindow,
+  // The panel's code comes only when "Pomiary" first opens: the first frame
+  // does not wait for it, and most visits never open it.  The service worker
+  // keeps it for use without a network all the same.
+  let panelLoading = null;
+  function openPanel() {
+    panelLoading ??= import('./measurements_panel.js').then(({MeasurementsPanel}) => {
+      panel = new MeasurementsPanel(core, language, {
+        step: () => timeCommand('_kolidar_step'),
+        stepBack: () => timeCommand('_kolidar_step_back'),
+        toContact: () => timeCommand('_kolidar_to_contact'),
+        goToTick: (tick) => timeCommand('_kolidar_go_to_tick', tick),
+        tempo: (index) => {
+          core._kolidar_set_tempo(index);
+          ticker.setInterval(core._kolidar_timer_interval());
+        },
+        layout: fitWindow,
+      });
+    });
+    // A program ended while the code was on its way opens no panel.
+    panelLoading.then(() => {
+      if (!$('Form1').hidden) panel.open();
+    }, () => {
+      panelLoading = null;
     });
   }
 
@@ -567,7 +579,7 @@
   function end() {
     ticker.stop();
     for (const dialog of document.querySelectorAll('dialog')) dialog.close();
-    panel.close();
+    panel?.close();
     $('Form1').hidden = true;
     $('ended').hidden = false;
     $('runAgain').focus();
@@ -584,8 +596,6 @@
   async function boot() {
     // Asked of the locale by the page's head (index.html).
     separator = window.kolidarDecimalSeparator ?? '.';
-    // Only the dialogs need the texts: the first frame does not wait for them.
-    const helpTexts = fetch('help_texts.json').then((response) => response.json());
     performance.mark('kolidar-boot');
     // A language file that cannot be had leaves the page in Polish.
     const choosingLanguage = language.use(KolidarLanguage.initialChoice()).catch(() => language.use('pl'));
@@ -606,13 +616,13 @@
       slider.input.addEventListener('input', () => sliderMoved(slider));
       slider.input.addEventListener('keydown', (event) => sliderKey(slider, event));
     }
-    setUpPanel();
     setUpMenu();
     $('runAgain').addEventListener('click', runAgain);
     startProgram();
     performance.mark('kolidar-first-frame');
     sliders.suwakv1.input.focus();
-    texts = await helpTexts;
+    // Only the dialogs need the texts: asked for once the first frame is drawn.
+    texts = await fetch('help_texts.json').then((response) => response.json());
     fillHelpTexts();
     setUpDialogs();
     setUpLanguage();

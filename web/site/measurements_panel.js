@@ -7,9 +7,11 @@
 // every event, and acts on the time commands the panel hands back to it.
 // The core says what changed since the panel last looked, and only that is
 // drawn again: between the contact and the end of a run nothing is.
-'use strict';
+//
+// A module, which the page loads only when "Pomiary" first opens: the first
+// frame does not wait for it.
 
-(() => {
+export const MeasurementsPanel = (() => {
   // The core's change flags (kolidar_panel_changes).
   const kValues = 1;
   const kPlot = 2;
@@ -20,10 +22,6 @@
   const kCanStep = 2;
   const kCanGoToContact = 4;
   const kCsvName = 'kolidar-przebiegi.csv';
-  // While the animation runs the timeline moves on every fourth tick only
-  // (8 times a second at 1×): moving it every tick cost as much CPU as all the
-  // rest of the page.  Paused or stepped, it shows the tick exactly.
-  const kTimelineEvery = 4;
 
   // One of the three pictures on its canvas: the core's pixels scaled to the
   // screen's density by our own nearest-neighbour rule, never smoothed.
@@ -64,7 +62,8 @@
 
   function fillRow(row, cells, headerCells) {
     row.replaceChildren(...cells.map((cell, i) => {
-      const element = document.createElement(i < headerCells ? 'th' : 'td');
+      // An empty corner heads nothing: a plain cell, not an empty header.
+      const element = document.createElement(i < headerCells && cell !== '' ? 'th' : 'td');
       if (i < headerCells && row.parentElement?.tagName === 'TBODY') element.scope = 'row';
       element.textContent = cell;
       return element;
@@ -122,6 +121,10 @@
         new PanelPicture('wykresKata', 260, 200, '_kolidar_scattering_picture', kPlot),
       ];
       this.commands = commands;
+      // While the animation runs the timeline moves only on every this many
+      // ticks, the desktop's rate (the run control's): moving it every tick
+      // cost as much CPU as all the rest of the page.
+      this.timelineEvery = core._kolidar_timeline_every();
       this.showAllHeadings();
 
       $('zamknijPomiary').addEventListener('click', () => this.close());
@@ -228,7 +231,7 @@
     showHeadings(table, text) {
       const headings = rowsOf(text)[0];
       fillRow(table.tHead.rows[0], headings, headings.length);
-      for (const cell of table.tHead.rows[0].cells) cell.scope = 'col';
+      for (const cell of table.tHead.querySelectorAll('th')) cell.scope = 'col';
     }
 
     showValues() {
@@ -248,7 +251,7 @@
     showTimeControls() {
       const core = this.core;
       const ticks = core._kolidar_ticks();
-      if (core._kolidar_timer_on() && ticks % kTimelineEvery !== 0) return;
+      if (core._kolidar_timer_on() && ticks % this.timelineEvery !== 0) return;
       const reached = core._kolidar_ticks_reached();
       const tick = Math.min(ticks, reached);
       // The maximum first: the value is clamped to it.
@@ -321,5 +324,5 @@
     }
   }
 
-  globalThis.KolidarMeasurementsPanel = MeasurementsPanel;
+  return MeasurementsPanel;
 })();

@@ -6,11 +6,12 @@ const kFaces = [
   'LiberationSans-Regular', 'LiberationSans-Bold', 'LiberationSerif-Regular', 'LiberationSerif-Italic',
   'LiberationSerif-Bold', 'Lato-Black',
 ];
+// The page holds its style sheet and the scripts it starts with
+// (web/inline_site.py); the panel's module comes only when asked for.
 const kFiles = [
-  './', 'index.html', 'style.css', 'app.js', 'scaled_picture.js', 'measurements_panel.js', 'language.js', 'kolidar.js',
-  'kolidar.wasm',
-  'help_texts.json', 'banner.jpg',
-  'manifest.webmanifest', 'icons/kolidar-48.png', 'icons/kolidar-256.png', 'icons/kolidar.svg',
+  './', 'index.html', 'measurements_panel.js', 'kolidar.wasm', 'help_texts.json', 'banner.jpg',
+  // The tab's icon; the larger ones only an installation takes, online.
+  'manifest.webmanifest', 'icons/kolidar-48.png',
   ...kFaces.map((face) => `fonts/${face}-latin.woff2`),
 ];
 // The Cyrillic halves of the fonts are stored ahead only for those who read
@@ -34,11 +35,18 @@ const kRoutes = [
   {condition: {requestMethod: 'GET'}, source: 'cache'},
 ];
 
+// The page itself is stored under both its names; fetched once, not twice.
+async function store(cache, files) {
+  await cache.addAll(files.filter((file) => file !== 'index.html'));
+  const page = await cache.match('./');
+  await (page ? cache.put('index.html', page) : cache.add('index.html'));
+}
+
 self.addEventListener('install', (event) => {
   const files = [...kFiles, ...firstLanguageFile(), ...(readsCyrillic() ? kCyrillicFonts : [])];
   // Browsers without static routes run the fetch handler below for everything.
   const routes = event.addRoutes ? event.addRoutes(kRoutes).catch(() => {}) : Promise.resolve();
-  event.waitUntil(Promise.all([routes, caches.open(kCache).then((cache) => cache.addAll(files))])
+  event.waitUntil(Promise.all([routes, caches.open(kCache).then((cache) => store(cache, files))])
       .then(() => self.skipWaiting()));
 });
 
