@@ -147,5 +147,9 @@
         <source>Język</source>
         <translation>Language</translation>
     </message>
+    <message>
+        <source>Wartości</source>
+        <translation>Values</translation>
+    </message>
 </context>
 </TS>

@@ -147,5 +147,9 @@
         <source>Język</source>
         <translation>Мова</translation>
     </message>
+    <message>
+        <source>Wartości</source>
+        <translation>Значення</translation>
+    </message>
 </context>
 </TS>

@@ -42,6 +42,8 @@ inline constexpr std::string_view kPageTexts[] = {
     KOLIDAR_TEXT("Page",
                  "Kąty rozproszenia |θ1| (czerwony) i |θ2| (niebieski), od 0° do 180°, w funkcji b od 0 do 2; "
                  "kropki: wykonane przebiegi"),
+    // The values table's box, which scrolls sideways on a phone.
+    KOLIDAR_TEXT("Page", "Wartości"),
     KOLIDAR_TEXT("Page", "Czas"),
     KOLIDAR_TEXT("Page", "Tempo:"),
     KOLIDAR_TEXT("Page", "Krok wstecz"),

@@ -62,12 +62,14 @@ async function countingRelay(address) {
 
 // Everything a first visit with an empty cache transfers: the page, what it
 // loads, and what the service worker keeps for later, until the network has
-// been quiet for a second.
-export async function firstVisitBytes(server) {
+// been quiet for a second.  The browser's locale picks the page's language:
+// Polish, the program's own, needs no language file; English and Ukrainian
+// fetch theirs, and Ukrainian the fonts' Cyrillic halves too.
+export async function firstVisitBytes(server, locale = 'pl-PL') {
   const relay = await countingRelay(server.address);
   const browser = await launchChromium();
   try {
-    const page = await (await browser.newContext()).newPage();
+    const page = await (await browser.newContext({locale})).newPage();
     await page.goto(relay.address);
     await page.waitForSelector('html[data-ready="true"]');
     await page.evaluate(() => navigator.serviceWorker.ready);
@@ -87,7 +89,8 @@ async function firstFrameAt(page) {
 // Cold: a new browser profile, nothing cached.  Warm: the same profile's
 // second visit, with the service worker and the compiled module in place.
 async function visitTwice(browser, address) {
-  const context = await browser.newContext();
+  // The page in its own language, as most of its readers see it.
+  const context = await browser.newContext({locale: 'pl-PL'});
   await context.addInitScript(kShownProbe);
   const page = await context.newPage();
   await page.goto(address);

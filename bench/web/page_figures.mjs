@@ -100,9 +100,12 @@ async function main() {
     }
     console.log(`first frame after navigation: median ${median(firstFrames).toFixed(0)} ms of ${firstFrames.map((t) => t.toFixed(0)).join(', ')} (target 200 ms)`);
 
-    console.log(`first visit transfers: ${kb(await firstVisitBytes(server))} in all: everything sent until the network ` +
-        'is quiet for a second, headers included: the page, what it loads, and what the service worker stores ' +
-        'for use without a network (target 150 KB)');
+    console.log(`first visit transfers: ${kb(await firstVisitBytes(server))} in all in Polish: everything sent until ` +
+        'the network is quiet for a second, headers included: the page, what it loads, and what the service worker ' +
+        'stores for use without a network (target 150 KB)');
+    for (const locale of ['en-GB', 'uk-UA']) {
+      console.log(`first visit transfers, browser in ${locale}: ${kb(await firstVisitBytes(server, locale))}`);
+    }
     const shown = await firstFramesBesideFloor(server, kFirstFrameRounds);
     for (const visit of ['cold', 'warm']) {
       const {page, floor, all} = shown[visit];

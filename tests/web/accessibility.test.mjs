@@ -95,7 +95,7 @@ describe('the page for screen readers', {skip: !haveChromium() && `no browser at
     for (const code of ['en', 'uk']) {
       for (const state of ['idle', 'the description dialog open']) {
         await t.test(`${code}, ${state}`, async () => {
-          const page = await openPage(context, server.address, `${kManualClock}&lang=${code}`);
+          const page = await openPage(site.context, site.server.address, `${kManualClock}&lang=${code}`);
           await kStates[state](page);
           assert.equal(await page.getAttribute('html', 'lang'), code);
           assert.deepEqual(await violations(page), []);

@@ -4,9 +4,9 @@
 import assert from 'node:assert/strict';
 import {readFileSync} from 'node:fs';
 import path from 'node:path';
-import {after, before, describe, test} from 'node:test';
+import {describe, test} from 'node:test';
 
-import {canvasHash, chromiumPath, haveChromium, launchChromium, openPage, siteDir, startServer} from './site.mjs';
+import {canvasHash, chromiumPath, haveChromium, openPage, openPanel, sharedBrowser, siteDir, startServer} from './site.mjs';
 
 const kManualClock = '?clock=manual';
 const kWindowSize = {width: 580, height: 406};
@@ -26,24 +26,14 @@ function translatedSources(code) {
 }
 
 describe('the page in three languages', {skip: !haveChromium() && `no browser at ${chromiumPath}`}, () => {
-  let server;
-  let browser;
-
-  before(async () => {
-    server = await startServer();
-    browser = await launchChromium();
-  });
-  after(async () => {
-    await browser?.close();
-    server?.stop();
-  });
+  const site = sharedBrowser();
 
   // The page as a visitor opens it: no language asked for in the address.
   async function visit(context, query = kManualClock) {
     const page = await context.newPage();
     const errors = [];
     page.on('pageerror', (error) => errors.push(error.message));
-    await page.goto(server.address + query);
+    await page.goto(site.server.address + query);
     await page.waitForSelector('html[data-ready="true"]');
     page.kolidarErrors = errors;
     return page;
@@ -64,7 +54,7 @@ describe('the page in three languages', {skip: !haveChromium() && `no browser at
     ];
     for (const [locale, code, end, status] of kRows) {
       await t.test(locale, async () => {
-        const context = await browser.newContext({locale});
+        const context = await site.browser.newContext({locale});
         const page = await visit(context);
         assert.equal(await page.evaluate(() => navigator.languages[0]), locale);
         assert.equal(await htmlLang(page), code);
@@ -79,12 +69,12 @@ describe('the page in three languages', {skip: !haveChromium() && `no browser at
   });
 
   test('the picker switches at once while a run goes on, and its choice wins on the next visit', async () => {
-    const context = await browser.newContext({locale: 'uk-UA', viewport: kWide});
+    const context = await site.browser.newContext({locale: 'uk-UA', viewport: kWide});
     const page = await visit(context);
     assert.equal(await htmlLang(page), 'uk');
     await page.click('#Start1');
     await page.evaluate(() => window.kolidarTest.advance(40));
-    await page.click('#Pomiary1');
+    await openPanel(page);
 
     await page.selectOption('#Jezyk1', 'en');
     await page.waitForFunction(() => document.documentElement.lang === 'en');
@@ -122,7 +112,7 @@ describe('the page in three languages', {skip: !haveChromium() && `no browser at
   test('a language chosen on the page works offline on the next visit', async () => {
     // A server of its own, which goes away for good once the language is chosen.
     const ownServer = await startServer();
-    const context = await browser.newContext({locale: 'de-DE'});
+    const context = await site.browser.newContext({locale: 'de-DE'});
     try {
       const page = await context.newPage();
       await page.goto(ownServer.address);
@@ -179,9 +169,9 @@ describe('the page in three languages', {skip: !haveChromium() && `no browser at
     };
     for (const [code, expected] of Object.entries(kExpected)) {
       await t.test(code, async () => {
-        const context = await browser.newContext({locale: 'en-US', viewport: kWide});
-        const page = await openPage(context, server.address, `${kManualClock}&lang=${code}`);
-        await page.click('#Pomiary1');
+        const context = await site.browser.newContext({locale: 'en-US', viewport: kWide});
+        const page = await openPage(context, site.server.address, `${kManualClock}&lang=${code}`);
+        await openPanel(page);
         await page.click('#Start1');
         await runToTheEnd(page);
         assert.equal(await page.textContent('#wykres1Opis'), expected.words);
@@ -224,7 +214,7 @@ describe('the page in three languages', {skip: !haveChromium() && `no browser at
     const kStates = {
       'the window, help menu open': async (page) => page.click('#Pomoc1'),
       'after a run, with the panel': async (page) => {
-        await page.click('#Pomiary1');
+        await openPanel(page);
         await page.click('#Start1');
         await runToTheEnd(page);
       },
@@ -242,8 +232,8 @@ describe('the page in three languages', {skip: !haveChromium() && `no browser at
       const sources = translatedSources(code);
       for (const [state, reach] of Object.entries(kStates)) {
         await t.test(`${code}, ${state}`, async () => {
-          const context = await browser.newContext({locale: 'en-US', viewport: kWide});
-          const page = await openPage(context, server.address, `${kManualClock}&lang=${code}`);
+          const context = await site.browser.newContext({locale: 'en-US', viewport: kWide});
+          const page = await openPage(context, site.server.address, `${kManualClock}&lang=${code}`);
           await reach(page);
           const words = await wordsShown(page);
           assert.ok(words.length >= 3, `${words.length} texts found`);
@@ -286,8 +276,8 @@ describe('the page in three languages', {skip: !haveChromium() && `no browser at
   test('the fixed layout holds in every language', async (t) => {
     for (const code of kLanguages) {
       await t.test(`${code}: the window, its labels, status line, menu bar and the picker`, async () => {
-        const context = await browser.newContext({locale: 'en-US', viewport: kWindowSize});
-        const page = await openPage(context, server.address, `${kManualClock}&lang=${code}`);
+        const context = await site.browser.newContext({locale: 'en-US', viewport: kWindowSize});
+        const page = await openPage(context, site.server.address, `${kManualClock}&lang=${code}`);
         const selectors = {client: '#client', labels: '#client > .static', sliders: '#client > .slider',
           menu: '#MainMenu1', commands: '#MainMenu1 > button, #MainMenu1 > .dropdown > button', status: '#StaticText1',
           picker: '#Jezyk', choice: '#Jezyk1', canvas: '#wykres1'};
@@ -317,8 +307,8 @@ describe('the page in three languages', {skip: !haveChromium() && `no browser at
       });
 
       await t.test(`${code}: the help dialogs`, async () => {
-        const context = await browser.newContext({locale: 'en-US', viewport: kWide});
-        const page = await openPage(context, server.address, `${kManualClock}&lang=${code}`);
+        const context = await site.browser.newContext({locale: 'en-US', viewport: kWide});
+        const page = await openPage(context, site.server.address, `${kManualClock}&lang=${code}`);
         for (const [item, dialog] of [['#Opisprogramu1', '#form3'], ['#Oprogramie1', '#form2']]) {
           await page.click('#Pomoc1');
           await page.click(item);
@@ -334,10 +324,10 @@ describe('the page in three languages', {skip: !haveChromium() && `no browser at
       });
 
       await t.test(`${code}: on a phone, the panel below the window and the picker below it`, async () => {
-        const context = await browser.newContext({locale: 'en-US', viewport: {width: 412, height: 839},
+        const context = await site.browser.newContext({locale: 'en-US', viewport: {width: 412, height: 839},
           deviceScaleFactor: 2.625, isMobile: true, hasTouch: true});
-        const page = await openPage(context, server.address, `${kManualClock}&lang=${code}`);
-        await page.click('#Pomiary1');
+        const page = await openPage(context, site.server.address, `${kManualClock}&lang=${code}`);
+        await openPanel(page);
         await page.evaluate(() => window.scrollTo(0, document.documentElement.scrollHeight));
         const shown = await measure(page, {picker: '#Jezyk', parts: '#Form1, #formPomiary'});
         assert.deepEqual(overlapping([...shown.picker, ...shown.parts]), [], 'the picker covers the page');
@@ -346,9 +336,9 @@ describe('the page in three languages', {skip: !haveChromium() && `no browser at
       });
 
       await t.test(`${code}: the panel after a run, and the ended screen`, async () => {
-        const context = await browser.newContext({locale: 'en-US', viewport: kWide});
-        const page = await openPage(context, server.address, `${kManualClock}&lang=${code}`);
-        await page.click('#Pomiary1');
+        const context = await site.browser.newContext({locale: 'en-US', viewport: kWide});
+        const page = await openPage(context, site.server.address, `${kManualClock}&lang=${code}`);
+        await openPanel(page);
         await page.click('#Start1');
         await runToTheEnd(page);
         const shown = await measure(page, {panel: '#formPomiary', controls: '#formPomiary button, #formPomiary select, ' +

@@ -128,6 +128,10 @@ describe('the built site', {skip: !existsSync(siteDir) && `no site at ${siteDir}
     assert.deepEqual(page.match(/<script[^>]* src=[^>]*>|<link[^>]*rel="stylesheet"[^>]*>/g), null, 'loaded from a file');
     const named = [...page.matchAll(/ (?:src|href)="([^"]+)"/g)].map((m) => m[1]).filter((name) => !name.includes(':'));
     assert.ok(named.includes('kolidar.wasm') && named.includes('banner.jpg'));
+    // The scripts the page starts with, the language's included, are in it.
+    for (const script of ['app.js', 'language.js', 'scaled_picture.js']) {
+      assert.ok(page.includes(readFileSync(path.join(siteDir, script), 'utf8')), script);
+    }
     // What only an installation takes, online.
     const installationOnly = ['icons/kolidar-256.png'];
     const stored = await storedAtInstall(['pl-PL']);
@@ -157,7 +161,8 @@ describe('the built site', {skip: !existsSync(siteDir) && `no site at ${siteDir}
         const stored = await storedAtInstall(languages);
         assert.deepEqual(stored.filter((f) => !existsSync(path.join(siteDir, f))), [], 'stored but missing');
         assert.deepEqual(stored.filter((f) => f.startsWith('lang/')), languageFiles, 'the language files');
-        assert.ok(stored.includes('language.js'), 'the language script');
+        // The language script is part of the page itself, which is stored.
+        assert.ok(stored.includes('index.html'), 'the page, with its language script');
         for (const font of fonts) {
           const name = path.relative(siteDir, font);
           assert.equal(stored.includes(name), !name.endsWith('-cyrillic.woff2') || cyrillic, name);
