@@ -7,7 +7,8 @@ Whole font files are megabytes, nearly all of it scripts the page never
 writes.  Each face keeps Basic Latin, Latin-1 and the Polish letters, the
 Ukrainian alphabet with its punctuation, and every character of the site's
 texts (the page, its scripts and the help texts), so that a translation
-cannot lose a letter to the subsetting.
+cannot lose a letter to the subsetting.  The face of the help dialogs'
+series heading keeps only the three alphabets (HEADING below).
 
 Each face becomes two files: NAME-latin.woff2 with everything but the
 Cyrillic block, NAME-cyrillic.woff2 with the Cyrillic letters.  The style
@@ -32,6 +33,12 @@ MARKS = set("•€™†‰′″−×÷·")
 TEXT_SUFFIXES = {".html", ".js", ".json", ".css", ".webmanifest"}
 # The style sheet's unicode-range of the Cyrillic files; the Latin files take the rest.
 CYRILLIC = range(0x400, 0x500)
+# Faces that only set the help dialogs' series heading, a name kept as it is
+# in every language: the letters any of the three alphabets can write it in,
+# none of the marks and accented letters of the running texts.  Lato Black's
+# glyphs are heavy, and every first visit fetches its Latin half.
+HEADING_FACES = {"Lato-Black"}
+HEADING = {chr(c) for c in range(0x20, 0x7F)} | POLISH | UKRAINIAN
 
 
 def site_characters(site):
@@ -61,13 +68,15 @@ def main():
     # Open Font License asks that every copy carry them.
     options.name_IDs = [0, 1, 2, 3, 4, 5, 6, 13, 14]
     out.mkdir(parents=True, exist_ok=True)
-    codes = set(map(ord, characters))
-    halves = {
-        "latin": sorted(c for c in codes if c not in CYRILLIC),
-        "cyrillic": sorted(c for c in codes if c in CYRILLIC),
-    }
+    def halves(characters):
+        codes = set(map(ord, characters))
+        return {
+            "latin": sorted(c for c in codes if c not in CYRILLIC),
+            "cyrillic": sorted(c for c in codes if c in CYRILLIC),
+        }
+
     for source in map(pathlib.Path, sys.argv[3:]):
-        for half, unicodes in halves.items():
+        for half, unicodes in halves(HEADING if source.stem in HEADING_FACES else characters).items():
             font = TTFont(source)
             subsetter = subset.Subsetter(options)
             subsetter.populate(unicodes=unicodes)

@@ -109,11 +109,27 @@ describe('the built site', {skip: !existsSync(siteDir) && `no site at ${siteDir}
     for (const file of files.filter((f) => kTextFiles.has(path.extname(f)))) {
       for (const c of readFileSync(file, 'utf8')) if (/\P{C}/u.test(c) && !/\s/u.test(c)) used.add(c);
     }
-    const latin = [...used].filter((c) => !isCyrillic(c));
-    const cyrillic = [...used].filter(isCyrillic);
+    // The heading face sets only the series heading, a name that stays as it
+    // is in every language: it holds that name's letters in each language's
+    // file, and the alphabets it could be written in.
+    const heading = JSON.parse(readFileSync(path.join(siteDir, 'help_texts.json'), 'utf8')).seriesHeading;
+    const headingLetters = new Set([kPolish, kUkrainian, heading].join(''));
+    for (let c = 0x20; c < 0x7f; ++c) headingLetters.add(String.fromCodePoint(c));
+    for (const code of ['en', 'uk']) {
+      const file = JSON.parse(readFileSync(path.join(siteDir, 'lang', `${code}.json`), 'utf8'));
+      for (const texts of Object.values(file)) for (const c of texts[heading] ?? '') headingLetters.add(c);
+    }
+    const style = readFileSync(path.join(siteDir, 'style.css'), 'utf8');
+    const usesOfHeading = style.split('\n').filter((line) => line.includes('"Kolidar Heading"') && !line.startsWith('@font-face'));
+    assert.deepEqual(usesOfHeading.map((line) => line.split('{')[0].trim()), ['.heading'], 'the heading face set elsewhere');
+    const page = readFileSync(path.join(siteDir, 'index.html'), 'utf8');
+    for (const element of page.match(/<[^>]*class="heading"[^>]*>/g)) assert.match(element, /data-text="seriesHeading"/);
     const faces = fonts.filter((f) => f.endsWith('-latin.woff2'));
     assert.equal(faces.length, 6);
     for (const face of faces) {
+      const needed = path.basename(face).startsWith('Lato-Black') ? [...headingLetters] : [...used];
+      const latin = needed.filter((c) => !isCyrillic(c));
+      const cyrillic = needed.filter(isCyrillic);
       const half = face.replace(/-latin\.woff2$/, '-cyrillic.woff2');
       const missing = (font, characters) => characters.filter((c) => !maps[font].has(c.codePointAt(0))).join('');
       assert.equal(missing(face, latin), '', `${path.basename(face)} lacks these`);
