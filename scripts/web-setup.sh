@@ -77,7 +77,9 @@ kolidar_web_site() {
     $fonts/liberation2/LiberationSans-Regular.ttf $fonts/liberation2/LiberationSans-Bold.ttf \
     $fonts/liberation2/LiberationSerif-Regular.ttf $fonts/liberation2/LiberationSerif-Italic.ttf \
     $fonts/liberation2/LiberationSerif-Bold.ttf $fonts/lato/Lato-Black.ttf
-  # The style sheet and the scripts into the page itself: one request, not five.
+  # The core's first frame, stored in the page to be shown while the core compiles.
+  node "$ROOT/web/store_first_frames.cjs" "$WEB_SITE_DIR"
+  # The style sheet and the scripts into the page itself: one request, not seven.
   /usr/bin/python3 "$ROOT/web/inline_site.py" "$WEB_SITE_DIR"
   # A new service-worker version for every change of the site's files.
   local version

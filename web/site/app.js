@@ -77,6 +77,8 @@
   // The page's language (language.js); its file is fetched while the core loads.
   const language = new KolidarLanguage.PageLanguage();
   let separator = '.';
+  // The stored first frame while it is shown, until the core draws.
+  let storedFrame = null;
   const ticker = new Ticker(tick);
   const canvas = $('wykres1');
   const context = canvas.getContext('2d', {alpha: false});
@@ -94,9 +96,32 @@
   }
 
   function showFrame() {
-    picture.draw(new Uint8Array(core.HEAPU8.buffer, core._kolidar_frame(), kFrameWidth * kFrameHeight * 4));
-    context.putImageData(picture.image, 0, 0);
+    storedFrame = null;
+    drawPixels(new Uint8Array(core.HEAPU8.buffer, core._kolidar_frame(), kFrameWidth * kFrameHeight * 4));
     describeFrame();
+    markFirstFrame();
+  }
+
+  function drawPixels(frame) {
+    picture.draw(frame);
+    context.putImageData(picture.image, 0, 0);
+  }
+
+  // Compiling the core is the longest wait before the first frame.  The
+  // frame it draws first is stored in the page by the site's build, for the
+  // decimal signs most locales use (first_frames.js), and shown as soon as
+  // the window is laid out; the core draws the same pixels once it runs.
+  function showStoredFrame() {
+    const stored = globalThis.kolidarFirstFrames?.[separator];
+    storedFrame = stored ? KolidarStoredFrame.decode(stored, kFrameWidth, kFrameHeight) : null;
+    if (!storedFrame) return;
+    drawPixels(storedFrame);
+    markFirstFrame();
+  }
+
+  // For the page's figures: when a frame first stood on the canvas.
+  function markFirstFrame() {
+    if (performance.getEntriesByName('kolidar-first-frame').length === 0) performance.mark('kolidar-first-frame');
   }
 
   // The canvas's text alternative.  Most frames say what the one before
@@ -272,6 +297,7 @@
     canvas.width = width;
     canvas.height = height;
     if (core) showFrame();
+    else if (storedFrame) drawPixels(storedFrame);
   }
 
   // The step, in CSS pixels, of the points that are whole CSS pixels and
@@ -599,7 +625,9 @@
     performance.mark('kolidar-boot');
     // A language file that cannot be had leaves the page in Polish.
     const choosingLanguage = language.use(KolidarLanguage.initialChoice()).catch(() => language.use('pl'));
+    for (const slider of Object.values(sliders)) drawTicks(slider.input);
     setUpFitting();
+    showStoredFrame();
     core = await createKolidar({
       // The module the page's head began compiling (index.html).
       instantiateWasm(imports, receive) {
@@ -612,14 +640,12 @@
     await choosingLanguage;
     language.install(core);
     for (const slider of Object.values(sliders)) {
-      drawTicks(slider.input);
       slider.input.addEventListener('input', () => sliderMoved(slider));
       slider.input.addEventListener('keydown', (event) => sliderKey(slider, event));
     }
     setUpMenu();
     $('runAgain').addEventListener('click', runAgain);
     startProgram();
-    performance.mark('kolidar-first-frame');
     sliders.suwakv1.input.focus();
     // Only the dialogs need the texts: asked for once the first frame is drawn.
     texts = await fetch('help_texts.json').then((response) => response.json());
