@@ -138,6 +138,10 @@ export async function firstFramesBesideFloor(server, rounds) {
 
 // Lighthouse's default settings are its mobile preset: a mid-range phone's
 // screen, a slow 4G network and a four times slower processor, simulated.
+// Each run scores the four categories, and names the audits that cost a
+// category points.
+export const kLighthouseCategories = ['performance', 'accessibility', 'best-practices', 'seo'];
+
 export async function lighthouseScores(server, runs) {
   const {default: lighthouse} = await import('lighthouse');
   const chromeLauncher = await import('chrome-launcher');
@@ -148,9 +152,20 @@ export async function lighthouseScores(server, runs) {
       chromeFlags: ['--headless=new', '--no-sandbox', '--disable-dev-shm-usage'],
     });
     try {
-      const {lhr} = await lighthouse(server.address, {port: chrome.port, onlyCategories: ['performance'], logLevel: 'error'});
+      const {lhr} = await lighthouse(server.address, {port: chrome.port, onlyCategories: kLighthouseCategories, logLevel: 'error'});
+      const scores = {};
+      const failing = {};
+      for (const name of kLighthouseCategories) {
+        const category = lhr.categories[name];
+        scores[name] = Math.round(category.score * 100);
+        failing[name] = category.auditRefs
+            .filter((ref) => ref.weight > 0 && lhr.audits[ref.id].score !== null && lhr.audits[ref.id].score < 1)
+            .map((ref) => `${ref.id}${lhr.audits[ref.id].displayValue ? ` (${lhr.audits[ref.id].displayValue})` : ''}`);
+      }
       results.push({
-        score: Math.round(lhr.categories.performance.score * 100),
+        score: scores.performance,
+        scores,
+        failing,
         fcp: lhr.audits['first-contentful-paint'].numericValue,
         lcp: lhr.audits['largest-contentful-paint'].numericValue,
       });

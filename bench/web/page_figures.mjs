@@ -9,7 +9,7 @@ import path from 'node:path';
 import {gzipSync} from 'node:zlib';
 
 import {chromiumPath, haveChromium, launchChromium, openPage, siteDir, startServer} from '../../tests/web/site.mjs';
-import {firstFramesBesideFloor, firstVisitBytes, lighthouseScores} from './light_page.mjs';
+import {firstFramesBesideFloor, firstVisitBytes, kLighthouseCategories, lighthouseScores} from './light_page.mjs';
 
 const kSeconds = Number(process.env.KOLIDAR_CPU_SECONDS ?? 10);
 // Rounds of the first-frame comparison and Lighthouse runs: the machines are
@@ -117,6 +117,12 @@ async function main() {
     console.log(`Lighthouse mobile performance: median ${median(scored)} of ${scored.join(', ')} ` +
         `(first contentful paint ${median(scores.map((s) => s.fcp)).toFixed(0)} ms, ` +
         `largest ${median(scores.map((s) => s.lcp)).toFixed(0)} ms) (target 95)`);
+    for (const name of kLighthouseCategories.slice(1)) {
+      const marks = scores.map((s) => s.scores[name]);
+      const failing = [...new Set(scores.flatMap((s) => s.failing[name]))];
+      console.log(`Lighthouse mobile ${name}: median ${median(marks)} of ${marks.join(', ')} (target 100)` +
+          (failing.length ? `; points lost on ${failing.join(', ')}` : ''));
+    }
 
     const browser = await launchChromium();
     const page = await openPage(await browser.newContext(), server.address, '?test');
