@@ -52,11 +52,12 @@ export function haveChromium() {
   return existsSync(chromiumPath);
 }
 
-export async function launchChromium() {
+// `args`: more of Chromium's command-line switches.
+export async function launchChromium(args = []) {
   const {chromium} = await import('playwright-core');
   // As root (CI containers) Chromium runs only without its sandbox, and a
   // container's small /dev/shm would make its renderers crash.
-  return chromium.launch({executablePath: chromiumPath, args: ['--no-sandbox', '--disable-dev-shm-usage']});
+  return chromium.launch({executablePath: chromiumPath, args: ['--no-sandbox', '--disable-dev-shm-usage', ...args]});
 }
 
 // FNV-1a over the canvas's RGBA bytes, as the native build hashes its buffer.
