@@ -12,7 +12,8 @@ const root = path.resolve(here, '../..');
 export const siteDir = path.resolve(process.env.KOLIDAR_SITE ?? path.join(root, 'build-web/site'));
 export const dataDir = path.resolve(process.env.KOLIDAR_WEB_DATA ?? path.join(root, 'build/web-data'));
 // Each font face's characters, one NAME.txt a face, which the build writes beside the site.
-export const fontCharactersDir = path.resolve(process.env.KOLIDAR_FONT_CHARACTERS ?? path.join(siteDir, '../font-characters'));
+export const fontCharactersDir =
+    path.resolve(process.env.KOLIDAR_FONT_CHARACTERS ?? path.join(siteDir, '../font-characters'));
 export const chromiumPath = process.env.KOLIDAR_CHROMIUM ?? '/usr/bin/chromium';
 
 export function references() {

@@ -145,7 +145,8 @@ describe('the built site', {skip: !existsSync(siteDir) && `no site at ${siteDir}
       // The halves split the characters: neither repeats the other's.
       assert.equal([...maps[half]].filter((code) => !isCyrillic(String.fromCodePoint(code))).length, 0, path.basename(half));
       assert.equal([...maps[face]].filter((code) => isCyrillic(String.fromCodePoint(code))).length, 0, path.basename(face));
-      const held = [...maps[face], ...maps[half]].sort((a, b) => a - b).map((code) => String.fromCodePoint(code)).join('');
+      const held = [...maps[face], ...maps[half]].sort((a, b) => a - b)
+          .map((code) => String.fromCodePoint(code)).join('');
       assert.equal([...(listed[name] ?? [])].join(''), held, `the list of ${name}'s characters`);
     }
   });
