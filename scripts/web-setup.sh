@@ -3,6 +3,8 @@
 
 WEB_BUILD_DIR="${WEB_BUILD_DIR:-$ROOT/build-web}"
 WEB_SITE_DIR="$WEB_BUILD_DIR/site"
+# Each font face's characters, which the tests check the shown texts against.
+WEB_FONT_CHARACTERS_DIR="$WEB_BUILD_DIR/font-characters"
 # Made by the native build: the help texts, and the references the tests compare with.
 WEB_DATA_DIR="$BUILD_DIR/web-data"
 # Debian's emscripten finds its node modules only here.
@@ -69,11 +71,13 @@ kolidar_web_site() {
   for code in en uk; do
     /usr/bin/python3 "$ROOT/web/make_language_files.py" "$WEB_SITE_DIR/lang/$code.json" "$ROOT"/translations/*_"$code".ts
   done
-  # The fonts cut down to the characters the page shows, as WOFF2.  Debian's
-  # python3 has the fontTools and Brotli packages, whichever python3 is first
-  # on the PATH.
+  # The fonts cut down to the characters each face sets, as WOFF2; the lists
+  # of those characters go beside the site, for the tests.  Debian's python3
+  # has the fontTools and Brotli packages, whichever python3 is first on the
+  # PATH.
   local fonts=/usr/share/fonts/truetype
-  /usr/bin/python3 "$ROOT/web/subset_fonts.py" "$WEB_SITE_DIR" "$WEB_SITE_DIR/fonts" \
+  rm -rf "$WEB_FONT_CHARACTERS_DIR"
+  /usr/bin/python3 "$ROOT/web/subset_fonts.py" "$WEB_SITE_DIR" "$WEB_SITE_DIR/fonts" "$WEB_FONT_CHARACTERS_DIR" \
     $fonts/liberation2/LiberationSans-Regular.ttf $fonts/liberation2/LiberationSans-Bold.ttf \
     $fonts/liberation2/LiberationSerif-Regular.ttf $fonts/liberation2/LiberationSerif-Italic.ttf \
     $fonts/liberation2/LiberationSerif-Bold.ttf $fonts/lato/Lato-Black.ttf

@@ -64,10 +64,13 @@ async function countingRelay(address) {
 // loads, and what the service worker keeps for later, until the network has
 // been quiet for a second.  The browser's locale picks the page's language:
 // Polish, the program's own, needs no language file; English and Ukrainian
-// fetch theirs, and Ukrainian the fonts' Cyrillic halves too.
+// fetch theirs, and Ukrainian the fonts' Cyrillic halves too.  The context's
+// locale reaches the page but not the service worker, which would take the
+// browser for an English one and store the English file besides: the
+// browser's own languages are the locale's as well.
 export async function firstVisitBytes(server, locale = 'pl-PL') {
   const relay = await countingRelay(server.address);
-  const browser = await launchChromium();
+  const browser = await launchChromium([`--accept-lang=${locale}`]);
   try {
     const page = await (await browser.newContext({locale})).newPage();
     await page.goto(relay.address);

@@ -1,7 +1,7 @@
 // What the web tests share: the built site, its server, the native
 // references, the WebAssembly core in node, and Chromium when it is there.
 import {spawn} from 'node:child_process';
-import {existsSync, readFileSync} from 'node:fs';
+import {existsSync, readFileSync, readdirSync} from 'node:fs';
 import {createRequire} from 'node:module';
 import path from 'node:path';
 import {after, before} from 'node:test';
@@ -11,10 +11,21 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '../..');
 export const siteDir = path.resolve(process.env.KOLIDAR_SITE ?? path.join(root, 'build-web/site'));
 export const dataDir = path.resolve(process.env.KOLIDAR_WEB_DATA ?? path.join(root, 'build/web-data'));
+// Each font face's characters, one NAME.txt a face, which the build writes beside the site.
+export const fontCharactersDir =
+    path.resolve(process.env.KOLIDAR_FONT_CHARACTERS ?? path.join(siteDir, '../font-characters'));
 export const chromiumPath = process.env.KOLIDAR_CHROMIUM ?? '/usr/bin/chromium';
 
 export function references() {
   return JSON.parse(readFileSync(path.join(dataDir, 'references.json'), 'utf8'));
+}
+
+// The characters each face of the fonts holds, by the font file's name
+// without its half: {"LiberationSans-Bold": Set of characters, ...}.
+export function fontCharacters() {
+  const lists = readdirSync(fontCharactersDir).filter((name) => name.endsWith('.txt'));
+  return Object.fromEntries(lists.map((name) => [path.basename(name, '.txt'),
+    new Set(readFileSync(path.join(fontCharactersDir, name), 'utf8').replace(/\n$/, ''))]));
 }
 
 export function helpTexts() {
@@ -42,11 +53,12 @@ export function haveChromium() {
   return existsSync(chromiumPath);
 }
 
-export async function launchChromium() {
+// `args`: more of Chromium's command-line switches.
+export async function launchChromium(args = []) {
   const {chromium} = await import('playwright-core');
   // As root (CI containers) Chromium runs only without its sandbox, and a
   // container's small /dev/shm would make its renderers crash.
-  return chromium.launch({executablePath: chromiumPath, args: ['--no-sandbox', '--disable-dev-shm-usage']});
+  return chromium.launch({executablePath: chromiumPath, args: ['--no-sandbox', '--disable-dev-shm-usage', ...args]});
 }
 
 // FNV-1a over the canvas's RGBA bytes, as the native build hashes its buffer.

@@ -1,5 +1,5 @@
 // The built site's files, without a browser: the fonts are WOFF2 halves
-// that hold every character the page can show, what the style sheet and the
+// that hold the characters their texts need, what the style sheet and the
 // service worker name is there, and each text file has its precompressed
 // copies.
 import assert from 'node:assert/strict';
@@ -10,7 +10,7 @@ import {describe, test} from 'node:test';
 import vm from 'node:vm';
 import {brotliDecompressSync, gunzipSync} from 'node:zlib';
 
-import {siteDir} from './site.mjs';
+import {fontCharacters, siteDir} from './site.mjs';
 
 const kCompressible = new Set(['.html', '.js', '.css', '.json', '.webmanifest', '.wasm', '.svg']);
 const kTextFiles = new Set(['.html', '.js', '.json', '.css', '.webmanifest']);
@@ -27,7 +27,8 @@ function filesUnder(dir) {
 const kReadCmaps = `
 import json, sys
 from fontTools.ttLib import TTFont
-print(json.dumps({p: sorted(TTFont(p).getBestCmap()) for p in sys.argv[1:]}))
+# A half with no characters has no character map at all.
+print(json.dumps({p: sorted(TTFont(p).getBestCmap() or {}) for p in sys.argv[1:]}))
 `;
 function characterMaps(fonts) {
   const run = spawnSync('/usr/bin/python3', ['-c', kReadCmaps, ...fonts], {encoding: 'utf8'});
@@ -98,12 +99,14 @@ describe('the built site', {skip: !existsSync(siteDir) && `no site at ${siteDir}
     for (const font of fonts) assert.equal(readFileSync(font).subarray(0, 4).toString('latin1'), 'wOF2', font);
   });
 
-  test('each face\'s halves hold every character of the page in Polish, English and Ukrainian', (t) => {
+  test('each face\'s halves hold the characters of the texts it sets, and the build lists them', (t) => {
     const maps = characterMaps(fonts);
     if (!maps) {
       t.skip('no fontTools for /usr/bin/python3');
       return;
     }
+    // The window's regular face sets the texts composed at run time: it
+    // holds every character of the page in Polish, English and Ukrainian.
     const used = new Set([kPolish, kUkrainian].join(''));
     for (let c = 0x20; c < 0x7f; ++c) used.add(String.fromCodePoint(c));
     for (const file of files.filter((f) => kTextFiles.has(path.extname(f)))) {
@@ -111,10 +114,9 @@ describe('the built site', {skip: !existsSync(siteDir) && `no site at ${siteDir}
     }
     // The heading face sets only the series heading, a name that stays as it
     // is in every language: it holds that name's letters in each language's
-    // file, and the alphabets it could be written in.
+    // file.
     const heading = JSON.parse(readFileSync(path.join(siteDir, 'help_texts.json'), 'utf8')).seriesHeading;
-    const headingLetters = new Set([kPolish, kUkrainian, heading].join(''));
-    for (let c = 0x20; c < 0x7f; ++c) headingLetters.add(String.fromCodePoint(c));
+    const headingLetters = new Set(heading);
     for (const code of ['en', 'uk']) {
       const file = JSON.parse(readFileSync(path.join(siteDir, 'lang', `${code}.json`), 'utf8'));
       for (const texts of Object.values(file)) for (const c of texts[heading] ?? '') headingLetters.add(c);
@@ -124,18 +126,28 @@ describe('the built site', {skip: !existsSync(siteDir) && `no site at ${siteDir}
     assert.deepEqual(usesOfHeading.map((line) => line.split('{')[0].trim()), ['.heading'], 'the heading face set elsewhere');
     const page = readFileSync(path.join(siteDir, 'index.html'), 'utf8');
     for (const element of page.match(/<[^>]*class="heading"[^>]*>/g)) assert.match(element, /data-text="seriesHeading"/);
+    const needs = {'LiberationSans-Regular': [...used], 'Lato-Black': [...headingLetters]};
+    // The other faces' texts are checked as the browser shows them
+    // (font_faces.test.mjs), against the lists the build writes: each list
+    // must say exactly what its face's files hold.
+    const listed = fontCharacters();
     const faces = fonts.filter((f) => f.endsWith('-latin.woff2'));
     assert.equal(faces.length, 6);
     for (const face of faces) {
-      const needed = path.basename(face).startsWith('Lato-Black') ? [...headingLetters] : [...used];
+      const name = path.basename(face, '-latin.woff2');
+      const half = face.replace(/-latin\.woff2$/, '-cyrillic.woff2');
+      const needed = needs[name] ?? [];
       const latin = needed.filter((c) => !isCyrillic(c));
       const cyrillic = needed.filter(isCyrillic);
-      const half = face.replace(/-latin\.woff2$/, '-cyrillic.woff2');
       const missing = (font, characters) => characters.filter((c) => !maps[font].has(c.codePointAt(0))).join('');
       assert.equal(missing(face, latin), '', `${path.basename(face)} lacks these`);
       assert.equal(missing(half, cyrillic), '', `${path.basename(half)} lacks these`);
       // The halves split the characters: neither repeats the other's.
       assert.equal([...maps[half]].filter((code) => !isCyrillic(String.fromCodePoint(code))).length, 0, path.basename(half));
+      assert.equal([...maps[face]].filter((code) => isCyrillic(String.fromCodePoint(code))).length, 0, path.basename(face));
+      const held = [...maps[face], ...maps[half]].sort((a, b) => a - b)
+          .map((code) => String.fromCodePoint(code)).join('');
+      assert.equal([...(listed[name] ?? [])].join(''), held, `the list of ${name}'s characters`);
     }
   });
 

@@ -14,8 +14,12 @@ const kFiles = [
   'manifest.webmanifest', 'icons/kolidar-48.png',
   ...kFaces.map((face) => `fonts/${face}-latin.woff2`),
 ];
-// The Cyrillic halves of the fonts are stored ahead only for those who read
-// Ukrainian; anyone else gets them kept once the page has needed them.
+// Each face is cut to the characters of the texts it sets
+// (web/subset_fonts.py): the window's regular face keeps a safety set for
+// what is composed at run time, the others only their own texts' letters,
+// so that storing every face costs a first visit little.  The Cyrillic
+// halves are stored ahead only for those who read Ukrainian; anyone else
+// gets them kept once the page has needed them.
 const kCyrillicFonts = kFaces.map((face) => `fonts/${face}-cyrillic.woff2`);
 const readsCyrillic = () => (self.navigator.languages ?? [self.navigator.language]).some((l) => /^uk\b/i.test(l));
 // The language file the page starts in for this browser (language.js); a
