@@ -99,7 +99,6 @@
     storedFrame = null;
     drawPixels(new Uint8Array(core.HEAPU8.buffer, core._kolidar_frame(), kFrameWidth * kFrameHeight * 4));
     describeFrame();
-    markFirstFrame();
   }
 
   function drawPixels(frame) {
@@ -119,7 +118,8 @@
     markFirstFrame();
   }
 
-  // For the page's figures: when a frame first stood on the canvas.
+  // For the page's figures: when a frame first stood on the canvas.  Asked
+  // at start-up only, not for every frame.
   function markFirstFrame() {
     if (performance.getEntriesByName('kolidar-first-frame').length === 0) performance.mark('kolidar-first-frame');
   }
@@ -646,6 +646,8 @@
     setUpMenu();
     $('runAgain').addEventListener('click', runAgain);
     startProgram();
+    // Unless the stored frame came first.
+    markFirstFrame();
     sliders.suwakv1.input.focus();
     // Only the dialogs need the texts: asked for once the first frame is drawn.
     texts = await fetch('help_texts.json').then((response) => response.json());
