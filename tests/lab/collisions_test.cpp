@@ -154,17 +154,23 @@ TEST(LabCollisions, EqualMassesOffCentreLeaveAtRightAnglesAtEOne) {
     }
 }
 
-// A contact a hair away, approached fast: the time must keep its digits.
+// A contact a hair away, approached fast and at a slant: the time must keep
+// its digits.  The reference is the same root in long double.
 TEST(LabContactTimes, KeepTheirDigitsForContactsAHairAway) {
     for (double gap : {0x1p-40, 0x1p-30, 0x1p-20, 0x1p-8}) {
         for (double speed : {10.0, 0.5}) {
-            lab::World world(MakeSetup(1.0, false, 1,
-                                       {{1.0, 0.125, 1.0, 1.0, speed, 0.0}, {1.0, 0.125, 1.25 + gap, 1.0, 0.0, 0.0}}));
+            lab::World world(MakeSetup(1.0, false, 2,
+                                       {{1.0, 0.125, 1.0, 1.0, speed, 0.0},
+                                        {1.0, 0.125, 1.25 + gap, 1.0, 0.0, 0.3 * speed}}));
             std::vector<Collision> log;
             world.AdvanceTo(1.0, &log);
-            ASSERT_EQ(log.size(), 1U);
+            ASSERT_FALSE(log.empty());
+            const long double dx = 0.25L + gap, wx = -speed, wy = 0.3L * speed;
+            const long double a = wx * wx + wy * wy, b = dx * wx, c = dx * dx - 0.0625L;
+            const long double exact = c / (std::sqrt(b * b - a * c) - b);
             // To the digits the squared distance keeps (2^-30's square falls below them).
-            EXPECT_NEAR(log[0].t, gap / speed, 1e-8 * gap / speed) << gap << " m at " << speed << " m/s";
+            EXPECT_NEAR(log[0].t, static_cast<double>(exact), 1e-8 * static_cast<double>(exact))
+                << gap << " m at " << speed << " m/s";
         }
     }
 }

@@ -52,8 +52,8 @@ TEST(HeadlessLab, LogsEveryCollisionAsCsvInTheRunsListsConventions) {
     const lab_control::HeadlessOutput& output = std::get<lab_control::HeadlessOutput>(result);
     ASSERT_TRUE(output.logCsv.starts_with("\xEF\xBB\xBF"));
     const std::vector<std::string> rows = Lines(output.logCsv.substr(3), "\r\n");
-    EXPECT_EQ(output.logCsv.substr(3).find('\n'), rows[0].size() + 1);  // CR LF, no bare LF
     ASSERT_GE(rows.size(), 3U);
+    EXPECT_EQ(output.logCsv.substr(3).find('\n'), rows[0].size() + 1);  // CR LF, no bare LF
     EXPECT_EQ(rows[0],
               "t (s),ball,with,vx before (m/s),vy before (m/s),vx after (m/s),vy after (m/s),"
               "other vx before (m/s),other vy before (m/s),other vx after (m/s),other vy after (m/s),"

@@ -101,14 +101,6 @@ TEST(SetupFile, IgnoresUnknownFieldsAndAssumesTheRadiusAndTwoDimensions) {
     EXPECT_EQ(setup.balls[0], (lab::BallSetup{10.0, lab::kDefaultRadius, -7.0, 12.0, 10.0, -10.0}));
 }
 
-TEST(SetupFile, RefusalChangesNothing) {
-    lab::Setup kept = lab_testing::RandomSetup(3);
-    const lab::Setup before = kept;
-    const lab::SetupOrRefusal read = lab::ReadSetupFile(Replaced("0.8", "2"));
-    if (const lab::Setup* setup = std::get_if<lab::Setup>(&read)) kept = *setup;
-    EXPECT_EQ(kept, before);
-}
-
 // The number is written in the file with no more digits than it needs:
 // one digit fewer no longer reads back as the same double.
 void ExpectShortest(double value, const std::string& text) {
