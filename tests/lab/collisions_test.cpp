@@ -103,7 +103,10 @@ TEST(LabCollisions, ElasticRunKeepsKineticEnergyOverTenThousandCollisions) {
     };
     const double start = total();
     std::vector<Collision> log;
-    while (world.collisions() < 10000) RunTicks(world, 60, &log);
+    // Ten thousand collisions come within minutes of simulated time; a fault
+    // that stops the balls must not keep the test waiting for them.
+    for (int minute = 0; minute < 60 && world.collisions() < 10000; ++minute) RunTicks(world, 3600, &log);
+    ASSERT_GE(world.collisions(), 10000);
     int pairs = 0;
     for (const Collision& c : log) pairs += c.b >= 0 ? 1 : 0;
     EXPECT_GT(pairs, 1000);
