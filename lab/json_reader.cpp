@@ -1,8 +1,8 @@
 #include "lab/json_reader.h"
 
-#include <charconv>
 #include <cstdint>
-#include <system_error>
+
+#include "lab/shortest_number.h"
 
 namespace lab::json {
 
@@ -258,17 +258,7 @@ private:
             if (Peek() == '+' || Peek() == '-') ++pos_;
             if (!ReadDigits()) return Fail("expected a digit in the exponent");
         }
-        Number number;
-        const char* first = text_.data() + start;
-        const char* last = text_.data() + pos_;
-        const auto [end, error] = std::from_chars(first, last, number.value);
-        if (error == std::errc::result_out_of_range) {
-            number.finite = false;
-        } else if (error != std::errc() || end != last) {
-            pos_ = start;
-            return Fail("unreadable number");
-        }
-        value.data = number;
+        value.data = Number{ReadNumberText(text_.substr(start, pos_ - start))};
         return true;
     }
 

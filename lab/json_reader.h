@@ -16,11 +16,10 @@ struct Value;
 using Array = std::vector<Value>;
 using Object = std::vector<std::pair<std::string, Value>>;
 
-// A number too large for a double is kept as not finite, so that the reader
-// of the file can name the field it stands in.
+// A number too large for a double is kept as an infinity, so that the
+// reader of the file can name the field it stands in.
 struct Number {
     double value = 0.0;
-    bool finite = true;
 };
 
 struct Value {

@@ -24,7 +24,7 @@ std::optional<std::string> ReadNumber(const json::Value& object, std::string_vie
     if (field == nullptr) return who + "missing " + Quoted(name);
     const json::Number* number = std::get_if<json::Number>(&field->data);
     if (number == nullptr) return who + Quoted(name) + " must be a number";
-    if (!number->finite || !std::isfinite(number->value)) return who + Quoted(name) + " is not a finite number";
+    if (!std::isfinite(number->value)) return who + Quoted(name) + " is not a finite number";
     if (number->value < low || number->value > high) {
         return who + Quoted(name) + " is " + ShortestText(number->value) + ", outside " + ShortestText(low) + " to " +
                ShortestText(high);
