@@ -1,6 +1,8 @@
 #include "ui/command_line.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <iterator>
 #include <optional>
 #include <string_view>
@@ -101,12 +103,57 @@ std::optional<CommandLine> ReadLanguage(const std::vector<std::string>& argument
     return std::nullopt;
 }
 
+// The headless lab run's options.  A run longer than a day of simulated time
+// is no lesson's, and would keep the command busy for minutes.
+constexpr double kMaxLabSeconds = 86400.0;
+
+bool IsLabOption(std::string_view argument) {
+    return argument == "--lab" || argument == "--seconds" || argument == "--log";
+}
+
+// Reads the lab options from `arguments`, which hold --lab; the refusal when
+// one is missing, lacks its value or has a value that is no time.
+CommandLine ReadLabRun(const std::vector<std::string>& arguments) {
+    CommandLine result = Answer(CommandLine::Action::RunLab);
+    bool haveSeconds = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& option = arguments[i];
+        if (!IsLabOption(option)) {
+            return Refusal("kolidar: \"" + option +
+                           "\" cannot go with --lab, which takes only --seconds and --log (see kolidar --help)");
+        }
+        if (i + 1 == arguments.size()) {
+            return Refusal("kolidar: the option " + option + " needs a value (see kolidar --help)");
+        }
+        const std::string& value = arguments[++i];
+        if (option == "--lab") {
+            result.labSetup = value;
+        } else if (option == "--log") {
+            result.labLog = value;
+        } else {
+            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), result.labSeconds);
+            if (error != std::errc() || end != value.data() + value.size() || !(result.labSeconds >= 0.0) ||
+                result.labSeconds > kMaxLabSeconds) {
+                return Refusal("kolidar: --seconds takes a time from 0 to 86400 s, not \"" + value +
+                               "\" (see kolidar --help)");
+            }
+            haveSeconds = true;
+        }
+    }
+    if (!haveSeconds) return Refusal("kolidar: --lab needs --seconds T, the time to run to (see kolidar --help)");
+    return result;
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     CommandLine result;
+    if (std::find(arguments.begin(), arguments.end(), "--lab") != arguments.end()) return ReadLabRun(arguments);
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
+        if (IsLabOption(argument)) {
+            return Refusal("kolidar: the option " + argument + " goes only with --lab SETUP.json (see kolidar --help)");
+        }
         if (argument == "--help" || argument == "-h") return Answer(CommandLine::Action::ShowHelp);
         if (argument == "--version") return Answer(CommandLine::Action::ShowVersion);
 
@@ -139,6 +186,7 @@ appearance::Language ChosenLanguage(const CommandLine& commandLine,
 
 std::string HelpText() {
     return "Usage: kolidar [--lang pl|en|uk] [Qt option]...\n"
+           "       kolidar --lab SETUP.json --seconds T [--log FILE.csv|-]\n"
            "Kolidar 2D animates an elastic collision of two balls in a window: three\n"
            "sliders set the speed, the mass ratio and the impact parameter, the menu\n"
            "starts, stops and resets the animation.\n"
@@ -147,6 +195,10 @@ std::string HelpText() {
            "                   uk (Ukrainian); without it, the first of the desktop's\n"
            "                   languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) when it\n"
            "                   is English or Ukrainian, and Polish otherwise\n"
+           "  --lab FILE       runs the laboratory setup in FILE without a window up to\n"
+           "                   --seconds T and prints the balls' state at T as one\n"
+           "                   JSON line; --log FILE.csv (or - for the output) also\n"
+           "                   writes every collision\n"
            "  --help           this text\n"
            "  --version        the program's version\n"
            "\n"

@@ -1,5 +1,6 @@
 // What the program makes of its command line.  Its own options are --help,
-// --version and --lang; it leaves Qt's standard options to Qt, and refuses
+// --version, --lang and the headless lab run (--lab, --seconds, --log); it
+// leaves Qt's standard options to Qt, and refuses
 // anything else before any window or display is touched.
 #pragma once
 
@@ -12,7 +13,7 @@
 namespace kolidar {
 
 struct CommandLine {
-    enum class Action { Run, ShowHelp, ShowVersion, Refuse };
+    enum class Action { Run, ShowHelp, ShowVersion, RunLab, Refuse };
     Action action = Action::Run;
     // For Refuse: one line naming the argument and pointing to --help.
     std::string refusal;
@@ -22,6 +23,10 @@ struct CommandLine {
     std::string display;
     // --lang pl|en|uk, where given: it beats the user's interface languages.
     std::optional<appearance::Language> language;
+    // For RunLab: --lab SETUP.json --seconds T [--log FILE.csv|-].
+    std::string labSetup;
+    double labSeconds = 0.0;
+    std::optional<std::string> labLog;
 };
 
 // `arguments` are those after the program's name.

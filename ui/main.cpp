@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "lab_control/headless_lab.h"
 #include "ui/command_line.h"
 #include "ui/display_messages.h"
 #include "ui/fonts.h"
@@ -79,6 +80,10 @@ int main(int argc, char** argv) {
         case kolidar::CommandLine::Action::ShowVersion:
             std::fputs(kolidar::VersionText().c_str(), stdout);
             return kolidar::kAnsweredStatus;
+        case kolidar::CommandLine::Action::RunLab:
+            // No application and no display: the lab run is plain computing.
+            return lab_control::RunHeadlessLabCommand(commandLine.labSetup, commandLine.labSeconds,
+                                                      commandLine.labLog);
         case kolidar::CommandLine::Action::Refuse:
             std::fprintf(stderr, "%s\n", commandLine.refusal.c_str());
             return kolidar::kRefusedStatus;

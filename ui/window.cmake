@@ -14,6 +14,6 @@ target_include_directories(kolidar_window PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(kolidar_window PUBLIC Qt6::Widgets appearance render_qt render sim run_control measurements kolidar_dialogs)
 
 add_executable(kolidar main.cpp)
-target_link_libraries(kolidar PRIVATE kolidar_window kolidar_startup kolidar_languages)
+target_link_libraries(kolidar PRIVATE kolidar_window kolidar_startup kolidar_languages lab_control)
 # scripts/run starts build/kolidar.
 set_target_properties(kolidar PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

@@ -82,6 +82,22 @@ const ArgumentsCase kArguments[] = {
 INSTANTIATE_TEST_SUITE_P(CommandLines, Arguments, ::testing::ValuesIn(kArguments),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The headless lab run takes its three options in any order, with no window
+// and so none of Qt's.
+TEST(LabCommandLine, TakesTheSetupTheTimeAndTheLogInAnyOrder) {
+    const CommandLine plain = ParseCommandLine({"--lab", "setup.json", "--seconds", "2.5"});
+    ASSERT_EQ(plain.action, Action::RunLab) << plain.refusal;
+    EXPECT_EQ(plain.labSetup, "setup.json");
+    EXPECT_EQ(plain.labSeconds, 2.5);
+    EXPECT_FALSE(plain.labLog.has_value());
+
+    const CommandLine logged = ParseCommandLine({"--log", "-", "--seconds", "86400", "--lab", "a b.json"});
+    ASSERT_EQ(logged.action, Action::RunLab) << logged.refusal;
+    EXPECT_EQ(logged.labSetup, "a b.json");
+    EXPECT_EQ(logged.labSeconds, 86400.0);
+    EXPECT_EQ(logged.labLog, "-");
+}
+
 struct RefusalCase {
     const char* name;
     std::vector<std::string> arguments;
@@ -107,12 +123,20 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, Refusal,
                                            RefusalCase{"ValueMissing", {"-display"}, "-display needs a value"},
                                            RefusalCase{"LangUnknown", {"--lang", "de"}, "\"de\" for --lang"},
                                            RefusalCase{"LangAttachedUnknown", {"--lang=ua"}, "\"ua\" for --lang"},
-                                           RefusalCase{"LangValueMissing", {"--lang"}, "--lang needs a value"}),
+                                           RefusalCase{"LangValueMissing", {"--lang"}, "--lang needs a value"},
+                                           RefusalCase{"LabWithoutSeconds", {"--lab", "s.json"}, "--lab needs --seconds"},
+                                           RefusalCase{"SecondsWithoutLab", {"--seconds", "3"}, "--seconds goes only with --lab"},
+                                           RefusalCase{"LogWithoutLab", {"--log", "-"}, "--log goes only with --lab"},
+                                           RefusalCase{"SecondsNoTime", {"--lab", "s.json", "--seconds", "3s"}, "not \"3s\""},
+                                           RefusalCase{"SecondsNegative", {"--seconds", "-1", "--lab", "s.json"}, "not \"-1\""},
+                                           RefusalCase{"LabValueMissing", {"--seconds", "1", "--lab"}, "--lab needs a value"},
+                                           RefusalCase{"LabWithAQtOption", {"--lab", "s.json", "--seconds", "1", "-platform", "xcb"},
+                                                       "\"-platform\" cannot go with --lab"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HelpText, SaysWhatTheProgramIsAndNamesItsOwnOptionsAndQtsDisplayOptions) {
     const std::string help = HelpText();
-    for (const char* part : {"Usage: kolidar", "Kolidar 2D", "--lang", "pl (Polish)", "en (English)", "uk (Ukrainian)",
+    for (const char* part : {"Usage: kolidar", "Kolidar 2D", "--lang", "--lab SETUP.json --seconds T", "--log", "pl (Polish)", "en (English)", "uk (Ukrainian)",
                              "--help", "--version", "-platform", "-display", "DISPLAY", "WAYLAND_DISPLAY"}) {
         EXPECT_NE(help.find(part), std::string::npos) << part;
     }

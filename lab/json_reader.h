@@ -1,0 +1,39 @@
+// A small, strict JSON reader for the setup file: the whole of RFC 8259 and
+// nothing beyond it (no comments, no trailing commas, no NaN), duplicate
+// names refused, numbers read to the nearest double.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace lab::json {
+
+struct Value;
+using Array = std::vector<Value>;
+using Object = std::vector<std::pair<std::string, Value>>;
+
+// A number too large for a double is kept as an infinity, so that the
+// reader of the file can name the field it stands in.
+struct Number {
+    double value = 0.0;
+};
+
+struct Value {
+    std::variant<std::nullptr_t, bool, Number, std::string, Array, Object> data;
+
+    // The member called `name`, or nullptr (also when this is no object).
+    const Value* Find(std::string_view name) const;
+};
+
+struct ReadResult {
+    std::unique_ptr<Value> value;  // null when the text is not JSON
+    std::string error;             // then: what is wrong, and where
+};
+
+ReadResult Read(std::string_view text);
+
+}  // namespace lab::json

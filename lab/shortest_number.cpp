@@ -1,0 +1,73 @@
+#include "lab/shortest_number.h"
+
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <locale.h>
+
+namespace lab {
+
+namespace {
+
+// Switches this thread to the "C" locale for as long as it lives: the
+// desktop program runs in the user's, whose decimal point may be a comma.
+class CLocale {
+public:
+    CLocale() : previous_(uselocale(Locale())) {}
+    ~CLocale() { uselocale(previous_); }
+    CLocale(const CLocale&) = delete;
+    CLocale& operator=(const CLocale&) = delete;
+
+private:
+    static locale_t Locale() {
+        static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+        return c;
+    }
+    locale_t previous_;
+};
+
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+}  // namespace
+
+std::string ShortestText(double value) {
+    if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : value < 0 ? "-Infinity" : "Infinity";
+    const CLocale c;
+    // The fewest significant digits that read back as the same double.
+    char scientific[40];
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::snprintf(scientific, sizeof scientific, "%.*e", digits - 1, value);
+        if (SameBits(std::strtod(scientific, nullptr), value)) break;
+    }
+    // "-d.ddde±x" into its sign, digits and exponent.
+    const char* p = scientific;
+    std::string sign = *p == '-' ? (++p, "-") : "";
+    std::string digits;
+    for (; *p != 'e'; ++p) {
+        if (*p != '.') digits += *p;
+    }
+    const int exponent = std::atoi(p + 1);
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    const int count = static_cast<int>(digits.size());
+    // Positional where that reads naturally, as JavaScript writes numbers.
+    if (exponent >= 21 || exponent < -6) {
+        std::string text = sign + digits.substr(0, 1);
+        if (count > 1) text += "." + digits.substr(1);
+        return text + "e" + (exponent < 0 ? "-" : "+") + std::to_string(std::abs(exponent));
+    }
+    if (exponent < 0) return sign + "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+    if (exponent + 1 >= count) return sign + digits + std::string(static_cast<size_t>(exponent + 1 - count), '0');
+    return sign + digits.substr(0, static_cast<size_t>(exponent + 1)) + "." +
+           digits.substr(static_cast<size_t>(exponent + 1));
+}
+
+double ReadNumberText(std::string_view text) {
+    const CLocale c;
+    const std::string copy(text);  // strtod needs the terminating zero
+    return std::strtod(copy.c_str(), nullptr);
+}
+
+}  // namespace lab

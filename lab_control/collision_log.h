@@ -1,0 +1,19 @@
+// The collision log as a CSV file, in the runs list's conventions
+// (control/run_list.h): UTF-8 with a byte-order mark, a header row, rows
+// ended by CR LF, fields separated by "," with "." as the decimal point.
+// One row per resolved contact; numbers in their shortest exact form.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "lab/world.h"
+
+namespace lab_control {
+
+std::string CollisionLogCsv(const std::vector<lab::Collision>& collisions);
+
+// A ball counted from 1, or the wall's name ("left wall", ...).
+std::string ContactPartnerName(int partner);
+
+}  // namespace lab_control
