@@ -96,8 +96,7 @@
 
   function showFrame() {
     fit.repaint = showFrame;
-    picture.draw(new Uint8Array(core.HEAPU8.buffer, core._kolidar_frame(), kFrameWidth * kFrameHeight * 4));
-    fit.showPicture();
+    fit.showPicture(picture.draw(new Uint8Array(core.HEAPU8.buffer, core._kolidar_frame(), kFrameWidth * kFrameHeight * 4)));
     describeFrame();
   }
 

@@ -244,9 +244,12 @@
       return this.canvasContext;
     }
 
-    // Shows the picture's pixels as they are.
-    showPicture() {
-      this.context.putImageData(this.picture.image, 0, 0);
+    /**
+     * Shows the picture's pixels that changed (ScaledPicture.draw), all of them by default.
+     * @param {{x: number, y: number, width: number, height: number} | null} [changed]
+     */
+    showPicture(changed = {x: 0, y: 0, width: this.picture.width, height: this.picture.height}) {
+      if (changed) this.context.putImageData(this.picture.image, 0, 0, changed.x, changed.y, changed.width, changed.height);
     }
 
     /**

@@ -82,6 +82,9 @@
       this.startY = startsOf(this.sourceY, this.frameHeight);
       /** @type {Uint8ClampedArray | null} */
       this.devicePixels = null;
+      // The frame last drawn into the device pixels, none yet at this size.
+      /** @type {Uint32Array | null} */
+      this.lastFrame = null;
       /** @type {ImageData | null} */
       this.deviceImage = null;
       return true;
@@ -102,27 +105,67 @@
       return this.deviceImage;
     }
 
-    // Scales a frame of RGBA bytes into this.pixels.
-    /** @param {Uint8Array} frame */
+    /**
+     * Scales a frame of RGBA bytes into this.pixels.  Only what differs from
+     * the last frame drawn at this size is scaled again: while the balls
+     * move, most of the picture stays as it was.
+     * @param {Uint8Array} frame
+     * @returns {{x: number, y: number, width: number, height: number} | null} the device
+     *     pixels that changed, or null where none did
+     */
     draw(frame) {
-      if (frame.length !== this.frameWidth * this.frameHeight * 4) {
-        throw new RangeError(`a frame of ${frame.length} bytes is not ${this.frameWidth} x ${this.frameHeight}`);
+      const {frameWidth, frameHeight} = this;
+      if (frame.length !== frameWidth * frameHeight * 4) {
+        throw new RangeError(`a frame of ${frame.length} bytes is not ${frameWidth} x ${frameHeight}`);
       }
       // Whole pixels at a time; a frame that does not start on a word is copied once.
       const whole = frame.byteOffset % 4 === 0 ? frame : frame.slice();
-      const source = new Uint32Array(whole.buffer, whole.byteOffset, this.frameWidth * this.frameHeight);
+      const source = new Uint32Array(whole.buffer, whole.byteOffset, frameWidth * frameHeight);
+      // The frame rows and columns that changed: all of them the first time.
+      let top = 0;
+      let bottom = frameHeight;
+      let left = 0;
+      let right = frameWidth;
+      const last = this.lastFrame;
+      if (last) {
+        top = frameHeight;
+        bottom = 0;
+        left = frameWidth;
+        right = 0;
+        for (let row = 0; row < frameHeight; ++row) {
+          const at = row * frameWidth;
+          let first = 0;
+          while (first < frameWidth && source[at + first] === last[at + first]) ++first;
+          if (first === frameWidth) continue;
+          let end = frameWidth;
+          while (source[at + end - 1] === last[at + end - 1]) --end;
+          top = Math.min(top, row);
+          bottom = row + 1;
+          left = Math.min(left, first);
+          right = Math.max(right, end);
+        }
+        if (top >= bottom) return null;
+      }
+      this.lastFrame ??= new Uint32Array(frameWidth * frameHeight);
+      this.lastFrame.set(source.subarray(top * frameWidth, bottom * frameWidth), top * frameWidth);
+
       const target = new Uint32Array(this.pixels.buffer);
-      const {width, height, sourceX, sourceY} = this;
-      for (let y = 0; y < height; ++y) {
+      const {width, sourceX, sourceY, startX, startY} = this;
+      const x0 = startX[left];
+      const x1 = startX[right];
+      const y0 = startY[top];
+      const y1 = startY[bottom];
+      for (let y = y0; y < y1; ++y) {
         const line = y * width;
         // Device rows showing the same frame row are copies of one another.
-        if (y > 0 && sourceY[y] === sourceY[y - 1]) {
-          target.copyWithin(line, line - width, line);
+        if (y > y0 && sourceY[y] === sourceY[y - 1]) {
+          target.copyWithin(line + x0, line - width + x0, line - width + x1);
           continue;
         }
-        const row = sourceY[y] * this.frameWidth;
-        for (let x = 0; x < width; ++x) target[line + x] = source[row + sourceX[x]];
+        const row = sourceY[y] * frameWidth;
+        for (let x = x0; x < x1; ++x) target[line + x] = source[row + sourceX[x]];
       }
+      return {x: x0, y: y0, width: x1 - x0, height: y1 - y0};
     }
 
     /**
