@@ -17,8 +17,9 @@
   // The window's size without its borders (style.css): its client area, and
   // the menu bar above it.  Its borders are the window's own two a way and
   // the menu bar's rule below it.
-  const kInnerWidth = 578;
-  const kInnerHeight = 20 + 383;
+  const kClientWidth = 578;
+  const kClientHeight = 383;
+  const kMenuHeight = 20;
   const kBordersAcross = 2;
   const kBordersDown = 3;
 
@@ -26,22 +27,39 @@
     ({width: document.documentElement.clientWidth, height: document.documentElement.clientHeight});
 
   /**
-   * The zoom at which the window fills the viewport one way, from the
-   * window's size alone.  Borders and rules stay whole device pixels at any
-   * zoom, at least one, so the window is not quite in proportion to its
-   * zoom: the borders' share is taken from the room, and the zoom computed
-   * again with the borders it gives.
+   * The window's size at a zoom, as the browser lays it out: each zoomed
+   * length in its units of 1/64 pixel, cut down, and borders and rules
+   * whole pixels, at least one.
+   * @param {number} scale
+   */
+  function windowSize(scale) {
+    const zoom = Math.fround(scale);
+    const length = (/** @type {number} */ pixels) => Math.floor(Math.fround(pixels * zoom) * 64) / 64;
+    const border = Math.max(1, Math.floor(zoom));
+    return {
+      width: length(kClientWidth) + kBordersAcross * border,
+      height: length(kMenuHeight) + length(kClientHeight) + kBordersDown * border,
+    };
+  }
+
+  /**
+   * The zoom the fit below would measure, from the window's size alone:
+   * the same tries, each with the size the browser would lay out.
    * @param {{width: number, height: number}} viewport
    * @param {number} density device pixels per CSS pixel
    */
   function estimateScale(viewport, density) {
-    let scale = 1;
-    for (let attempt = 0; attempt < 3; ++attempt) {
-      const border = Math.max(1, Math.floor(scale * density)) / density;
-      scale = Math.min((viewport.width - kBordersAcross * border) / kInnerWidth,
-          (viewport.height - kBordersDown * border) / kInnerHeight);
+    let trying = 1;
+    let fits = 0;
+    for (let attempt = 0; attempt < 4; ++attempt) {
+      const box = windowSize(trying);
+      const room = Math.min(viewport.width / box.width, viewport.height / box.height);
+      if (room >= 1) fits = Math.max(fits, trying);
+      const next = trying * room;
+      if (Math.abs(next - trying) < 1e-9) break;
+      trying = next;
     }
-    return Math.max(scale, 1 / density);
+    return Math.max(fits === 0 ? trying : fits, 1 / density);
   }
 
   /**
@@ -90,13 +108,11 @@
       document.documentElement.style.setProperty('--scale', String(scale));
     }
 
-    // The zoom from the viewport, without laying the window out first: the
-    // window's size for the room, and the picture placed from one layout.
-    // The viewport's size counts a scroll bar the page may turn out not to
-    // need, and asking it the page's width less the bar would lay the page out.
+    // The zoom from the viewport's size and the window's, without measuring
+    // the window, and the picture placed from one measurement.
     estimate() {
       if (this.form.hidden) return;
-      this.setScale(estimateScale({width: window.innerWidth, height: window.innerHeight}, window.devicePixelRatio));
+      this.setScale(estimateScale(viewportSize(), window.devicePixelRatio));
       this.sizePicture(true);
     }
 
