@@ -1,6 +1,6 @@
 // How light the page is: the bytes a first visit transfers, the time to its
-// first frame next to a page that only fills a canvas rectangle, and
-// Lighthouse's mobile performance score.
+// first frame next to a page that only fills a canvas rectangle and to the
+// page's window without its scripts, and Lighthouse's scores.
 import {cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {createConnection, createServer} from 'node:net';
 import {tmpdir} from 'node:os';
@@ -26,7 +26,7 @@ performance.mark('kolidar-first-frame');
 
 // The moment a drawn frame reaches the screen: the animation frame after the
 // drawing, which the browser holds back while the page may not render yet
-// (style sheets still loading).  Injected alike into both pages.
+// (style sheets still loading).  Injected alike into every page.
 const kShownProbe = `(() => {
   const mark = performance.mark.bind(performance);
   performance.mark = (name, options) => {

@@ -1,6 +1,7 @@
 // Figures of the web page, in headless Chromium: download size, the bytes a
 // first visit transfers, time to the first frame (also next to a page that
-// only fills a canvas rectangle, cold and warm), Lighthouse's mobile
+// only fills a canvas rectangle and to the page's window without its
+// scripts, cold and warm), Lighthouse's mobile
 // performance score, time per tick, and the CPU the page's renderer uses
 // while animating, next to a page that only animates two rings on a canvas.
 // Run by scripts/bench after scripts/web --build-only.

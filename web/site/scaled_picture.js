@@ -49,6 +49,22 @@
     constructor(frameWidth, frameHeight) {
       this.frameWidth = frameWidth;
       this.frameHeight = frameHeight;
+      // Set by resize(): the device pixels' size and ratio, which frame
+      // column or row each device column or row shows, and the other way.
+      this.width = 0;
+      this.height = 0;
+      this.ratio = 0;
+      this.sourceX = new Int32Array(0);
+      this.sourceY = new Int32Array(0);
+      this.startX = new Int32Array(0);
+      this.startY = new Int32Array(0);
+      /** @type {Uint8ClampedArray | null} */
+      this.devicePixels = null;
+      /** @type {ImageData | null} */
+      this.deviceImage = null;
+      // The frame last drawn into the device pixels, none yet at this size.
+      /** @type {Uint32Array | null} */
+      this.lastFrame = null;
       this.resize(frameWidth, frameHeight, 1);
     }
 
@@ -66,11 +82,12 @@
       if (!(deviceWidth >= 1 && deviceHeight >= 1 && ratio > 0)) {
         throw new RangeError(`no picture of ${deviceWidth} x ${deviceHeight} at ratio ${ratio}`);
       }
+      /** @type {(length: number, frameLength: number, r: number) => boolean} */
       const shows = (length, frameLength, r) => Math.floor((length - 0.5) / r) >= frameLength - 1;
       if (!shows(deviceWidth, this.frameWidth, ratio) || !shows(deviceHeight, this.frameHeight, ratio)) {
         ratio = Math.min(deviceWidth / this.frameWidth, deviceHeight / this.frameHeight);
       }
-      if (this.sourceX && deviceWidth === this.width && deviceHeight === this.height && ratio === this.ratio) {
+      if (deviceWidth === this.width && deviceHeight === this.height && ratio === this.ratio) {
         return false;
       }
       this.width = deviceWidth;
@@ -80,13 +97,9 @@
       this.sourceY = sourceOf(deviceHeight, this.frameHeight, ratio);
       this.startX = startsOf(this.sourceX, this.frameWidth);
       this.startY = startsOf(this.sourceY, this.frameHeight);
-      /** @type {Uint8ClampedArray | null} */
       this.devicePixels = null;
-      // The frame last drawn into the device pixels, none yet at this size.
-      /** @type {Uint32Array | null} */
-      this.lastFrame = null;
-      /** @type {ImageData | null} */
       this.deviceImage = null;
+      this.lastFrame = null;
       return true;
     }
 
@@ -101,7 +114,7 @@
     // What a canvas takes; null where there is no ImageData (node).
     get image() {
       if (typeof ImageData !== 'function') return null;
-      this.deviceImage ??= new ImageData(this.pixels, this.width, this.height);
+      this.deviceImage ??= new ImageData(/** @type {any} */ (this.pixels), this.width, this.height);
       return this.deviceImage;
     }
 
