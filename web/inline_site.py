@@ -11,8 +11,10 @@ time to the first frame.  In the page they are read with the document.
 Each `<link rel="stylesheet" href="NAME">` becomes a <style> element and
 each `<script src="NAME" defer></script>` a <script> element at the end of
 the body, in their order, so that they run as the deferred scripts did:
-once the document is read, in order, after the style sheet.  The files
-stay beside the page for the tests and the tools that load them.
+once the document is read, in order, after the style sheet.  A
+`<script src="NAME"></script>` without defer becomes a <script> element in
+its place, and runs there as it would have.  The files stay beside the page
+for the tests and the tools that load them.
 """
 import pathlib
 import re
@@ -20,6 +22,7 @@ import sys
 
 STYLE = re.compile(r'<link rel="stylesheet" href="([^":/]+)">\n')
 SCRIPT = re.compile(r'<script src="([^":/]+)" defer></script>\n')
+SCRIPT_IN_PLACE = re.compile(r'<script src="([^":/]+)"></script>\n')
 
 
 def contents(site, name, closing):
@@ -39,6 +42,7 @@ def main():
     if not scripts or "</body>" not in page:
         sys.exit("index.html has no deferred scripts, or no end of body")
     page = SCRIPT.sub("", page)
+    page = SCRIPT_IN_PLACE.sub(lambda m: f"<script>\n{contents(site, m.group(1), '</script')}</script>\n", page)
     inline = "".join(f"<script>\n{contents(site, name, '</script')}</script>\n" for name in scripts)
     page = page.replace("</body>", inline + "</body>", 1)
     (site / "index.html").write_text(page, encoding="utf-8")

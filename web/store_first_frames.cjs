@@ -1,6 +1,8 @@
 // Writes first_frames.js into the site: the frame the WebAssembly core draws
 // first, for each decimal sign most locales use, computed by the very core
-// the site serves.
+// the site serves; and which decimal sign each locale writes, read from the
+// locale data here, so that the page can pick its first frame without
+// asking Intl, whose first use costs a new page more than the frame.
 //
 // Usage: node store_first_frames.cjs SITE_DIR
 //
@@ -52,6 +54,28 @@ function encode(rgba, width, height) {
   return {palette, runs: runs.join('')};
 }
 
+// Every locale of a two-letter language, with or without a two-letter
+// region, that Intl here knows: each sign's tags, blank-separated, a
+// language's under its own sign and a region's only where its sign differs
+// from its language's.  The page asks Intl itself for any other tag.
+function decimalSigns() {
+  const sign = (tag) => new Intl.NumberFormat(tag).formatToParts(1.5).find((p) => p.type === 'decimal')?.value ?? '';
+  const letters = 'abcdefghijklmnopqrstuvwxyz';
+  const pairs = [...letters].flatMap((a) => [...letters].map((b) => a + b));
+  const tags = {};
+  for (const language of pairs) {
+    if (Intl.NumberFormat.supportedLocalesOf(language).length === 0 || new Intl.Locale(language).language !== language) continue;
+    const own = sign(language);
+    (tags[own] ??= []).push(language);
+    for (const region of pairs) {
+      const tag = `${language}-${region.toUpperCase()}`;
+      const regional = sign(tag);
+      if (regional !== own) (tags[regional] ??= []).push(tag);
+    }
+  }
+  return Object.fromEntries(Object.entries(tags).map(([s, list]) => [s, list.join(' ')]));
+}
+
 async function main() {
   if (process.argv.length !== 3) {
     console.error('usage: node store_first_frames.cjs SITE_DIR');
@@ -76,8 +100,11 @@ async function main() {
     }
     frames[separator] = stored;
   }
-  const script = `// The core's first frames by decimal sign, written by the site's build.\n` +
-      `globalThis.kolidarFirstFrames = ${JSON.stringify(frames)};\n`;
+  const script = `// The core's first frames by decimal sign, and the locales' decimal signs, written by the site's build.\n` +
+      `globalThis.kolidarFirstFrames = ${JSON.stringify(frames)};\n` +
+      // Escaped: characters in the page are characters its fonts must hold.
+      `globalThis.kolidarDecimalSigns = ${JSON.stringify(decimalSigns()).replace(/[^\x20-\x7e]/g,
+          (c) => `\\u${c.charCodeAt(0).toString(16).padStart(4, '0')}`)};\n`;
   fs.writeFileSync(path.join(site, 'first_frames.js'), script);
 }
 
@@ -88,4 +115,4 @@ if (require.main === module) {
   });
 }
 
-module.exports = {encode};
+module.exports = {encode, decimalSigns};

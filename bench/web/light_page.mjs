@@ -1,12 +1,13 @@
 // How light the page is: the bytes a first visit transfers, the time to its
-// first frame next to a page that only fills a canvas rectangle, and
-// Lighthouse's mobile performance score.
-import {mkdtempSync, rmSync, writeFileSync} from 'node:fs';
+// first frame next to a page that only fills a canvas rectangle and to the
+// page's window without its scripts, and Lighthouse's scores.
+import {cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {createConnection, createServer} from 'node:net';
 import {tmpdir} from 'node:os';
 import path from 'node:path';
+import {brotliCompressSync, gzipSync} from 'node:zlib';
 
-import {chromiumPath, launchChromium, startServer} from '../../tests/web/site.mjs';
+import {chromiumPath, launchChromium, siteDir, startServer} from '../../tests/web/site.mjs';
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
@@ -25,7 +26,7 @@ performance.mark('kolidar-first-frame');
 
 // The moment a drawn frame reaches the screen: the animation frame after the
 // drawing, which the browser holds back while the page may not render yet
-// (style sheets still loading).  Injected alike into both pages.
+// (style sheets still loading).  Injected alike into every page.
 const kShownProbe = `(() => {
   const mark = performance.mark.bind(performance);
   performance.mark = (name, options) => {
@@ -111,17 +112,44 @@ async function visitTwice(browser, address) {
   return {cold, warm};
 }
 
-// The page and the floor page, in turns in one browser, so that both see the
-// same machine load.
-export async function firstFramesBesideFloor(server, rounds) {
-  const folder = mkdtempSync(path.join(tmpdir(), 'kolidar-floor-'));
-  writeFileSync(path.join(folder, 'index.html'), kFloorPage);
-  const floorServer = await startServer(folder);
+// The second floor: the built page itself with its window's markup, styles
+// and fonts, but none of its scripts (nor the module they would fetch),
+// drawing one pixel on the canvas at the end of the body.  What the page
+// takes beyond it is its own start-up; what this takes beyond the bare
+// canvas is the browser laying out and painting the window.
+const kOnePixel = `<script>
+document.getElementById('wykres1').getContext('2d', {alpha: false}).fillRect(0, 0, 1, 1);
+performance.mark('kolidar-first-frame');
+</script>
+`;
+
+function writeScriptlessPage(folder) {
+  cpSync(siteDir, folder, {recursive: true});
+  const page = readFileSync(path.join(siteDir, 'index.html'), 'utf8')
+      .replace(/<script\b[^>]*>[\s\S]*?<\/script>\n?/g, '')
+      .replace(/<link rel="preload" href="kolidar.wasm"[^>]*>\n/, '')
+      .replace('</body>', `${kOnePixel}</body>`);
+  // Sent compressed as the page is, from copies beside it.
+  writeFileSync(path.join(folder, 'index.html'), page);
+  writeFileSync(path.join(folder, 'index.html.br'), brotliCompressSync(page));
+  writeFileSync(path.join(folder, 'index.html.gz'), gzipSync(page, {level: 9}));
+}
+
+// The page and both floor pages, in turns in one browser, so that all see
+// the same machine load.  Medians by visit (cold, warm) and by page.
+export async function firstFramesBesideFloors(server, rounds) {
+  const bareFolder = mkdtempSync(path.join(tmpdir(), 'kolidar-floor-'));
+  writeFileSync(path.join(bareFolder, 'index.html'), kFloorPage);
+  const scriptlessFolder = mkdtempSync(path.join(tmpdir(), 'kolidar-scriptless-'));
+  writeScriptlessPage(scriptlessFolder);
+  const bareServer = await startServer(bareFolder);
+  const scriptlessServer = await startServer(scriptlessFolder);
+  const pages = {page: server.address, bare: bareServer.address, scriptless: scriptlessServer.address};
+  const times = Object.fromEntries(Object.keys(pages).map((name) => [name, {cold: [], warm: []}]));
   const browser = await launchChromium();
-  const times = {page: {cold: [], warm: []}, floor: {cold: [], warm: []}};
   try {
     for (let i = 0; i < rounds; ++i) {
-      for (const [name, address] of [['page', server.address], ['floor', floorServer.address]]) {
+      for (const [name, address] of Object.entries(pages)) {
         const {cold, warm} = await visitTwice(browser, address);
         times[name].cold.push(cold);
         times[name].warm.push(warm);
@@ -129,12 +157,15 @@ export async function firstFramesBesideFloor(server, rounds) {
     }
   } finally {
     await browser.close();
-    floorServer.stop();
-    rmSync(folder, {recursive: true, force: true});
+    bareServer.stop();
+    scriptlessServer.stop();
+    rmSync(bareFolder, {recursive: true, force: true});
+    rmSync(scriptlessFolder, {recursive: true, force: true});
   }
   const result = {};
   for (const visit of ['cold', 'warm']) {
-    result[visit] = {page: median(times.page[visit]), floor: median(times.floor[visit]), all: times.page[visit]};
+    result[visit] = Object.fromEntries(Object.keys(pages).map((name) => [name, median(times[name][visit])]));
+    result[visit].all = times.page[visit];
   }
   return result;
 }

@@ -1,6 +1,7 @@
 // Figures of the web page, in headless Chromium: download size, the bytes a
 // first visit transfers, time to the first frame (also next to a page that
-// only fills a canvas rectangle, cold and warm), Lighthouse's mobile
+// only fills a canvas rectangle and to the page's window without its
+// scripts, cold and warm), Lighthouse's mobile
 // performance score, time per tick, and the CPU the page's renderer uses
 // while animating, next to a page that only animates two rings on a canvas.
 // Run by scripts/bench after scripts/web --build-only.
@@ -9,7 +10,7 @@ import path from 'node:path';
 import {gzipSync} from 'node:zlib';
 
 import {chromiumPath, haveChromium, launchChromium, openPage, siteDir, startServer} from '../../tests/web/site.mjs';
-import {firstFramesBesideFloor, firstVisitBytes, kLighthouseCategories, lighthouseScores} from './light_page.mjs';
+import {firstFramesBesideFloors, firstVisitBytes, kLighthouseCategories, lighthouseScores} from './light_page.mjs';
 
 const kSeconds = Number(process.env.KOLIDAR_CPU_SECONDS ?? 10);
 // Rounds of the first-frame comparison and Lighthouse runs: the machines are
@@ -106,11 +107,12 @@ async function main() {
     for (const locale of ['en-GB', 'uk-UA']) {
       console.log(`first visit transfers, browser in ${locale}: ${kb(await firstVisitBytes(server, locale))}`);
     }
-    const shown = await firstFramesBesideFloor(server, kFirstFrameRounds);
+    const shown = await firstFramesBesideFloors(server, kFirstFrameRounds);
     for (const visit of ['cold', 'warm']) {
-      const {page, floor, all} = shown[visit];
-      console.log(`first frame shown, ${visit}: page ${page.toFixed(0)} ms (of ${all.map((t) => t.toFixed(0)).join(', ')}), ` +
-          `canvas-only floor ${floor.toFixed(0)} ms, ratio ${(page / floor).toFixed(2)} (target 1.5)`);
+      const {page, bare, scriptless, all} = shown[visit];
+      console.log(`first frame shown, ${visit}: page ${page.toFixed(0)} ms (of ${all.map((t) => t.toFixed(0)).join(', ')}); ` +
+          `bare canvas page ${bare.toFixed(0)} ms, ratio ${(page / bare).toFixed(2)} (target 1.5); ` +
+          `the page's window without its scripts ${scriptless.toFixed(0)} ms, ratio ${(page / scriptless).toFixed(2)}`);
     }
     const scores = await lighthouseScores(server, kLighthouseRuns);
     const scored = scores.map((s) => s.score);

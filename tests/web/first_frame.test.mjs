@@ -12,6 +12,7 @@ import {canvasHash, chromiumPath, haveChromium, loadCore, sharedBrowser, siteDir
 const require = createRequire(import.meta.url);
 const {decode} = require('../../web/site/stored_frame.js');
 const {encode} = require('../../web/store_first_frames.cjs');
+const {guessDecimalSign} = require('../../web/site/first_frame.js');
 
 const kWidth = 570;
 const kHeight = 250;
@@ -75,6 +76,34 @@ function siteFrames() {
   return sandbox.kolidarFirstFrames;
 }
 
+// The locales' decimal signs as the built site holds them.
+function siteSigns() {
+  const sandbox = {};
+  vm.runInNewContext(readFileSync(path.join(siteDir, 'first_frames.js'), 'utf8'), {globalThis: sandbox});
+  return sandbox.kolidarDecimalSigns;
+}
+
+test("the first frame's decimal sign, read without Intl, is the one Intl gives, or none", async (t) => {
+  const signs = siteSigns();
+  const intl = (tag) => Array.from(new Intl.NumberFormat(tag).formatToParts(1.5).find((p) => p.type === 'decimal').value)[0];
+  await t.test('every tag of the table', () => {
+    const tags = Object.values(signs).flatMap((list) => list.split(' '));
+    assert.ok(tags.includes('pl') && tags.includes('de-CH') && tags.includes('ar-EG'));
+    for (const tag of tags) assert.equal(guessDecimalSign(tag, signs), intl(tag), tag);
+  });
+  // Regions the table leaves to their language, and any case.
+  await t.test('tags of a language and a region', () => {
+    for (const tag of ['pl-PL', 'en-GB', 'en-US', 'de-AT', 'fr-CA', 'pt-BR', 'uk-UA', 'ru-RU', 'ar-MA', 'ja-JP', 'EN-za']) {
+      assert.equal(guessDecimalSign(tag, signs), intl(tag), tag);
+    }
+  });
+  await t.test('tags it leaves to Intl', () => {
+    for (const tag of ['zh-Hant-TW', 'sr-Latn-RS', 'ar-EG-u-nu-latn', 'en-US-x-private', 'fil', 'yue-HK', 'pl_PL', '', undefined]) {
+      assert.equal(guessDecimalSign(tag, signs), null, String(tag));
+    }
+  });
+});
+
 test("the site's stored frames are the frames its core draws first", async () => {
   const frames = siteFrames();
   assert.deepEqual(Object.keys(frames).sort(), [',', '.']);
@@ -128,6 +157,51 @@ describe('the page before its core runs', {skip: !haveChromium() && `no browser 
       }
     });
   }
+
+  // The zoom of the first frame is computed, not measured: the picture it
+  // shows must be as large as the one the measured zoom then gives, to the
+  // device pixel, or the window would jump on the screens the tests use.
+  test('shows the first frame at the size the fitted window keeps', async (t) => {
+    const kScreens = [
+      ['1280 x 720', {viewport: {width: 1280, height: 720}}],
+      ["the window's own size", {viewport: {width: 580, height: 406}}],
+      ['phone', {viewport: {width: 412, height: 839}, screen: {width: 412, height: 915}, deviceScaleFactor: 2.625,
+        isMobile: true, hasTouch: true}],
+      ['phone, landscape', {viewport: {width: 863, height: 360}, screen: {width: 915, height: 412}, deviceScaleFactor: 2.625,
+        isMobile: true, hasTouch: true}],
+      ['1366 x 768', {viewport: {width: 1366, height: 768}}],
+      ['1920 x 1080 at ratio 2', {viewport: {width: 1920, height: 1080}, deviceScaleFactor: 2}],
+      ['the page zoomed to 125 %', {viewport: {width: 1093, height: 614}, deviceScaleFactor: 1.25}],
+    ];
+    const picture = () => {
+      const canvas = document.getElementById('wykres1');
+      return {width: canvas.width, height: canvas.height,
+        scale: Number(getComputedStyle(document.documentElement).getPropertyValue('--scale'))};
+    };
+    for (const [name, options] of kScreens) {
+      await t.test(name, async () => {
+        const context = await shared.browser.newContext({locale: 'pl-PL', ...options});
+        try {
+          await context.addInitScript(`(() => {
+            const mark = performance.mark.bind(performance);
+            performance.mark = (markName, markOptions) => {
+              if (markName === 'kolidar-first-frame') window.firstFramePicture = (${picture})();
+              return mark(markName, markOptions);
+            };
+          })();`);
+          const page = await context.newPage();
+          await page.goto(shared.server.address);
+          await page.waitForSelector('html[data-ready="true"]');
+          const first = await page.evaluate(() => window.firstFramePicture);
+          const fitted = await page.evaluate(picture);
+          assert.deepEqual([first.width, first.height], [fitted.width, fitted.height]);
+          assert.ok(Math.abs(first.scale - fitted.scale) < 1e-3 * fitted.scale, `zoom ${first.scale}, fitted ${fitted.scale}`);
+        } finally {
+          await context.close();
+        }
+      });
+    }
+  });
 
   test('waits for the core where the decimal sign is not stored', async () => {
     // Egyptian Arabic writes U+066B, the Arabic decimal separator.

@@ -76,3 +76,86 @@ test('sizes and frames that do not fit are refused', async (t) => {
   }
   assert.throws(() => picture.draw(new Uint8Array(kWidth * kHeight * 4 - 4)), RangeError);
 });
+
+// Device pixels as words, for comparing whole pictures.
+const words = (picture) => new Uint32Array(picture.pixels.buffer.slice(0));
+
+// The sizes a picture is shown at: above, at and below one device pixel a
+// frame pixel, and a box one short of its ratio.
+const kSizes = [[1, kWidth, kHeight], [2, 2 * kWidth, 2 * kHeight], [1.862, 24, 13], [2.625, 34, 18], [0.6, 8, 4],
+  [1.05, 13, 7]];
+
+test('a frame painted from its runs is the frame drawn from its pixels', async (t) => {
+  const StoredFrame = createRequire(import.meta.url)('../../web/site/stored_frame.js');
+  const palette = [0x808080, 0xc0c0c0, 0xff0000, 0x0000ff];
+  // Rows alike one after another (painted as one rectangle), runs across
+  // the ends of rows, and a colour of its own on the frame's last pixel.
+  const kFrames = {
+    'rows alike and runs across rows': {palette, runs: 'A2B9A4B9A4C3B3D3A4B9A4B9A4B9A2BcD'},
+    'every pixel its own run': {palette, runs: Array.from({length: kWidth * kHeight}, (_, i) => 'ABCD'[i % 4]).join('')},
+    'one colour': {palette: [0x123456], runs: `A${(kWidth * kHeight).toString(36)}`},
+  };
+  for (const [name, stored] of Object.entries(kFrames)) {
+    for (const [ratio, width, height] of kSizes) {
+      await t.test(`${name}, ratio ${ratio}`, () => {
+        const runs = StoredFrame.runsOf(stored, kWidth, kHeight);
+        assert.ok(runs, 'the runs are read');
+        const drawn = new ScaledPicture(kWidth, kHeight);
+        drawn.resize(width, height, ratio);
+        drawn.draw(StoredFrame.decode(stored, kWidth, kHeight));
+        // A canvas's rectangles: each must fall inside the picture and not
+        // on another, or the order of painting would matter.
+        const painted = new ScaledPicture(kWidth, kHeight);
+        painted.resize(width, height, ratio);
+        const target = new Uint32Array(painted.pixels.buffer);
+        const covered = new Uint8Array(width * height);
+        let first = true;
+        painted.paintRuns(runs, (colour, x, y, w, h) => {
+          assert.ok(x >= 0 && y >= 0 && w > 0 && h > 0 && x + w <= width && y + h <= height, `${x}, ${y}, ${w} x ${h}`);
+          for (let row = y; row < y + h; ++row) {
+            target.fill(runs.words[colour], row * width + x, row * width + x + w);
+            for (let column = x; column < x + w; ++column) {
+              // The first rectangle is the one under all the others.
+              if (!first) assert.equal(covered[row * width + column]++, 0, `${column}, ${row} painted twice`);
+            }
+          }
+          first = false;
+        });
+        assert.deepEqual(words(painted), words(drawn));
+      });
+    }
+  }
+});
+
+test('a frame drawn after others shows what it alone would, and names what changed', async (t) => {
+  // Frames in turn as (x, y, colour) pixels changed from the numbered frame:
+  // none, one pixel, two pixels far apart, the first and last pixels, and back.
+  const kChanges = [[], [[5, 3, 0xff]], [[0, 6, 1], [12, 1, 2]], [[0, 0, 7], [12, 6, 9]], []];
+  for (const [ratio, width, height] of kSizes) {
+    await t.test(`ratio ${ratio}`, () => {
+      const picture = new ScaledPicture(kWidth, kHeight);
+      picture.resize(width, height, ratio);
+      assert.deepEqual(picture.draw(numberedFrame()), {x: 0, y: 0, width, height}, 'the first frame is all new');
+      for (const change of kChanges) {
+        const frame = numberedFrame();
+        for (const [x, y, value] of change) frame[(y * kWidth + x) * 4] = value;
+        const before = words(picture);
+        const changed = picture.draw(frame);
+        const alone = new ScaledPicture(kWidth, kHeight);
+        alone.resize(width, height, ratio);
+        alone.draw(frame);
+        const after = words(picture);
+        assert.deepEqual(after, words(alone), `changes ${JSON.stringify(change)}`);
+        // Every device pixel that changed is inside the rectangle named.
+        const inside = (i) => changed && i % width >= changed.x && i % width < changed.x + changed.width &&
+            Math.floor(i / width) >= changed.y && Math.floor(i / width) < changed.y + changed.height;
+        after.forEach((word, i) => assert.ok(word === before[i] || inside(i), `device pixel ${i % width}, ${Math.floor(i / width)}`));
+      }
+      // No change: nothing to show again.
+      assert.equal(picture.draw(numberedFrame()), null);
+      // A new size draws all anew.
+      picture.resize(width + 1, height + 1, ratio);
+      assert.deepEqual(picture.draw(numberedFrame()), {x: 0, y: 0, width: width + 1, height: height + 1});
+    });
+  }
+});

@@ -77,12 +77,11 @@
   // The page's language (language.js); its file is fetched while the core loads.
   const language = new KolidarLanguage.PageLanguage();
   let separator = '.';
-  // The stored first frame while it is shown, until the core draws.
-  let storedFrame = null;
+  // The first frame, the window's zoom and the picture's canvas came first (first_frame.js, fit.js).
+  const start = globalThis.kolidarStart;
+  const fit = start.fit;
+  const picture = fit.picture;
   const ticker = new Ticker(tick);
-  const canvas = $('wykres1');
-  const context = canvas.getContext('2d', {alpha: false});
-  const picture = new KolidarScaledPicture(kFrameWidth, kFrameHeight);
   const sliders = {
     suwakv1: {input: $('suwakv1'), label: $('opisv1'), changed: 'kolidar_speed_changed', text: 'kolidar_speed_label'},
     suwakm1: {input: $('suwakm1'), label: $('opism2'), changed: 'kolidar_mass_changed', text: 'kolidar_mass_label'},
@@ -96,26 +95,9 @@
   }
 
   function showFrame() {
-    storedFrame = null;
-    drawPixels(new Uint8Array(core.HEAPU8.buffer, core._kolidar_frame(), kFrameWidth * kFrameHeight * 4));
+    fit.repaint = showFrame;
+    fit.showPicture(picture.draw(new Uint8Array(core.HEAPU8.buffer, core._kolidar_frame(), kFrameWidth * kFrameHeight * 4)));
     describeFrame();
-  }
-
-  function drawPixels(frame) {
-    picture.draw(frame);
-    context.putImageData(picture.image, 0, 0);
-  }
-
-  // Compiling the core is the longest wait before the first frame.  The
-  // frame it draws first is stored in the page by the site's build, for the
-  // decimal signs most locales use (first_frames.js), and shown as soon as
-  // the window is laid out; the core draws the same pixels once it runs.
-  function showStoredFrame() {
-    const stored = globalThis.kolidarFirstFrames?.[separator];
-    storedFrame = stored ? KolidarStoredFrame.decode(stored, kFrameWidth, kFrameHeight) : null;
-    if (!storedFrame) return;
-    drawPixels(storedFrame);
-    markFirstFrame();
   }
 
   // For the page's figures: when a frame first stood on the canvas.  Asked
@@ -205,181 +187,6 @@
     input.after(ticks);
   }
 
-  // ---- Fitting the screen ----
-
-  // The window is shown at the largest zoom at which it fits the viewport
-  // both ways: on a phone it shrinks, on a projector it grows.  Its text stays
-  // text, sharp at any zoom; only the picture is pixels, and those must not
-  // get fewer than the frame's, so the zoom never goes below one device pixel
-  // per frame pixel, and where that does not fit the page scrolls.
-  let scale = 1;
-
-  const viewportSize = () =>
-    ({width: document.documentElement.clientWidth, height: document.documentElement.clientHeight});
-
-  // The "Pomiary" panel goes beside the window where both fit with the
-  // window at its own size or larger, else below it; beside, the window is
-  // fitted to the room the panel leaves.
-  function placePanel() {
-    const panelBox = $('formPomiary');
-    if (panelBox.hidden) {
-      delete document.body.dataset.panel;
-      return viewportSize();
-    }
-    const viewport = viewportSize();
-    document.body.dataset.panel = 'beside';
-    const width = panelBox.getBoundingClientRect().width;
-    // The window's own width, without its zoom.
-    const windowWidth = $('Form1').getBoundingClientRect().width / scale;
-    if (viewport.width >= windowWidth + width) return {width: viewport.width - width, height: viewport.height};
-    document.body.dataset.panel = 'below';
-    return viewport;
-  }
-
-  // The zoom last fitted with the panel closed, and for what room: closing
-  // the panel puts the window back exactly as it was, not at a zoom fitted
-  // anew from the panel's, which can differ in the last digits.
-  let fittedAlone = null;
-
-  function fitWindow() {
-    const form = $('Form1');
-    if (form.hidden) return;
-    const viewport = placePanel();
-    const alone = document.body.dataset.panel === undefined;
-    const density = window.devicePixelRatio;
-    if (alone && fittedAlone && fittedAlone.width === viewport.width && fittedAlone.height === viewport.height &&
-        fittedAlone.density === density) {
-      scale = fittedAlone.scale;
-      document.documentElement.style.setProperty('--scale', String(scale));
-      fitted();
-      return;
-    }
-    // Borders and rules are whole device pixels at any zoom, so the window
-    // is not quite in proportion to its zoom: each try is measured and the
-    // zoom corrected by what is left over or missing.  The largest zoom
-    // measured to fit is kept.
-    let trying = scale;
-    let fits = 0;
-    for (let attempt = 0; attempt < 4; ++attempt) {
-      const box = form.getBoundingClientRect();
-      const room = Math.min(viewport.width / box.width, viewport.height / box.height);
-      if (room >= 1) fits = Math.max(fits, trying);
-      const next = trying * room;
-      if (Math.abs(next - trying) < 1e-9) break;
-      trying = next;
-      document.documentElement.style.setProperty('--scale', String(trying));
-    }
-    if (fits === 0) fits = trying;
-    scale = Math.max(fits, 1 / window.devicePixelRatio);
-    document.documentElement.style.setProperty('--scale', String(scale));
-    if (alone) fittedAlone = {...viewport, density, scale};
-    fitted();
-  }
-
-  // What follows the window's zoom.
-  function fitted() {
-    for (const dialog of document.querySelectorAll('dialog.help[open]')) fitDialog(dialog);
-    sizePicture();
-    panel?.fit();
-  }
-
-  // The picture's pixels must reach the screen one to one: a box a fraction
-  // of a pixel larger or smaller, or off the grid of device pixels, the
-  // browser resamples, blending colours.  The canvas holds the picture's
-  // device pixels, width x height, and is placed so that it covers exactly
-  // those device pixels.
-  function sizePicture() {
-    const ratio = scale * window.devicePixelRatio;
-    const width = Math.round(kFrameWidth * ratio);
-    const height = Math.round(kFrameHeight * ratio);
-    placePicture(width, height);
-    if (!picture.resize(width, height, ratio)) return;
-    canvas.width = width;
-    canvas.height = height;
-    if (core) showFrame();
-    else if (storedFrame) drawPixels(storedFrame);
-  }
-
-  // The step, in CSS pixels, of the points that are whole CSS pixels and
-  // whole device pixels alike: 1 at a density of 1, 2 or 3, 4 at 1.25, 8 at
-  // 2.625.
-  function commonGrid(density) {
-    for (let step = 1; step <= 64; ++step) {
-      if (Math.abs(step * density - Math.round(step * density)) < 1e-3) return step;
-    }
-    return 1;
-  }
-
-  // Browsers put a box's edges on whole pixels before they draw it, some on
-  // device pixels and some (Chromium emulating a density) on CSS pixels, so
-  // the canvas's box is put where both are whole, at the nearest point of
-  // their common grid and a whole number of grid steps in size.  A transform,
-  // which is not rounded, then moves and scales it onto the picture's device
-  // pixels at its place in the window.
-  function placePicture(width, height) {
-    const density = window.devicePixelRatio;
-    const grid = commonGrid(density);
-    const style = canvas.style;
-    const boxWidth = grid * Math.ceil(width / density / grid);
-    const boxHeight = grid * Math.ceil(height / density / grid);
-    style.transform = '';
-    style.setProperty('--shift-x', '0px');
-    style.setProperty('--shift-y', '0px');
-    // Lengths inside the window are its own pixels, which its zoom makes CSS pixels.
-    style.width = `${boxWidth / scale}px`;
-    style.height = `${boxHeight / scale}px`;
-    const place = canvas.getBoundingClientRect();
-    const left = Math.round(place.left * density);
-    const top = Math.round(place.top * density);
-    // The layout keeps positions to a fraction of a pixel; a second try
-    // takes up what the first left over.
-    let shiftX = 0;
-    let shiftY = 0;
-    let box = place;
-    for (let attempt = 0; attempt < 3; ++attempt) {
-      const offGrid = (edge, scroll) => grid * Math.round((edge + scroll) / grid) - (edge + scroll);
-      const dx = offGrid(box.left, window.scrollX);
-      const dy = offGrid(box.top, window.scrollY);
-      if (Math.abs(dx) < 1e-4 && Math.abs(dy) < 1e-4) break;
-      shiftX += dx / scale;
-      shiftY += dy / scale;
-      style.setProperty('--shift-x', `${shiftX}px`);
-      style.setProperty('--shift-y', `${shiftY}px`);
-      box = canvas.getBoundingClientRect();
-    }
-    const moveX = (left - Math.round(box.left * density)) / density / scale;
-    const moveY = (top - Math.round(box.top * density)) / density / scale;
-    style.transform = `translate(${moveX}px, ${moveY}px) ` +
-        `scale(${width / (boxWidth * density)}, ${height / (boxHeight * density)})`;
-  }
-
-  // A screen change of pixel density (browser zoom, another monitor) does not
-  // always come with a resize.
-  function watchDensity() {
-    const query = matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`);
-    query.addEventListener('change', () => {
-      fitWindow();
-      watchDensity();
-    }, {once: true});
-  }
-
-  function setUpFitting() {
-    fitWindow();
-    window.addEventListener('resize', fitWindow);
-    watchDensity();
-  }
-
-  // A help dialog at the window's zoom, or smaller if it would not fit the
-  // screen, but not below 1: a dialog that does not fit at 1 scrolls inside.
-  function fitDialog(dialog) {
-    dialog.style.setProperty('--dialog-scale', '1');
-    const border = dialog.offsetWidth - dialog.clientWidth;
-    const room = viewportSize();
-    const fits = Math.min((room.width - 8) / (dialog.scrollWidth + border),
-        (room.height - 8) / (dialog.scrollHeight + border));
-    dialog.style.setProperty('--dialog-scale', String(Math.min(scale, Math.max(1, fits))));
-  }
-
   // ---- Help dialogs ----
 
   // The help texts are the desktop's, in Polish; the language gives each its translation.
@@ -428,7 +235,7 @@
     if (dialog.open) return;
     if (id === 'form3') buildDescription();
     dialog.showModal();
-    fitDialog(dialog);
+    fit.fitDialog(dialog);
     dialog.querySelector('.ok').focus();
   }
 
@@ -528,7 +335,7 @@
     panel?.retranslate();
     if (texts) fillHelpTexts();
     if ($('form3').open) buildDescription();
-    fitWindow();
+    fit.fit();
     keepLanguageOffline();
   }
 
@@ -589,7 +396,7 @@
           core._kolidar_set_tempo(index);
           ticker.setInterval(core._kolidar_timer_interval());
         },
-        layout: fitWindow,
+        layout: () => fit.fit(),
       });
     });
     // A program ended while the code was on its way opens no panel.
@@ -614,20 +421,23 @@
   function runAgain() {
     $('ended').hidden = true;
     $('Form1').hidden = false;
-    fitWindow();
+    fit.fit();
     startProgram();
     sliders.suwakv1.input.focus();
   }
 
   async function boot() {
-    // Asked of the locale by the page's head (index.html).
+    await start.shown;
+    // Asked of the locale once the first frame is up (first_frame.js).
     separator = window.kolidarDecimalSeparator ?? '.';
     performance.mark('kolidar-boot');
     // A language file that cannot be had leaves the page in Polish.
     const choosingLanguage = language.use(KolidarLanguage.initialChoice()).catch(() => language.use('pl'));
     for (const slider of Object.values(sliders)) drawTicks(slider.input);
-    setUpFitting();
-    showStoredFrame();
+    fit.onFitted = () => panel?.fit();
+    fit.follow();
+    // The frame for the locale's sign, where the first frame guessed another.
+    start.showStoredFrame(separator);
     core = await createKolidar({
       // The module the page's head began compiling (index.html).
       instantiateWasm(imports, receive) {
