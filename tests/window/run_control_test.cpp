@@ -71,9 +71,12 @@ QString TextOf(Status status) {
     return {};
 }
 
-// Long enough for the 30 ms timer to tick at least once even on a busy
-// machine; the Running rows are the only ones where a tick is expected.
+// Real time let pass after an event, so that a timer wrongly left running
+// would tick (every 30 ms).  Where the timer is meant to run, the row waits
+// instead for its first tick, however long a loaded machine takes to deliver
+// it, up to the deadline.
 constexpr int kTimerWaitMs = 150;
+constexpr int kFirstTickDeadlineMs = 10000;
 
 class RunControlTest : public FormTest, public ::testing::WithParamInterface<Transition> {
 protected:
@@ -95,8 +98,17 @@ protected:
             case Event::ImpactKey: QTest::keyClick(&slider(SliderOf(event)), Qt::Key_Right); break;
             case Event::TimerRuns: break;
         }
-        // Every row lets real time pass, so a running timer shows itself.
-        QTest::qWait(kTimerWaitMs);
+    }
+
+    // Lets real time pass: until the first tick moves ball 1 when the timer
+    // runs, a fixed while otherwise.
+    void letTimePass(double x1Before) {
+        if (timer().isActive()) {
+            // Whether the tick came is the row's own check, below.
+            static_cast<void>(QTest::qWaitFor([&] { return state().x1 != x1Before; }, kFirstTickDeadlineMs));
+        } else {
+            QTest::qWait(kTimerWaitMs);
+        }
     }
 };
 
@@ -109,6 +121,7 @@ TEST_P(RunControlTest, TimerDtSlidersStatusAndPicture) {
     const int positionBefore = sliderName ? slider(sliderName).value() : 0;
 
     apply(row.event);
+    letTimePass(x1Before);
 
     EXPECT_EQ(timer().isActive(), row.timerOn);
     EXPECT_EQ(state().dt, row.dt);
