@@ -1,3 +1,4 @@
+// @ts-check
 // A frame kept as text (web/store_first_frames.cjs writes it): a palette of
 // 0xRRGGBB colours and the runs of equal pixels, row after row, each an
 // upper-case letter for its colour (A the first) and its length in base 36,
