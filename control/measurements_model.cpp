@@ -9,27 +9,6 @@
 
 namespace control {
 
-namespace {
-
-bool SameMotion(const sim::BallMotion& a, const sim::BallMotion& b) {
-    return a.speed == b.speed && a.vx == b.vx && a.vy == b.vy && a.directionDegrees == b.directionDegrees &&
-           a.px == b.px && a.py == b.py && a.energy == b.energy;
-}
-bool SameTotals(const sim::MotionTotals& a, const sim::MotionTotals& b) {
-    return a.px == b.px && a.py == b.py && a.energy == b.energy;
-}
-bool SameValues(const sim::CollisionValues& a, const sim::CollisionValues& b) {
-    if (a.mass1 != b.mass1 || !SameMotion(a.before[0], b.before[0]) || !SameMotion(a.before[1], b.before[1])) {
-        return false;
-    }
-    if (a.after.has_value() != b.after.has_value()) return false;
-    if (!a.after) return true;
-    return SameMotion((*a.after)[0], (*b.after)[0]) && SameMotion((*a.after)[1], (*b.after)[1]) &&
-           SameTotals(*a.change, *b.change);
-}
-
-}  // namespace
-
 bool RunHasEnded(const sim::SimState& s) { return s.hit == 1 && s.out2 == 1 && (s.out1 == 1 || s.u1 == 0.0); }
 
 MeasurementsModel::MeasurementsModel(std::string decimalSeparator) : decimalSeparator_(std::move(decimalSeparator)) {}
@@ -46,7 +25,7 @@ MeasurementsModel::Changes MeasurementsModel::Update(const sim::SimState& state,
                                                      int impactPosition) {
     Changes changes;
     const sim::CollisionValues values = sim::MeasureCollision(state);
-    if (!haveValues_ || !SameValues(values, values_)) {
+    if (!haveValues_ || values != values_) {
         values_ = values;
         haveValues_ = true;
         changes.values = true;

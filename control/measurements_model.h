@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "control/outcome.h"
 #include "control/run_list.h"
 #include "sim/collision_values.h"
 #include "sim/scattering_curve.h"
@@ -20,12 +21,7 @@ class MeasurementsModel {
 public:
     explicit MeasurementsModel(std::string decimalSeparator);
 
-    struct Changes {
-        bool values = false;  // the table and the two pictures drawn from it
-        bool plot = false;    // the scattering curve, its marker or its dots
-        bool runs = false;    // the runs list
-        bool any() const { return values || plot || runs; }
-    };
+    using Changes = MeasurementsChanges;
 
     // The state on show and the sliders' positions.  A run that has ended
     // (both balls stopped, or ball 2 stopped and ball 1 left at rest, which
@@ -47,7 +43,7 @@ public:
     std::vector<sim::ScatteringDot> DotsAtThisMass() const;
     const std::string& decimalSeparator() const { return decimalSeparator_; }
 
-    // The values table: a heading row, then the rows named in kRowNames;
+    // The values table: a heading row, then the rows RowNames() names;
     // an empty cell is a value not known yet (after the collision, before
     // the balls touch) or one the row does not have.
     static const std::vector<std::string>& ColumnNames();

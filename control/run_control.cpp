@@ -3,14 +3,91 @@
 #include <algorithm>
 #include <utility>
 
+#include "control/picture_description.h"
 #include "numbers/number_text.h"
 
 namespace control {
 
+namespace {
+
+// The status line after an event: as it was, or one of the texts.
+enum class Status { Keep, Running, AfterRestart };
+
+struct Cell {
+    RunState to;
+    Status status;
+};
+
+constexpr RunState kIdle = RunState::Idle;
+constexpr RunState kRunning = RunState::Running;
+constexpr RunState kPaused = RunState::Paused;
+
+// Every event against every state: the state it leaves the run in, and the
+// status line then.  Sliders and ticks keep the state, except the tick at
+// which the run ends (RunEnds).  StepOn is "Krok" and "Do zderzenia", which
+// from Idle start the run paused; StepBack is "Krok wstecz" and the
+// timeline, which have no run to walk through in Idle.  Leaving Idle begins
+// the run on record.
+// clang-format off
+constexpr Cell kTransitions[][3] = {
+    //             from Idle                       from Running                    from Paused
+    /* Start    */ {{kRunning, Status::Running},    {kRunning, Status::Keep},       {kRunning, Status::Running}},
+    /* Stop     */ {{kIdle, Status::Keep},          {kPaused, Status::Keep},        {kPaused, Status::Keep}},
+    /* Restart  */ {{kIdle, Status::AfterRestart},  {kIdle, Status::AfterRestart},  {kIdle, Status::AfterRestart}},
+    /* Slider   */ {{kIdle, Status::Keep},          {kRunning, Status::Keep},       {kPaused, Status::Keep}},
+    /* Tick     */ {{kIdle, Status::Keep},          {kRunning, Status::Keep},       {kPaused, Status::Keep}},
+    /* RunEnds  */ {{kIdle, Status::Keep},          {kPaused, Status::Keep},        {kPaused, Status::Keep}},
+    /* StepOn   */ {{kPaused, Status::Running},     {kPaused, Status::Keep},        {kPaused, Status::Keep}},
+    /* StepBack */ {{kIdle, Status::Keep},          {kPaused, Status::Keep},        {kPaused, Status::Keep}},
+};
+// clang-format on
+
+}  // namespace
+
+Tempo TempoFromIndex(int index) { return static_cast<Tempo>(std::clamp(index, 0, 2)); }
+
 RunControl::RunControl(std::string decimalSeparator) : decimalSeparator_(std::move(decimalSeparator)) {
     sim::Restart(state_, speedPosition_, massPosition_, impactPosition_);
     // The window's first frame.
-    StepForFrame();
+    StepForFrame({});
+    DescribeAnew();
+}
+
+Outcome RunControl::Enter(Event event) {
+    const RunState from = runState();
+    const Cell& cell = kTransitions[static_cast<int>(event)][static_cast<int>(from)];
+    timerOn_ = cell.to == kRunning;
+    if (cell.to != kIdle) state_.dt = sim::kRunningDt;
+    if (from == kIdle && cell.to != kIdle) BeginRecord();
+    const std::string_view status = cell.status == Status::Running        ? kStatusRunning
+                                    : cell.status == Status::AfterRestart ? kStatusAfterRestart
+                                                                          : status_;
+    Outcome outcome;
+    outcome.runStateChanged = cell.to != from;
+    outcome.slidersChanged = (cell.to == kIdle) != (from == kIdle);
+    outcome.statusChanged = status != status_;
+    status_ = status;
+    return outcome;
+}
+
+Outcome RunControl::Finish(Outcome outcome) {
+    // Every change but a running tick's shows at once, and so does the tick
+    // that ends the run.
+    outcome.timelineDue = !timerOn_ || ticks_ % kTimelineEveryTicks == 0;
+    if (outcome.redraw == Redraw::No) return outcome;
+    std::string words = PictureDescription(state_, decimalSeparator_);
+    // Most frames say what the one before said; only a change is news.
+    // Idle, the words change only with the speed slider, whose own value
+    // is voiced already.
+    if (words == pictureWords_) return outcome;
+    pictureWords_ = std::move(words);
+    if (runState() != kIdle) outcome.announcement = pictureWords_;
+    return outcome;
+}
+
+const std::string& RunControl::DescribeAnew() {
+    pictureWords_ = PictureDescription(state_, decimalSeparator_);
+    return pictureWords_;
 }
 
 void RunControl::BeginRecord() {
@@ -20,8 +97,8 @@ void RunControl::BeginRecord() {
     contact_.reset();
 }
 
-bool RunControl::StepRun() {
-    const bool bothStopped = sim::Step(state_);
+void RunControl::StepRun() {
+    sim::Step(state_);
     ++ticks_;
     // A tick reached before has its checkpoint already, and the same state.
     if (ticks_ > reached_) {
@@ -29,73 +106,84 @@ bool RunControl::StepRun() {
         if (ticks_ % kCheckpointInterval == 0) checkpoints_.push_back(state_);
     }
     if (state_.hit == 1 && !contact_) contact_ = ticks_;
-    return bothStopped;
 }
 
-void RunControl::PauseForStepping() {
-    if (runState() == RunState::Idle) Start();
-    timerOn_ = false;
-}
-
-Redraw RunControl::StepForFrame() {
+Outcome RunControl::StepForFrame(Outcome outcome) {
     sim::Step(state_);
     BeginRecord();
-    return Redraw::Yes;
+    outcome.redraw = Redraw::Yes;
+    return outcome;
 }
 
-void RunControl::Start() {
+Outcome RunControl::Start() {
     // From Paused this continues: nothing of the experiment is reset, and
     // the run on record goes on.
-    const bool begins = runState() == RunState::Idle;
-    timerOn_ = true;
-    state_.dt = sim::kRunningDt;
-    slidersEnabled_ = false;
-    status_ = kStatusRunning;
-    if (begins) BeginRecord();
+    return Finish(Enter(Event::Start));
 }
 
-TickReport RunControl::Tick() {
-    if (runState() == RunState::Idle) {
+Outcome RunControl::Stop() { return Finish(Enter(Event::Stop)); }
+
+Outcome RunControl::Tick() {
+    if (runState() == kIdle) {
         // dt is 0: the step only recomputes what the frame shows.
-        StepForFrame();
-        return {};
+        return Finish(StepForFrame(Enter(Event::Tick)));
     }
-    const bool bothStopped = StepRun();
-    if (bothStopped) timerOn_ = false;
-    return {Redraw::Yes, bothStopped};
-}
-
-Redraw RunControl::StepForward() {
-    PauseForStepping();
-    if (runEnded()) return Redraw::No;
     StepRun();
-    return Redraw::Yes;
+    Outcome outcome = Enter(runEnded() ? Event::RunEnds : Event::Tick);
+    outcome.ended = runEnded() && outcome.runStateChanged;
+    outcome.redraw = Redraw::Yes;
+    return Finish(outcome);
 }
 
-Redraw RunControl::StepBack() {
-    if (runState() == RunState::Idle) return Redraw::No;
-    timerOn_ = false;
-    return GoToTick(ticks_ - 1);
+Outcome RunControl::StepForward() {
+    Outcome outcome = Enter(Event::StepOn);
+    if (!runEnded()) {
+        StepRun();
+        outcome.redraw = Redraw::Yes;
+    }
+    return Finish(outcome);
 }
 
-Redraw RunControl::GoToContact() {
-    PauseForStepping();
-    if (contact_) return GoToTick(*contact_);
+Outcome RunControl::StepBack() { return GoToTick(ticks_ - 1); }
+
+Outcome RunControl::GoToContact() {
+    Outcome outcome = Enter(Event::StepOn);
+    if (contact_) {
+        const Outcome shown = ShowTick(*contact_);
+        outcome.redraw = shown.redraw;
+        return Finish(outcome);
+    }
     // Ball 1 moves right at 20 pixels per time unit at least, so it reaches
     // ball 2 within a few hundred ticks; the bound only guards the loop.
     constexpr int kMostTicksToContact = 100000;
     for (int n = 0; n < kMostTicksToContact && !contact_; ++n) StepRun();
-    return Redraw::Yes;
+    outcome.redraw = Redraw::Yes;
+    return Finish(outcome);
 }
 
-Redraw RunControl::GoToTick(int64_t tick) {
-    if (runState() == RunState::Idle) return Redraw::No;
-    timerOn_ = false;
+Outcome RunControl::GoToTick(int64_t tick) {
+    Outcome outcome = Enter(Event::StepBack);
+    if (runState() == kIdle) return Finish(outcome);
+    outcome.redraw = ShowTick(tick).redraw;
+    return Finish(outcome);
+}
+
+Outcome RunControl::ShowTick(int64_t tick) {
+    Outcome outcome;
     tick = std::clamp<int64_t>(tick, 0, reached_);
-    if (tick == ticks_) return Redraw::No;
+    if (tick == ticks_) return outcome;
     state_ = *StateAtTick(tick);
     ticks_ = tick;
-    return Redraw::Yes;
+    outcome.redraw = Redraw::Yes;
+    return outcome;
+}
+
+Outcome RunControl::TempoChosen(int index) {
+    Outcome outcome;
+    const Tempo tempo = TempoFromIndex(index);
+    outcome.tempoChanged = tempo != tempo_;
+    tempo_ = tempo;
+    return Finish(outcome);
 }
 
 TimeControls RunControl::timeControls() const {
@@ -121,35 +209,34 @@ std::optional<sim::SimState> RunControl::StateAtTick(int64_t tick) const {
     return state;
 }
 
-void RunControl::Stop() { timerOn_ = false; }
-
-Redraw RunControl::Restart() {
-    timerOn_ = false;
-    slidersEnabled_ = true;
-    status_ = kStatusAfterRestart;
+Outcome RunControl::Restart() {
+    Outcome outcome = Enter(Event::Restart);
     sim::Restart(state_, speedPosition_, massPosition_, impactPosition_);
-    return StepForFrame();
+    return Finish(StepForFrame(outcome));
 }
 
-Redraw RunControl::SpeedChanged(int position) {
+Outcome RunControl::SpeedChanged(int position) {
+    Outcome outcome = Enter(Event::Slider);
     speedPosition_ = std::clamp(position, sim::kSpeedMin, sim::kSpeedMax);
     state_.v1 = sim::SpeedFromPosition(speedPosition_);
-    return StepForFrame();
+    return Finish(StepForFrame(outcome));
 }
 
-Redraw RunControl::MassChanged(int position) {
+Outcome RunControl::MassChanged(int position) {
+    Outcome outcome = Enter(Event::Slider);
     massPosition_ = std::clamp(position, sim::kMassMin, sim::kMassMax);
     state_.m = sim::MassRatioFromPosition(massPosition_);
     BeginRecord();
     // The mass ratio shows in nothing drawn before the collision.
-    return Redraw::No;
+    return Finish(outcome);
 }
 
-Redraw RunControl::ImpactChanged(int position) {
+Outcome RunControl::ImpactChanged(int position) {
+    Outcome outcome = Enter(Event::Slider);
     impactPosition_ = std::clamp(position, sim::kImpactMin, sim::kImpactMax);
     state_.b = sim::ImpactFromPosition(impactPosition_);
     // The balls' vertical offset follows b.
-    return StepForFrame();
+    return Finish(StepForFrame(outcome));
 }
 
 RunState RunControl::runState() const {

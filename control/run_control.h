@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "appearance/main_window.h"
+#include "control/outcome.h"
 #include "sim/simulation.h"
 
 namespace control {
@@ -43,17 +44,6 @@ inline constexpr int kTimerIntervalMs = 30;
 // The animation's pace: the same ticks, 30, 60 or 120 ms apart.
 enum class Tempo { Full, Half, Quarter };
 
-// What an event asks of the front end besides mirroring the state: whether it
-// must draw a new frame of state().
-enum class Redraw { No, Yes };
-
-// What a timer tick did: it always asks for a frame, and it says when the
-// step found both balls stopped (the timer is then already off).
-struct TickReport {
-    Redraw redraw = Redraw::Yes;
-    bool bothStopped = false;
-};
-
 // How many ticks apart the run's checkpoints are: a replay to any tick costs
 // fewer steps than this.
 inline constexpr int64_t kCheckpointInterval = 256;
@@ -68,11 +58,15 @@ struct TimeControls {
     bool canGoToContact = true;
 };
 
-// While the animation runs, the front ends show the timeline anew on every
-// this many ticks only (about four times a second at 1x): moved on every
-// tick it reads the same and costs as much as all the rest of the
-// measurements view.  Paused or stepped, it shows the tick exactly.
+// While the animation runs, the timeline is due on every this many ticks
+// only (about four times a second at 1x): moved on every tick it reads the
+// same and costs as much as all the rest of the measurements view.  Paused
+// or stepped, it shows the tick exactly.
 inline constexpr int kTimelineEveryTicks = 8;
+
+// The tempo a front end's choice stands for: 0 1x, 1 1/2x, 2 1/4x, and
+// anything else the nearest of them.
+Tempo TempoFromIndex(int index);
 
 class RunControl {
 public:
@@ -81,26 +75,30 @@ public:
     // as the window's creation handler leaves it.
     explicit RunControl(std::string decimalSeparator);
 
+    // Every event answers with what the front end must show anew.
+
     // Menu commands.
-    void Start();
-    void Stop();
-    Redraw Restart();
+    Outcome Start();
+    Outcome Stop();
+    Outcome Restart();
     // A slider's move notification, also when the position did not change.
     // Positions outside a slider's range are clamped to it.
-    Redraw SpeedChanged(int position);
-    Redraw MassChanged(int position);
-    Redraw ImpactChanged(int position);
+    Outcome SpeedChanged(int position);
+    Outcome MassChanged(int position);
+    Outcome ImpactChanged(int position);
     // A timer tick: advances the experiment by one step of dt (nothing moves
-    // while idle) and switches the timer off when both balls have stopped.
-    TickReport Tick();
+    // while idle) and switches the timer off when the run has ended.
+    Outcome Tick();
 
     // The time controls.  From Idle, "Krok" and "Do zderzenia" start the run
     // and leave it paused; "Krok wstecz" and the timeline have no run to
     // walk through there and do nothing.
-    Redraw StepForward();          // one tick on; nothing once no ball can move
-    Redraw StepBack();             // one tick back; nothing at tick 0
-    Redraw GoToContact();          // to the first tick at which the balls touch
-    Redraw GoToTick(int64_t tick);  // any tick reached so far (clamped to them)
+    Outcome StepForward();           // one tick on; nothing once no ball can move
+    Outcome StepBack();              // one tick back; nothing at tick 0
+    Outcome GoToContact();           // to the first tick at which the balls touch
+    Outcome GoToTick(int64_t tick);  // any tick reached so far (clamped to them)
+    // "Tempo": the choice's index, see TempoFromIndex.
+    Outcome TempoChosen(int index);
     void SetTempo(Tempo tempo) { tempo_ = tempo; }
     Tempo tempo() const { return tempo_; }
     int timerIntervalMs() const;
@@ -109,14 +107,22 @@ public:
     int64_t ticksReached() const { return reached_; }
     // The first tick at which the balls touched, once the run has reached it.
     std::optional<int64_t> contactTick() const { return contact_; }
-    // No ball will move again: both stopped at an edge.
+    // The run has ended: both balls stopped at an edge.  The timer goes off
+    // then, and no step can go further.
     bool runEnded() const { return state_.out1 == 1 && state_.out2 == 1; }
     TimeControls timeControls() const;
 
     RunState runState() const;
     bool timerOn() const { return timerOn_; }
-    bool slidersEnabled() const { return slidersEnabled_; }
+    // The sliders can be moved only while idle.
+    bool slidersEnabled() const { return runState() == RunState::Idle; }
     std::string_view statusText() const { return status_; }
+    // The picture's words for screen readers as of the last frame, in the
+    // language they were composed in (control/picture_description.h).
+    const std::string& pictureWords() const { return pictureWords_; }
+    // The same words composed anew, in the language now set, without
+    // announcing them: nothing happened to the run.
+    const std::string& DescribeAnew();
 
     int speedPosition() const { return speedPosition_; }
     int massPosition() const { return massPosition_; }
@@ -139,14 +145,24 @@ public:
     std::optional<sim::SimState> StateAtTick(int64_t tick) const;
 
 private:
+    // What moves the run between Idle, Running and Paused (see the table in
+    // run_control.cpp).
+    enum class Event { Start, Stop, Restart, Slider, Tick, RunEnds, StepOn, StepBack };
+
+    // The run state, status text and timer as `event` leaves them, and what
+    // of that changed.
+    Outcome Enter(Event event);
+    // What every event's answer says besides: the timeline's throttle and
+    // the picture's words.
+    Outcome Finish(Outcome outcome);
     // A step of the experiment asked for by a frame that is not one of the
     // run's ticks.
-    Redraw StepForFrame();
+    Outcome StepForFrame(Outcome outcome);
     void BeginRecord();
     // One tick of the run on record, from state() at ticks().
-    bool StepRun();
-    // Pauses a running animation, or, from Idle, starts the run paused.
-    void PauseForStepping();
+    void StepRun();
+    // Shows `tick` of the run on record, paused.
+    Outcome ShowTick(int64_t tick);
 
     std::string decimalSeparator_;
     sim::SimState state_;
@@ -160,8 +176,8 @@ private:
     int massPosition_ = sim::kMassDefault;
     int impactPosition_ = sim::kImpactDefault;
     bool timerOn_ = false;
-    bool slidersEnabled_ = true;
     std::string_view status_ = kStatusAtStartUp;
+    std::string pictureWords_;
 };
 
 }  // namespace control

@@ -30,6 +30,16 @@ kolidar_web_phases() {
     "$LOG_DIR/web-site.log" kolidar_web_step kolidar_web_site
 }
 
+# The page's scripts type-checked (tsc, from their JSDoc) and linted (ESLint's
+# recommended rules), with the tools at the versions in web/package-lock.json.
+kolidar_page_checks() {
+  cd "$ROOT/web"
+  npm ci --no-audit --no-fund
+  npx --no-install tsc -p tsconfig.json
+  npx --no-install tsc -p tsconfig.sw.json
+  npx --no-install eslint site
+}
+
 kolidar_web_step() {
   BUILD_DIR="$BUILD_DIR" WEB_BUILD_DIR="$WEB_BUILD_DIR" KOLIDAR_JOBS="$KOLIDAR_JOBS" \
     bash -c 'source "$1/scripts/setup.sh"; source "$1/scripts/web-setup.sh"; "$2"' kolidar_web_step "$ROOT" "$1"
@@ -39,9 +49,10 @@ kolidar_web_step() {
 kolidar_web_data() {
   # They need neither the tests nor the benchmarks.
   [ -f "$BUILD_DIR/CMakeCache.txt" ] || kolidar_configure "${KOLIDAR_PROGRAM_ONLY[@]}" >/dev/null
-  cmake --build "$BUILD_DIR" --parallel "$KOLIDAR_JOBS" --target export_help_texts make_references
+  cmake --build "$BUILD_DIR" --parallel "$KOLIDAR_JOBS" --target export_help_texts export_page_constants make_references
   mkdir -p "$WEB_DATA_DIR"
   "$BUILD_DIR/web/export_help_texts" "$WEB_DATA_DIR/help_texts.json"
+  "$BUILD_DIR/web/export_page_constants" "$WEB_DATA_DIR/kolidar_constants.js"
   if [ ! -f "$WEB_DATA_DIR/references.json" ] || [ "$BUILD_DIR/web/make_references" -nt "$WEB_DATA_DIR/references.json" ]; then
     "$BUILD_DIR/web/make_references" "$WEB_DATA_DIR/references.json"
   fi
@@ -60,7 +71,8 @@ kolidar_web_site() {
   rm -rf "$WEB_SITE_DIR"
   mkdir -p "$WEB_SITE_DIR/fonts" "$WEB_SITE_DIR/icons"
   cp "$ROOT"/web/site/* "$WEB_SITE_DIR/"
-  cp "$WEB_BUILD_DIR"/web/kolidar.js "$WEB_BUILD_DIR"/web/kolidar.wasm "$WEB_DATA_DIR/help_texts.json" "$WEB_SITE_DIR/"
+  cp "$WEB_BUILD_DIR"/web/kolidar.js "$WEB_BUILD_DIR"/web/kolidar.wasm "$WEB_DATA_DIR/help_texts.json" \
+    "$WEB_DATA_DIR/kolidar_constants.js" "$WEB_SITE_DIR/"
   cp "$ROOT/ui/resources/banner.jpg" "$WEB_SITE_DIR/"
   cp "$ROOT"/ui/resources/kolidar-48.png "$ROOT"/ui/resources/kolidar-256.png "$ROOT"/ui/resources/kolidar.svg \
     "$WEB_SITE_DIR/icons/"

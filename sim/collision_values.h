@@ -26,11 +26,13 @@ struct BallMotion {
     std::optional<double> directionDegrees;
     double px = 0.0, py = 0.0;
     double energy = 0.0;
+    bool operator==(const BallMotion&) const = default;
 };
 
 struct MotionTotals {
     double px = 0.0, py = 0.0;
     double energy = 0.0;
+    bool operator==(const MotionTotals&) const = default;
 };
 
 struct CollisionValues {
@@ -45,6 +47,8 @@ struct CollisionValues {
     std::optional<MotionTotals> change;
     // |theta1| + |theta2|, when both balls move after the collision.
     std::optional<double> angleBetweenDegrees;
+    // Every field, so that none added later can be left out of a comparison.
+    bool operator==(const CollisionValues&) const = default;
 };
 
 CollisionValues MeasureCollision(const SimState& state);

@@ -52,14 +52,19 @@ QSlider* CreateSlider(const appearance::SliderSettings& settings, QWidget* paren
     return slider;
 }
 
-StaticText* CreateStaticText(std::string_view name, QWidget* parent) {
-    const auto& all = appearance::kStaticTexts;
-    const auto* settings = std::find_if(all.begin(), all.end(),
-                                        [name](const appearance::StaticTextSettings& s) { return s.name == name; });
-    auto* text = new StaticText(kolidar::TranslatedText("MainWindow", settings->caption),
-                                {settings->topLeft.x, settings->topLeft.y}, parent);
-    text->setObjectName(FromUtf8(name));
-    return text;
+// The fixed texts the layout lists, headings in bold.
+void CreateStaticTexts(QWidget* client) {
+    QFont headingFont = client->font();
+    headingFont.setBold(true);
+    for (const appearance::StaticTextSettings& settings : appearance::kStaticTexts) {
+        auto* text = new StaticText(kolidar::TranslatedText("MainWindow", settings.caption),
+                                    {settings.topLeft.x, settings.topLeft.y}, client);
+        text->setObjectName(FromUtf8(settings.name));
+        if (settings.bold) {
+            text->setFont(headingFont);
+            text->adjustSize();
+        }
+    }
 }
 
 QAction* CreateCommand(const char* name, const QString& caption, QWidget* menu) {
@@ -86,7 +91,7 @@ std::string MainWindow::SystemDecimalSeparator() {
 }
 
 MainWindow::MainWindow(std::string decimalSeparator, QWidget* parent)
-    : QMainWindow(parent), decimalSeparator_(std::move(decimalSeparator)), control_(decimalSeparator_) {
+    : QMainWindow(parent), decimalSeparator_(std::move(decimalSeparator)), session_(decimalSeparator_) {
     Q_INIT_RESOURCE(window);
     // The window and its controls keep the object names they have always had
     // ("Form1", "suwakv1", "Start1", "wykres1", ...): tests and users' scripts
@@ -115,14 +120,17 @@ MainWindow::MainWindow(std::string decimalSeparator, QWidget* parent)
     Timer1->setInterval(control::kTimerIntervalMs);
     connect(Timer1, &QTimer::timeout, this, &MainWindow::TimerTicked);
 
-    measurements_ = new MeasurementsCompanion(*this, decimalSeparator_);
-    connect(measurements_, &MeasurementsCompanion::stepClicked, this, [this] { timeCommand(control_.StepForward()); });
-    connect(measurements_, &MeasurementsCompanion::stepBackClicked, this, [this] { timeCommand(control_.StepBack()); });
+    using control::RunControl;
+    measurements_ = new MeasurementsCompanion(*this, session_);
+    connect(measurements_, &MeasurementsCompanion::stepClicked, this, [this] { Handle(&RunControl::StepForward); });
+    connect(measurements_, &MeasurementsCompanion::stepBackClicked, this, [this] { Handle(&RunControl::StepBack); });
     connect(measurements_, &MeasurementsCompanion::toContactClicked, this,
-            [this] { timeCommand(control_.GoToContact()); });
+            [this] { Handle(&RunControl::GoToContact); });
     connect(measurements_, &MeasurementsCompanion::timelineMoved, this,
-            [this](int tick) { timeCommand(control_.GoToTick(tick)); });
-    connect(measurements_, &MeasurementsCompanion::tempoChosen, this, &MainWindow::tempoChosen);
+            [this](int tick) { Handle(&RunControl::GoToTick, int64_t{tick}); });
+    connect(measurements_, &MeasurementsCompanion::tempoChosen, this,
+            [this](int index) { Handle(&RunControl::TempoChosen, index); });
+    connect(measurements_, &MeasurementsCompanion::clearRunsClicked, this, [this] { Show(session_.ClearRuns()); });
 
     ShowAndDrawFirstFrame();
 }
@@ -153,21 +161,11 @@ void MainWindow::createControls() {
     setTabOrder(suwakm1, suwakb);
     suwakv1->setFocus();
 
-    opis1 = CreateStaticText("opis1", client);
-    opis2 = CreateStaticText("opis2", client);
-    opis4 = CreateStaticText("opis4", client);
-    QFont headingFont = font();
-    headingFont.setBold(true);
-    for (StaticText* heading : {opis1, opis2, opis4}) {
-        heading->setFont(headingFont);
-        heading->adjustSize();
-    }
-    opisb1 = CreateStaticText("opisb1", client);
-    opisb2 = CreateStaticText("opisb2", client);
-    opism = CreateStaticText("opism", client);
-    opism2 = CreateStaticText("opism2", client);
-    opiv = CreateStaticText("opiv", client);
-    opisv1 = CreateStaticText("opisv1", client);
+    CreateStaticTexts(client);
+    // The value labels follow the sliders.
+    opisb2 = client->findChild<StaticText*>(QStringLiteral("opisb2"));
+    opism2 = client->findChild<StaticText*>(QStringLiteral("opism2"));
+    opisv1 = client->findChild<StaticText*>(QStringLiteral("opisv1"));
 
     StaticText1 = new QLabel(kolidar::TranslatedText("MainWindow", appearance::kStatusAtStartUp), client);
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
@@ -212,9 +210,10 @@ void MainWindow::ShowAndDrawFirstFrame() {
     Shape1->setBrushColor(Qt::red);
     Shape1->setPenColor(Qt::red);
     // The control starts from the sliders' design positions, reset from them.
-    opisv1->setCaption(FromUtf8(control_.speedLabel()));
-    opisb2->setCaption(FromUtf8(control_.impactLabel()));
-    opism2->setCaption(FromUtf8(control_.massLabel()));
+    const control::RunControl& control = session_.control();
+    opisv1->setCaption(FromUtf8(control.speedLabel()));
+    opisb2->setCaption(FromUtf8(control.impactLabel()));
+    opism2->setCaption(FromUtf8(control.massLabel()));
 
     frame_.SetDevicePixelRatio(devicePixelRatioF());
     DrawNextFrame();
@@ -230,10 +229,9 @@ void MainWindow::centreOnScreen() {
 void MainWindow::DrawNextFrame() {
     // The frame of the state as the control left it, the same pixels as one
     // drawn whole, shown only where its pixels changed.
-    frame_.Draw(control_.state(), decimalSeparator_);
+    frame_.Draw(session_.control().state(), decimalSeparator_);
     wykres1->showFrame(frame_.image(), frame_.changed());
-    measurements_->Follow(control_);
-    kolidar::DescribePicture(*this, control_.state(), decimalSeparator_);
+    kolidar::DescribePicture(*this, session_.control().pictureWords());
 }
 
 void MainWindow::redrawAtCurrentRatio() {
@@ -244,47 +242,38 @@ void MainWindow::redrawAtCurrentRatio() {
     wykres1->showFrame(frame_.image(), frame_.changed());
 }
 
-void MainWindow::showRunState() {
-    // Restarting a running QTimer would restart its period as well.
-    if (control_.timerOn() && !Timer1->isActive()) Timer1->start();
-    if (!control_.timerOn()) Timer1->stop();
-    const bool enabled = control_.slidersEnabled();
-    suwakb->setEnabled(enabled);
-    suwakm1->setEnabled(enabled);
-    suwakv1->setEnabled(enabled);
-    StaticText1->setText(kolidar::TranslatedText("MainWindow", control_.statusText()));
-    measurements_->Follow(control_);
-    kolidar::AnnounceStatus(*this);
-}
-
-void MainWindow::timeCommand(control::Redraw redraw) {
-    showRunState();
-    if (redraw == control::Redraw::Yes) DrawNextFrame();
-}
-
-void MainWindow::tempoChosen(int index) {
-    control_.SetTempo(static_cast<control::Tempo>(index));
+void MainWindow::Show(const control::Outcome& outcome) {
+    const control::RunControl& control = session_.control();
+    if (outcome.runStateChanged) {
+        // Restarting a running QTimer would restart its period as well.
+        if (control.timerOn() && !Timer1->isActive()) Timer1->start();
+        // The run's end: the timer goes off before the last frame is drawn.
+        if (!control.timerOn()) Timer1->stop();
+    }
     // The next tick comes at the new pace.
-    Timer1->setInterval(control_.timerIntervalMs());
+    if (outcome.tempoChanged) Timer1->setInterval(control.timerIntervalMs());
+    if (outcome.slidersChanged) {
+        const bool enabled = control.slidersEnabled();
+        suwakb->setEnabled(enabled);
+        suwakm1->setEnabled(enabled);
+        suwakv1->setEnabled(enabled);
+    }
+    if (outcome.statusChanged) {
+        StaticText1->setText(kolidar::TranslatedText("MainWindow", control.statusText()));
+        kolidar::AnnounceStatus(*this);
+    }
+    if (outcome.redraw == control::Redraw::Yes) DrawNextFrame();
+    if (!outcome.announcement.empty()) kolidar::Announce(*this, outcome.announcement);
+    measurements_->Show(outcome);
 }
 
 void MainWindow::MeasurementsClicked() { measurements_->Open(); }
 
-void MainWindow::StartClicked() {
-    control_.Start();
-    showRunState();
-}
+void MainWindow::StartClicked() { Handle(&control::RunControl::Start); }
 
-void MainWindow::StopClicked() {
-    control_.Stop();
-    showRunState();
-}
+void MainWindow::StopClicked() { Handle(&control::RunControl::Stop); }
 
-void MainWindow::RestartClicked() {
-    const control::Redraw redraw = control_.Restart();
-    showRunState();
-    if (redraw == control::Redraw::Yes) DrawNextFrame();
-}
+void MainWindow::RestartClicked() { Handle(&control::RunControl::Restart); }
 
 // A slot of the window like the other menu commands, though it needs none of its state.
 // NOLINTNEXTLINE(readability-convert-member-functions-to-static)
@@ -305,27 +294,22 @@ void MainWindow::AboutClicked() {
     dialog->exec();
 }
 
-void MainWindow::TimerTicked() {
-    const control::TickReport tick = control_.Tick();
-    // Both balls stopped: the timer goes off before the last frame is drawn.
-    if (tick.bothStopped) Timer1->stop();
-    if (tick.redraw == control::Redraw::Yes) DrawNextFrame();
-}
+void MainWindow::TimerTicked() { Handle(&control::RunControl::Tick); }
 
 void MainWindow::SpeedSliderMoved() {
-    const control::Redraw redraw = control_.SpeedChanged(suwakv1->value());
-    opisv1->setCaption(FromUtf8(control_.speedLabel()));
-    if (redraw == control::Redraw::Yes) DrawNextFrame();
+    const control::Outcome outcome = session_.Handle(&control::RunControl::SpeedChanged, suwakv1->value());
+    opisv1->setCaption(FromUtf8(session_.control().speedLabel()));
+    Show(outcome);
 }
 
 void MainWindow::MassSliderMoved() {
-    const control::Redraw redraw = control_.MassChanged(suwakm1->value());
-    opism2->setCaption(FromUtf8(control_.massLabel()));
-    if (redraw == control::Redraw::Yes) DrawNextFrame();
+    const control::Outcome outcome = session_.Handle(&control::RunControl::MassChanged, suwakm1->value());
+    opism2->setCaption(FromUtf8(session_.control().massLabel()));
+    Show(outcome);
 }
 
 void MainWindow::ImpactSliderMoved() {
-    const control::Redraw redraw = control_.ImpactChanged(suwakb->value());
-    opisb2->setCaption(FromUtf8(control_.impactLabel()));
-    if (redraw == control::Redraw::Yes) DrawNextFrame();
+    const control::Outcome outcome = session_.Handle(&control::RunControl::ImpactChanged, suwakb->value());
+    opisb2->setCaption(FromUtf8(session_.control().impactLabel()));
+    Show(outcome);
 }

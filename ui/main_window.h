@@ -7,7 +7,8 @@
 
 #include <string>
 
-#include "control/run_control.h"
+#include "control/outcome.h"
+#include "control/session.h"
 #include "render/qt/qt_frame.h"
 #include "sim/simulation.h"
 
@@ -33,7 +34,7 @@ public:
     explicit MainWindow(std::string decimalSeparator = SystemDecimalSeparator(), QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    const sim::SimState& state() const { return control_.state(); }
+    const sim::SimState& state() const { return session_.control().state(); }
 
 public slots:
     void StartClicked();
@@ -55,16 +56,20 @@ private:
     void centreOnScreen();
     void DrawNextFrame();
     void redrawAtCurrentRatio();
-    // Shows the run control's timer, slider and status settings on the controls.
-    void showRunState();
-    // The time commands of the "Pomiary" window.
-    void timeCommand(control::Redraw redraw);
-    void tempoChosen(int index);
+    // Shows what one event's outcome says: the only way from an event of
+    // the session to the controls.
+    void Show(const control::Outcome& outcome);
+    // An event of the run control, and its outcome shown.
+    template <typename Event, typename... Arguments>
+    void Handle(Event event, Arguments... arguments) {
+        Show(session_.Handle(event, arguments...));
+    }
 
     const std::string decimalSeparator_;
-    // The run-control rules; the handlers tell it what happened and mirror
-    // what it decides.  It owns the experiment's state and alone advances it.
-    control::RunControl control_;
+    // The run control and the measurements; the handlers tell it what
+    // happened and show what it decides.  It owns the experiment's state and
+    // alone advances it.
+    control::Session session_;
     // The picture's frame; it also knows which part of the picture each
     // draw changed, so a tick repaints only that.
     render::QtFrame frame_;
@@ -75,14 +80,9 @@ private:
     QSlider* suwakv1 = nullptr;
     QSlider* suwakm1 = nullptr;
     QSlider* suwakb = nullptr;
-    StaticText* opis1 = nullptr;
-    StaticText* opis2 = nullptr;
-    StaticText* opis4 = nullptr;
-    StaticText* opisb1 = nullptr;
+    // The value labels; the other fixed texts only stand in the window.
     StaticText* opisb2 = nullptr;
-    StaticText* opism = nullptr;
     StaticText* opism2 = nullptr;
-    StaticText* opiv = nullptr;
     StaticText* opisv1 = nullptr;
     QLabel* StaticText1 = nullptr;
     QTimer* Timer1 = nullptr;

@@ -5,14 +5,12 @@
 #include <QScreen>
 #include <QWidget>
 
-#include <utility>
-
-MeasurementsCompanion::MeasurementsCompanion(QWidget& mainWindow, std::string decimalSeparator)
-    : QObject(&mainWindow), mainWindow_(mainWindow), model_(std::move(decimalSeparator)) {}
+MeasurementsCompanion::MeasurementsCompanion(QWidget& mainWindow, const control::Session& session)
+    : QObject(&mainWindow), mainWindow_(mainWindow), session_(session) {}
 
 void MeasurementsCompanion::Open() {
     if (window_ == nullptr) {
-        window_ = new MeasurementsWindow(model_, &mainWindow_);
+        window_ = new MeasurementsWindow(session_.measurements(), &mainWindow_);
         // Closing the main window ends the program, this one open or not.
         window_->setAttribute(Qt::WA_QuitOnClose, false);
         connect(window_, &MeasurementsWindow::stepClicked, this, &MeasurementsCompanion::stepClicked);
@@ -20,12 +18,11 @@ void MeasurementsCompanion::Open() {
         connect(window_, &MeasurementsWindow::toContactClicked, this, &MeasurementsCompanion::toContactClicked);
         connect(window_, &MeasurementsWindow::tempoChosen, this, &MeasurementsCompanion::tempoChosen);
         connect(window_, &MeasurementsWindow::timelineMoved, this, &MeasurementsCompanion::timelineMoved);
-        connect(window_, &MeasurementsWindow::clearRunsClicked, this,
-                [this] { window_->showChanges(model_.ClearRuns()); });
+        connect(window_, &MeasurementsWindow::clearRunsClicked, this, &MeasurementsCompanion::clearRunsClicked);
     }
     if (!window_->isVisible()) {
         window_->showAll();
-        if (lastControl_ != nullptr) showTimeControls(*lastControl_);
+        window_->showTimeControls(session_.control().timeControls());
         window_->layout()->activate();
         window_->adjustSize();
         if (const QScreen* screen = mainWindow_.screen()) {
@@ -41,18 +38,8 @@ void MeasurementsCompanion::Open() {
     window_->activateWindow();
 }
 
-void MeasurementsCompanion::Follow(const control::RunControl& control) {
-    lastControl_ = &control;
-    const auto changes = model_.Update(control.state(), control.speedPosition(), control.massPosition(),
-                                       control.impactPosition());
+void MeasurementsCompanion::Show(const control::Outcome& outcome) {
     if (window_ == nullptr || !window_->isVisible()) return;
-    window_->showChanges(changes);
-    // The running timeline only every few ticks (control::kTimelineEveryTicks);
-    // every other change, and the tick that stops the run, shows at once.
-    if (control.timerOn() && control.ticks() % control::kTimelineEveryTicks != 0) return;
-    showTimeControls(control);
-}
-
-void MeasurementsCompanion::showTimeControls(const control::RunControl& control) {
-    window_->showTimeControls(control.timeControls());
+    window_->showChanges(outcome.measurements);
+    if (outcome.timelineDue) window_->showTimeControls(session_.control().timeControls());
 }

@@ -1,17 +1,14 @@
-// The "Pomiary" window's place beside the main window: it keeps the
-// measurements model in step with the run control after every event, whether
-// the window is open or not (runs made with it closed are listed too), opens
-// or raises the window on demand, and passes its time commands on to the
-// main window, which alone acts on the run control.
+// The "Pomiary" window's place beside the main window: it shows what each
+// event's outcome says of the measurements while the window is open, opens
+// or raises the window on demand, and passes its commands on to the main
+// window, which alone acts on the session.
 #pragma once
 
 #include <QObject>
 #include <QPointer>
 
-#include <string>
-
-#include "control/measurements_model.h"
-#include "control/run_control.h"
+#include "control/outcome.h"
+#include "control/session.h"
 #include "ui/measurements_window.h"
 
 class QWidget;
@@ -20,14 +17,15 @@ class MeasurementsCompanion : public QObject {
     Q_OBJECT
 
 public:
-    MeasurementsCompanion(QWidget& mainWindow, std::string decimalSeparator);
+    // `session` outlives the companion.
+    MeasurementsCompanion(QWidget& mainWindow, const control::Session& session);
 
     // Shows the window beside the main window, or raises it when it is open.
     void Open();
-    // The model and the open window brought up to date with `control`.
-    void Follow(const control::RunControl& control);
+    // The open window brought up to date with an event's outcome.
+    void Show(const control::Outcome& outcome);
 
-    const control::MeasurementsModel& model() const { return model_; }
+    const control::MeasurementsModel& model() const { return session_.measurements(); }
     // Null until first opened; closed, it is hidden and kept.
     MeasurementsWindow* window() const { return window_; }
 
@@ -37,12 +35,10 @@ signals:
     void toContactClicked();
     void tempoChosen(int index);
     void timelineMoved(int tick);
+    void clearRunsClicked();
 
 private:
-    void showTimeControls(const control::RunControl& control);
-
     QWidget& mainWindow_;
-    control::MeasurementsModel model_;
+    const control::Session& session_;
     QPointer<MeasurementsWindow> window_;
-    const control::RunControl* lastControl_ = nullptr;
 };

@@ -101,7 +101,15 @@ void MeasurementsWindow::createControls() {
     // below, the time controls, and the runs list with its buttons at its side.
     auto* layout = new QGridLayout(this);
     layout->setSpacing(6);
+    // In this order, which is also the order of the Tab key.
+    layout->addLayout(createValues(), 0, 0, 1, 2);
+    createPictures(*layout);
+    layout->addLayout(createTimeControls(), 2, 0, 1, 3);
+    layout->addLayout(createRunsList(), 3, 0, 1, 3);
+}
 
+// The values table and the angle between the paths below it.
+QLayout* MeasurementsWindow::createValues() {
     values_ = CreateTable("tabelaWartosci", control::MeasurementsModel::ColumnNames(), this);
     values_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     values_->horizontalHeader()->setDefaultSectionSize(58);
@@ -120,12 +128,16 @@ void MeasurementsWindow::createControls() {
     tableColumn->addWidget(values_);
     tableColumn->addWidget(angleBetween_);
     tableColumn->addStretch();
-    layout->addLayout(tableColumn, 0, 0, 1, 2);
+    return tableColumn;
+}
 
+// The energy bars beside the table, the momentum diagram and the scattering
+// plot below it, each with its caption.
+void MeasurementsWindow::createPictures(QGridLayout& layout) {
     energy_ = new PixelPicture(render::kEnergyBarsWidth, render::kEnergyBarsHeight);
     energy_->setObjectName(QStringLiteral("wykresEnergii"));
     energy_->setAccessibleName(QCoreApplication::translate("Measurements", "Energia kinetyczna"));
-    layout->addWidget(
+    layout.addWidget(
         Captioned(energy_,
                   QCoreApplication::translate("Measurements", "Ek przed i po: kula 1 (czerwona), kula 2 (niebieska)"),
                   this),
@@ -134,22 +146,25 @@ void MeasurementsWindow::createControls() {
     momentum_ = new PixelPicture(render::kMomentumDiagramWidth, render::kMomentumDiagramHeight);
     momentum_->setObjectName(QStringLiteral("wykresPedu"));
     momentum_->setAccessibleName(QCoreApplication::translate("Measurements", "Pęd"));
-    layout->addWidget(Captioned(momentum_,
-                                QCoreApplication::translate("Measurements",
-                                                            "Pęd przed (czarny) i po: kuli 1 (czerwony), kuli 2 "
-                                                            "(niebieski); kółko: m1 · prędkość środka masy"),
-                                this),
-                      1, 0);
+    layout.addWidget(Captioned(momentum_,
+                               QCoreApplication::translate("Measurements",
+                                                           "Pęd przed (czarny) i po: kuli 1 (czerwony), kuli 2 "
+                                                           "(niebieski); kółko: m1 · prędkość środka masy"),
+                               this),
+                     1, 0);
     plot_ = new PixelPicture(render::kScatteringPlotWidth, render::kScatteringPlotHeight);
     plot_->setObjectName(QStringLiteral("wykresKata"));
     plot_->setAccessibleName(QCoreApplication::translate("Measurements", "Kąty rozproszenia w funkcji b"));
-    layout->addWidget(Captioned(plot_,
-                                QCoreApplication::translate("Measurements",
-                                                            "|θ1| (czerwony), |θ2| (niebieski): 0°–180° w funkcji b "
-                                                            "od 0 do 2; kropki: wykonane przebiegi"),
-                                this),
-                      1, 1, 1, 2);
+    layout.addWidget(Captioned(plot_,
+                               QCoreApplication::translate("Measurements",
+                                                           "|θ1| (czerwony), |θ2| (niebieski): 0°–180° w funkcji b "
+                                                           "od 0 do 2; kropki: wykonane przebiegi"),
+                               this),
+                     1, 1, 1, 2);
+}
 
+// "Tempo", the step commands and the timeline, in one row.
+QLayout* MeasurementsWindow::createTimeControls() {
     auto* time = new QHBoxLayout;
     auto* tempoLabel = new QLabel(QCoreApplication::translate("Measurements", "&Tempo:"), this);
     tempo_ = new QComboBox(this);
@@ -171,8 +186,21 @@ void MeasurementsWindow::createControls() {
     }
     time->addWidget(timeline_, 1);
     time->addWidget(tickText_);
-    layout->addLayout(time, 2, 0, 1, 3);
 
+    connect(step_, &QPushButton::clicked, this, &MeasurementsWindow::stepClicked);
+    connect(stepBack_, &QPushButton::clicked, this, &MeasurementsWindow::stepBackClicked);
+    connect(toContact_, &QPushButton::clicked, this, &MeasurementsWindow::toContactClicked);
+    connect(tempo_, &QComboBox::activated, this, &MeasurementsWindow::tempoChosen);
+    connect(timeline_, &QSlider::sliderMoved, this, &MeasurementsWindow::timelineMoved);
+    connect(timeline_, &QSlider::actionTriggered, this, [this](int action) {
+        // Keys and clicks on the groove move the slider too; the drag is sliderMoved.
+        if (action != QAbstractSlider::SliderMove) emit timelineMoved(timeline_->sliderPosition());
+    });
+    return time;
+}
+
+// The finished runs with their buttons at its side.
+QLayout* MeasurementsWindow::createRunsList() {
     runs_ = CreateTable("listaPrzebiegow", control::RunList::Header(), this);
     runs_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     runs_->verticalHeader()->setDefaultSectionSize(20);
@@ -188,20 +216,11 @@ void MeasurementsWindow::createControls() {
     auto* list = new QHBoxLayout;
     list->addWidget(runs_, 1);
     list->addLayout(listButtons);
-    layout->addLayout(list, 3, 0, 1, 3);
 
-    connect(step_, &QPushButton::clicked, this, &MeasurementsWindow::stepClicked);
-    connect(stepBack_, &QPushButton::clicked, this, &MeasurementsWindow::stepBackClicked);
-    connect(toContact_, &QPushButton::clicked, this, &MeasurementsWindow::toContactClicked);
-    connect(tempo_, &QComboBox::activated, this, &MeasurementsWindow::tempoChosen);
-    connect(timeline_, &QSlider::sliderMoved, this, &MeasurementsWindow::timelineMoved);
-    connect(timeline_, &QSlider::actionTriggered, this, [this](int action) {
-        // Keys and clicks on the groove move the slider too; the drag is sliderMoved.
-        if (action != QAbstractSlider::SliderMove) emit timelineMoved(timeline_->sliderPosition());
-    });
     connect(copy_, &QPushButton::clicked, this, &MeasurementsWindow::copyRuns);
     connect(save_, &QPushButton::clicked, this, &MeasurementsWindow::saveRuns);
     connect(clear_, &QPushButton::clicked, this, &MeasurementsWindow::clearRunsClicked);
+    return list;
 }
 
 void MeasurementsWindow::showChanges(control::MeasurementsModel::Changes changes) {

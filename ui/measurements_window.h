@@ -16,6 +16,8 @@
 #include "control/run_control.h"
 
 class QComboBox;
+class QGridLayout;
+class QLayout;
 class QLabel;
 class QPushButton;
 class QSlider;
@@ -49,6 +51,10 @@ signals:
 
 private:
     void createControls();
+    QLayout* createValues();
+    void createPictures(QGridLayout& layout);
+    QLayout* createTimeControls();
+    QLayout* createRunsList();
     void showValues();
     void showPlot();
     void showRuns();

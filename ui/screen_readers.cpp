@@ -206,17 +206,14 @@ void NameControlsForScreenReaders(QWidget& mainWindow) {
     }
 }
 
-void DescribePicture(QWidget& mainWindow, const sim::SimState& state, std::string_view decimalSeparator) {
+void DescribePicture(QWidget& mainWindow, std::string_view words) {
     auto* picture = Find<QWidget>(mainWindow, "wykres1");
     if (picture == nullptr) return;
-    const QString description = FromUtf8(control::PictureDescription(state, decimalSeparator));
-    // Most frames say what the one before said; only a change is news.
-    if (picture->accessibleDescription() == description) return;
-    picture->setAccessibleDescription(description);
-    // Idle, the words change only with the speed slider, whose own value
-    // is voiced already.
-    if (state.dt != 0.0) Announce(mainWindow, description);
+    const QString description = FromUtf8(words);
+    if (picture->accessibleDescription() != description) picture->setAccessibleDescription(description);
 }
+
+void Announce(QWidget& mainWindow, std::string_view words) { Announce(mainWindow, FromUtf8(words)); }
 
 void AnnounceStatus(QWidget& mainWindow) {
     if (auto* status = Find<QLabel>(mainWindow, "StaticText1")) Announce(mainWindow, status->text());

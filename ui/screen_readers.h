@@ -8,8 +8,6 @@
 
 #include <string_view>
 
-#include "sim/simulation.h"
-
 class QDialog;
 class QWidget;
 
@@ -19,12 +17,14 @@ namespace kolidar {
 // interfaces Qt made for them earlier are replaced by the program's own.
 void NameControlsForScreenReaders(QWidget& mainWindow);
 
-// The picture's description after a new frame.  While a run is under way
-// (not idle) a change of its words (the balls touch, they stop) is also
-// announced: screen readers voice only what is focused or announced.
-void DescribePicture(QWidget& mainWindow, const sim::SimState& state, std::string_view decimalSeparator);
+// The picture's description after a new frame (the run control's words).
+void DescribePicture(QWidget& mainWindow, std::string_view words);
 
-// Call after the status line may have changed: a new text is announced.
+// News the run control gives for screen readers, which voice only what is
+// focused or announced.
+void Announce(QWidget& mainWindow, std::string_view words);
+
+// Call after the status line changed: its new text is announced.
 void AnnounceStatus(QWidget& mainWindow);
 
 // Call from a help dialog's constructor, after its controls exist.

@@ -11,7 +11,7 @@ add_library(kolidar_window STATIC
   resources/window.qrc
 )
 target_include_directories(kolidar_window PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(kolidar_window PUBLIC Qt6::Widgets appearance render_qt render sim run_control measurements kolidar_dialogs)
+target_link_libraries(kolidar_window PUBLIC Qt6::Widgets appearance render_qt render sim session kolidar_dialogs)
 
 add_executable(kolidar main.cpp)
 target_link_libraries(kolidar PRIVATE kolidar_window kolidar_startup kolidar_languages lab_control)

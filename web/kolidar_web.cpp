@@ -11,51 +11,56 @@
 
 #include "appearance/language.h"
 #include "appearance/main_window.h"
-#include "control/measurements_model.h"
-#include "control/picture_description.h"
-#include "control/run_control.h"
+#include "control/outcome.h"
+#include "control/session.h"
 #include "render/pixel_buffer.h"
 #include "render/rasterized_frame.h"
+#include "web/page_constants.h"
 #include "web/panel_view.h"
 #include "web/run_fingerprint.h"
 
 namespace {
 
+using control::RunControl;
+
 struct Program {
-    explicit Program(const std::string& separator) : control(separator), measurements(separator) {}
-    control::RunControl control;
+    explicit Program(const std::string& separator) : session(separator) {}
+    // The run control and the measurements model, kept in step after every
+    // event, the panel open or not: runs made with it closed are listed too.
+    control::Session session;
+    const control::RunControl& control = session.control();
+    const control::MeasurementsModel& measurements = session.measurements();
     render::PixelBuffer frame{appearance::kPicture.width, appearance::kPicture.height};
-    // Kept in step with the control after every event, the panel open or not:
-    // runs made with it closed are listed too.
-    control::MeasurementsModel measurements;
     // What changed since the page last asked: it redraws only those parts.
-    control::MeasurementsModel::Changes changes{true, true, true};
+    control::MeasurementsChanges changes{true, true, true};
+    std::string announcement;           // the last event's news
     render::PixelBuffer picture{0, 0};  // the last picture handed out
     std::string text;                   // the last text handed out
 };
 
 std::unique_ptr<Program> program;
 
-// After every event, as the desktop window follows each frame and each
-// change of the run state.
-void Follow() {
-    const control::RunControl& c = program->control;
-    const auto changes =
-        program->measurements.Update(c.state(), c.speedPosition(), c.massPosition(), c.impactPosition());
-    program->changes.values |= changes.values;
-    program->changes.plot |= changes.plot;
-    program->changes.runs |= changes.runs;
+void Draw() { render::RasterizeFrame(program->frame, program->control.state(), program->control.decimalSeparator()); }
+
+// The outcome applied on this side (the frame drawn, the panel's changes
+// kept until asked for, the news kept to be read), and handed to the page
+// as bits (web/page_constants.h).
+int Answer(const control::Outcome& outcome) {
+    namespace bit = web::outcome;
+    if (outcome.redraw == control::Redraw::Yes) Draw();
+    program->changes |= outcome.measurements;
+    program->announcement = outcome.announcement;
+    return (outcome.redraw == control::Redraw::Yes ? bit::kRedraw : 0) |
+           (outcome.runStateChanged ? bit::kRunState : 0) | (outcome.statusChanged ? bit::kStatus : 0) |
+           (outcome.slidersChanged ? bit::kSliders : 0) | (outcome.timelineDue ? bit::kTimeline : 0) |
+           (outcome.tempoChanged ? bit::kTempo : 0) | (outcome.ended ? bit::kEnded : 0) |
+           (outcome.announcement.empty() ? 0 : bit::kAnnouncement) |
+           (outcome.measurements.any() ? bit::kMeasurements : 0);
 }
 
-int Draw() {
-    render::RasterizeFrame(program->frame, program->control.state(), program->control.decimalSeparator());
-    return 1;
-}
-
-int DrawIf(control::Redraw redraw) {
-    const int drew = redraw == control::Redraw::Yes ? Draw() : 0;
-    Follow();
-    return drew;
+template <typename Event, typename... Arguments>
+int Handle(Event event, Arguments... arguments) {
+    return Answer(program->session.Handle(event, arguments...));
 }
 
 const uint8_t* Picture(render::PixelBuffer picture) {
@@ -111,27 +116,17 @@ EMSCRIPTEN_KEEPALIVE void kolidar_clear_translations() {
 EMSCRIPTEN_KEEPALIVE void kolidar_create(const char* decimalSeparator) {
     program = std::make_unique<Program>(decimalSeparator != nullptr ? decimalSeparator : ".");
     Draw();
-    Follow();
 }
 
-// Every command returns 1 when it drew a new frame.
-EMSCRIPTEN_KEEPALIVE int kolidar_start() {
-    program->control.Start();
-    Follow();
-    return 0;
-}
-EMSCRIPTEN_KEEPALIVE int kolidar_stop() {
-    program->control.Stop();
-    Follow();
-    return 0;
-}
-EMSCRIPTEN_KEEPALIVE int kolidar_restart() { return DrawIf(program->control.Restart()); }
-EMSCRIPTEN_KEEPALIVE int kolidar_tick() { return DrawIf(program->control.Tick().redraw); }
-EMSCRIPTEN_KEEPALIVE int kolidar_speed_changed(int position) { return DrawIf(program->control.SpeedChanged(position)); }
-EMSCRIPTEN_KEEPALIVE int kolidar_mass_changed(int position) { return DrawIf(program->control.MassChanged(position)); }
-EMSCRIPTEN_KEEPALIVE int kolidar_impact_changed(int position) {
-    return DrawIf(program->control.ImpactChanged(position));
-}
+// Every event returns its outcome as bits (web/page_constants.h); the first,
+// 1, says it drew a new frame.
+EMSCRIPTEN_KEEPALIVE int kolidar_start() { return Handle(&RunControl::Start); }
+EMSCRIPTEN_KEEPALIVE int kolidar_stop() { return Handle(&RunControl::Stop); }
+EMSCRIPTEN_KEEPALIVE int kolidar_restart() { return Handle(&RunControl::Restart); }
+EMSCRIPTEN_KEEPALIVE int kolidar_tick() { return Handle(&RunControl::Tick); }
+EMSCRIPTEN_KEEPALIVE int kolidar_speed_changed(int position) { return Handle(&RunControl::SpeedChanged, position); }
+EMSCRIPTEN_KEEPALIVE int kolidar_mass_changed(int position) { return Handle(&RunControl::MassChanged, position); }
+EMSCRIPTEN_KEEPALIVE int kolidar_impact_changed(int position) { return Handle(&RunControl::ImpactChanged, position); }
 
 EMSCRIPTEN_KEEPALIVE int kolidar_timer_on() { return program->control.timerOn() ? 1 : 0; }
 EMSCRIPTEN_KEEPALIVE int kolidar_sliders_enabled() { return program->control.slidersEnabled() ? 1 : 0; }
@@ -143,39 +138,42 @@ EMSCRIPTEN_KEEPALIVE const char* kolidar_status() {
 EMSCRIPTEN_KEEPALIVE const char* kolidar_speed_label() { return Text(program->control.speedLabel()); }
 EMSCRIPTEN_KEEPALIVE const char* kolidar_mass_label() { return Text(program->control.massLabel()); }
 EMSCRIPTEN_KEEPALIVE const char* kolidar_impact_label() { return Text(program->control.impactLabel()); }
-// The picture's words for screen readers, the same as the desktop's.
+// The picture's words for screen readers, the same as the desktop's, as of
+// the last frame.
+EMSCRIPTEN_KEEPALIVE const char* kolidar_picture_words() { return Text(program->control.pictureWords()); }
+// The same words composed anew in the language now set, as news to nobody.
 EMSCRIPTEN_KEEPALIVE const char* kolidar_picture_description() {
-    return Text(control::PictureDescription(program->control.state(), program->control.decimalSeparator()));
+    return Text(program->session.control().DescribeAnew());
 }
+// The last event's news for screen readers, empty for none.
+EMSCRIPTEN_KEEPALIVE const char* kolidar_announcement() { return Text(program->announcement); }
 
 // The frame: 570 x 250 RGBA bytes, rows top to bottom.
 EMSCRIPTEN_KEEPALIVE const uint8_t* kolidar_frame() { return program->frame.data(); }
 
 // ---- The measurements panel ----
 
-// The time commands; like the others they return 1 when they drew a frame.
-EMSCRIPTEN_KEEPALIVE int kolidar_step() { return DrawIf(program->control.StepForward()); }
-EMSCRIPTEN_KEEPALIVE int kolidar_step_back() { return DrawIf(program->control.StepBack()); }
-EMSCRIPTEN_KEEPALIVE int kolidar_to_contact() { return DrawIf(program->control.GoToContact()); }
-EMSCRIPTEN_KEEPALIVE int kolidar_go_to_tick(int tick) { return DrawIf(program->control.GoToTick(tick)); }
-// 0: 1x, 1: 1/2x, 2: 1/4x; anything else is taken as the nearest of them.
-EMSCRIPTEN_KEEPALIVE void kolidar_set_tempo(int index) {
-    program->control.SetTempo(static_cast<control::Tempo>(index < 0 ? 0 : index > 2 ? 2 : index));
-}
+// The time commands; like the others they return their outcome.
+EMSCRIPTEN_KEEPALIVE int kolidar_step() { return Handle(&RunControl::StepForward); }
+EMSCRIPTEN_KEEPALIVE int kolidar_step_back() { return Handle(&RunControl::StepBack); }
+EMSCRIPTEN_KEEPALIVE int kolidar_to_contact() { return Handle(&RunControl::GoToContact); }
+EMSCRIPTEN_KEEPALIVE int kolidar_go_to_tick(int tick) { return Handle(&RunControl::GoToTick, int64_t{tick}); }
+// 0: 1x, 1: 1/2x, 2: 1/4x (control::TempoFromIndex).
+EMSCRIPTEN_KEEPALIVE int kolidar_set_tempo(int index) { return Handle(&RunControl::TempoChosen, index); }
 EMSCRIPTEN_KEEPALIVE int kolidar_timer_interval() { return program->control.timerIntervalMs(); }
 
 // The timeline: the tick on show and the ticks reached so far (the page's
 // slider takes ints; a run is capped far below that), and which step
 // commands can act: 1 "Krok wstecz", 2 "Krok", 4 "Do zderzenia".
 EMSCRIPTEN_KEEPALIVE int kolidar_ticks() { return static_cast<int>(program->control.timeControls().tick); }
-EMSCRIPTEN_KEEPALIVE int kolidar_ticks_reached() {
-    return static_cast<int>(program->control.timeControls().reached);
-}
+EMSCRIPTEN_KEEPALIVE int kolidar_ticks_reached() { return static_cast<int>(program->control.timeControls().reached); }
 // While the animation runs, the timeline is shown anew on every this many ticks.
 EMSCRIPTEN_KEEPALIVE int kolidar_timeline_every() { return control::kTimelineEveryTicks; }
 EMSCRIPTEN_KEEPALIVE int kolidar_time_commands() {
     const control::TimeControls t = program->control.timeControls();
-    return (t.canStepBack ? 1 : 0) | (t.canStep ? 2 : 0) | (t.canGoToContact ? 4 : 0);
+    namespace bit = web::time_commands;
+    return (t.canStepBack ? bit::kCanStepBack : 0) | (t.canStep ? bit::kCanStep : 0) |
+           (t.canGoToContact ? bit::kCanGoToContact : 0);
 }
 
 // What changed since the last call: 1 the values (table, angle, momentum
@@ -183,7 +181,8 @@ EMSCRIPTEN_KEEPALIVE int kolidar_time_commands() {
 EMSCRIPTEN_KEEPALIVE int kolidar_panel_changes() {
     const auto c = program->changes;
     program->changes = {};
-    return (c.values ? 1 : 0) | (c.plot ? 2 : 0) | (c.runs ? 4 : 0);
+    namespace bit = web::panel;
+    return (c.values ? bit::kValues : 0) | (c.plot ? bit::kPlot : 0) | (c.runs ? bit::kRuns : 0);
 }
 EMSCRIPTEN_KEEPALIVE const char* kolidar_values_table() { return Text(web::TableText(program->measurements)); }
 EMSCRIPTEN_KEEPALIVE const char* kolidar_angle_between() { return Text(program->measurements.AngleBetweenText()); }
@@ -196,12 +195,7 @@ EMSCRIPTEN_KEEPALIVE const char* kolidar_runs_csv() {
 }
 // The length in bytes of the last text handed out, for copying it exactly.
 EMSCRIPTEN_KEEPALIVE int kolidar_text_length() { return static_cast<int>(program->text.size()); }
-EMSCRIPTEN_KEEPALIVE int kolidar_clear_runs() {
-    const auto c = program->measurements.ClearRuns();
-    program->changes.plot |= c.plot;
-    program->changes.runs |= c.runs;
-    return c.any() ? 1 : 0;
-}
+EMSCRIPTEN_KEEPALIVE int kolidar_clear_runs() { return Answer(program->session.ClearRuns()); }
 
 // The pictures as RGBA bytes, rows top to bottom, drawn anew on each call:
 // 240 x 180, 120 x 180 and 260 x 200.

@@ -60,16 +60,16 @@ const Transition kTransitions[] = {
 
 Redraw Apply(RunControl& control, Event event) {
     switch (event) {
-        case Event::Start: control.Start(); return Redraw::No;
-        case Event::Stop: control.Stop(); return Redraw::No;
-        case Event::Restart: return control.Restart();
-        case Event::Speed: return control.SpeedChanged(control.speedPosition() + 1);
-        case Event::Mass: return control.MassChanged(control.massPosition() + 1);
-        case Event::Impact: return control.ImpactChanged(control.impactPosition() + 2);
+        case Event::Start: return control.Start().redraw;
+        case Event::Stop: return control.Stop().redraw;
+        case Event::Restart: return control.Restart().redraw;
+        case Event::Speed: return control.SpeedChanged(control.speedPosition() + 1).redraw;
+        case Event::Mass: return control.MassChanged(control.massPosition() + 1).redraw;
+        case Event::Impact: return control.ImpactChanged(control.impactPosition() + 2).redraw;
         case Event::Tick: return control.Tick().redraw;
         case Event::LastTick: {
-            const control::TickReport report = control.Tick();
-            EXPECT_TRUE(report.bothStopped);
+            const control::Outcome report = control.Tick();
+            EXPECT_TRUE(report.ended);
             return report.redraw;
         }
     }
@@ -88,7 +88,7 @@ void Reach(RunControl& control, RunState state, Event next) {
     control.Start();
     // A few ticks, or all but the last when the next event is the last.
     const int ticks = next == Event::LastTick ? TicksToTheEnd(control.state()) - 1 : 3;
-    for (int i = 0; i < ticks; ++i) ASSERT_FALSE(control.Tick().bothStopped);
+    for (int i = 0; i < ticks; ++i) ASSERT_FALSE(control.Tick().ended);
     if (state == kPaused) control.Stop();
 }
 
@@ -165,10 +165,10 @@ TEST(RunControl, TickReportsWhenBothBallsHaveStopped) {
     control.Start();
     int stoppedAt = 0;
     for (int tick = 1; tick <= 300 && stoppedAt == 0; ++tick) {
-        const control::TickReport report = control.Tick();
+        const control::Outcome report = control.Tick();
         EXPECT_EQ(report.redraw, Redraw::Yes);
-        EXPECT_EQ(control.timerOn(), !report.bothStopped);
-        if (report.bothStopped) stoppedAt = tick;
+        EXPECT_EQ(control.timerOn(), !report.ended);
+        if (report.ended) stoppedAt = tick;
     }
     EXPECT_EQ(stoppedAt, 217);
     EXPECT_EQ(control.runState(), kPaused);

@@ -113,11 +113,11 @@ void Reach(RunControl& control, From from, const std::vector<sim::SimState>& run
 
 Redraw Apply(RunControl& control, Command command) {
     switch (command) {
-        case Command::Step: return control.StepForward();
-        case Command::StepBack: return control.StepBack();
-        case Command::ToContact: return control.GoToContact();
-        case Command::Timeline5: return control.GoToTick(5);
-        case Command::TimelinePastTheEnd: return control.GoToTick(100000);
+        case Command::Step: return control.StepForward().redraw;
+        case Command::StepBack: return control.StepBack().redraw;
+        case Command::ToContact: return control.GoToContact().redraw;
+        case Command::Timeline5: return control.GoToTick(5).redraw;
+        case Command::TimelinePastTheEnd: return control.GoToTick(100000).redraw;
     }
     return Redraw::No;
 }

@@ -188,7 +188,7 @@ TEST_P(ComposedTexts, ReadInTheLanguageWithTheReadoutsNumbers) {
     control::RunControl run(",");
     EXPECT_EQ(control::PictureDescription(run.state(), ","), c.idle);
     run.Start();
-    for (int tick = 0; tick < 1000 && !run.Tick().bothStopped; ++tick) {
+    for (int tick = 0; tick < 1000 && !run.Tick().ended; ++tick) {
     }
     EXPECT_EQ(control::PictureDescription(run.state(), ","), c.afterRun);
 

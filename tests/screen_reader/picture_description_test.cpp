@@ -64,7 +64,7 @@ TEST_P(EveryFrameOfARun, SpeaksTheReadoutsOfTheFrame) {
     for (; !stopped && frames < 8000; ++frames) {
         rendertest::RecordingSurface surface;
         // The control steps the experiment; the frame only draws it.
-        stopped = control.Tick().bothStopped;
+        stopped = control.Tick().ended;
         render::DrawFrame(surface, control.state(), run.separator);
         const sim::SimState& state = control.state();
         const std::vector<std::string> shown = Readouts(surface);

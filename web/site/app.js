@@ -1,3 +1,4 @@
+// @ts-check
 // The page's side of Kolidar 2D: it mirrors what the WebAssembly program's
 // run control decides onto real HTML controls, shows its frame on the
 // canvas, keeps the animation clock (30 ms, or slower at a slower tempo) and
@@ -5,10 +6,14 @@
 'use strict';
 
 (() => {
+  // The numbers the page shares with the core, written by the site's build.
+  const constants = globalThis.kolidarConstants;
   // The clock's step until the core says otherwise.
-  const kTickMs = 30;
-  const kFrameWidth = 570;
-  const kFrameHeight = 250;
+  const kTickMs = constants.tickMs;
+  const kFrameWidth = constants.frame.width;
+  const kFrameHeight = constants.frame.height;
+  // What an event's outcome asks of the page (the core's bits).
+  const kOutcome = constants.outcome;
   const params = new URLSearchParams(location.search);
   // Tests step the clock themselves, so that every tick is one they asked for.
   const manualClock = params.get('clock') === 'manual';
@@ -16,7 +21,10 @@
   // for (a manual clock needs them to be stepped at all).
   const testHooks = manualClock || params.has('test');
 
+  /** @param {string} id */
   const $ = (id) => document.getElementById(id);
+  /** @param {string} id */
+  const input = (id) => /** @type {HTMLInputElement} */ ($(id));
 
 
   // Ticks every interval (30 ms at the first tempo, 60 or 120 at the slower
@@ -73,7 +81,6 @@
 
   let core = null;
   let panel = null;
-  let texts = null;
   // The page's language (language.js); its file is fetched while the core loads.
   const language = new KolidarLanguage.PageLanguage();
   let separator = '.';
@@ -81,11 +88,22 @@
   const start = globalThis.kolidarStart;
   const fit = start.fit;
   const picture = fit.picture;
+  // "Opis programu" and "O programie" (help_dialogs.js), fitted as the window is.
+  const dialogs = new KolidarHelpDialogs(language, (dialog) => fit.fitDialog(dialog));
   const ticker = new Ticker(tick);
   const sliders = {
-    suwakv1: {input: $('suwakv1'), label: $('opisv1'), changed: 'kolidar_speed_changed', text: 'kolidar_speed_label'},
-    suwakm1: {input: $('suwakm1'), label: $('opism2'), changed: 'kolidar_mass_changed', text: 'kolidar_mass_label'},
-    suwakb: {input: $('suwakb'), label: $('opisb2'), changed: 'kolidar_impact_changed', text: 'kolidar_impact_label'},
+    suwakv1: {
+      input: input('suwakv1'), label: $('opisv1'),
+      changed: (position) => core._kolidar_speed_changed(position), text: () => core._kolidar_speed_label(),
+    },
+    suwakm1: {
+      input: input('suwakm1'), label: $('opism2'),
+      changed: (position) => core._kolidar_mass_changed(position), text: () => core._kolidar_mass_label(),
+    },
+    suwakb: {
+      input: input('suwakb'), label: $('opisb2'),
+      changed: (position) => core._kolidar_impact_changed(position), text: () => core._kolidar_impact_label(),
+    },
   };
   // Durations of the last ticks, for the page's figures.
   const tickTimes = [];
@@ -106,49 +124,56 @@
     if (performance.getEntriesByName('kolidar-first-frame').length === 0) performance.mark('kolidar-first-frame');
   }
 
-  // The canvas's text alternative.  Most frames say what the one before
-  // said; only a change is written.  During a run (sliders locked) a change
-  // is news, the balls touching or stopping, and is read out; idle, the
-  // words change only with the speed slider, whose own value is read out.
+  // The canvas's text alternative, the run control's words for the frame.
+  // Most frames say what the one before said; only a change is written.
   function describeFrame() {
-    const words = text(core._kolidar_picture_description());
+    const words = text(core._kolidar_picture_words());
     const alternative = $('wykres1Opis');
-    if (alternative.textContent === words) return;
-    alternative.textContent = words;
-    if (core._kolidar_sliders_enabled() !== 1) $('announcer').textContent = words;
+    if (alternative.textContent !== words) alternative.textContent = words;
   }
 
-  // Timer, sliders and status line as the run control has them.
-  function showRunState() {
-    if (core._kolidar_timer_on()) ticker.start(); else ticker.stop();
-    const enabled = core._kolidar_sliders_enabled() === 1;
-    // The same order as the desktop window: impact, mass, speed.
-    for (const name of ['suwakb', 'suwakm1', 'suwakv1']) sliders[name].input.disabled = !enabled;
-    const status = text(core._kolidar_status());
-    if ($('StaticText1').textContent !== status) $('StaticText1').textContent = status;
+  // What one event's outcome asks of the page, the only way from an event
+  // to the screen: the timer, the sliders and the status line as the run
+  // control has them, the new frame, the news for screen readers and the
+  // panel.
+  function show(outcome) {
+    if (outcome & kOutcome.runState) {
+      if (core._kolidar_timer_on()) ticker.start(); else ticker.stop();
+    }
+    // The next tick comes at the new pace.
+    if (outcome & kOutcome.tempo) ticker.setInterval(core._kolidar_timer_interval());
+    if (outcome & kOutcome.sliders) {
+      const enabled = core._kolidar_sliders_enabled() === 1;
+      // The same order as the desktop window: impact, mass, speed.
+      for (const name of ['suwakb', 'suwakm1', 'suwakv1']) sliders[name].input.disabled = !enabled;
+    }
+    if (outcome & kOutcome.status) $('StaticText1').textContent = text(core._kolidar_status());
+    if (outcome & kOutcome.redraw) showFrame();
+    if (outcome & kOutcome.announcement) $('announcer').textContent = text(core._kolidar_announcement());
+    panel?.follow(outcome);
   }
+
+  // Everything the run state shows, as after a new program or language.
+  const kWholeRunState = kOutcome.runState | kOutcome.tempo | kOutcome.sliders | kOutcome.status;
 
   function showLabel(slider) {
-    const value = text(core['_' + slider.text]());
+    const value = text(slider.text());
     slider.label.value = value;
     slider.input.setAttribute('aria-valuetext', value);
   }
 
   function tick() {
     const begin = performance.now();
-    if (core._kolidar_tick()) showFrame();
-    // The step switches the timer off once both balls have stopped.
-    if (!core._kolidar_timer_on()) showRunState();
-    panel?.follow();
+    show(core._kolidar_tick());
     if (!testHooks) return;
     tickTimes.push(performance.now() - begin);
     if (tickTimes.length > 2000) tickTimes.shift();
   }
 
   function sliderMoved(slider) {
-    if (core['_' + slider.changed](Number(slider.input.value))) showFrame();
+    const outcome = slider.changed(Number(slider.input.value));
     showLabel(slider);
-    panel?.follow();
+    show(outcome);
   }
 
   // The desktop slider's keys: arrows by the line size (2 on the impact
@@ -187,139 +212,15 @@
     input.after(ticks);
   }
 
-  // ---- Help dialogs ----
-
-  // The help texts are the desktop's, in Polish; the language gives each its translation.
-  const helpText = (key) => language.text(texts[key], 'Help');
-
-  function fillHelpTexts() {
-    for (const element of document.querySelectorAll('[data-text]')) element.textContent = helpText(element.dataset.text);
-    for (const address of document.querySelectorAll('.address')) address.title = helpText('webAddressHint');
-    $('Memo1').value = helpText('freewareNotice');
-  }
-
-  // The description is built run by run on every opening, like the desktop
-  // dialog's creation handler: a look set with no text still applies to what
-  // follows, and the text starts below one empty line.
-  function buildDescription() {
-    const box = $('RichEdit1');
-    box.replaceChildren();
-    const emptyLine = document.createElement('p');
-    emptyLine.append(document.createElement('br'));
-    let paragraph = document.createElement('p');
-    box.append(emptyLine, paragraph);
-    let look = {colour: '#000000', bold: false, italic: false, underline: false};
-    for (const run of texts.descriptionRuns) {
-      if (run.look) look = run.look;
-      if (run.placement === 'paragraph') {
-        paragraph = document.createElement('p');
-        box.append(paragraph);
-      }
-      if (run.placement === 'style' || run.text === '') continue;
-      const span = document.createElement('span');
-      span.textContent = language.text(run.text, 'Description');
-      span.style.color = look.colour;
-      if (look.bold) span.style.fontWeight = '700';
-      if (look.italic) span.style.fontStyle = 'italic';
-      if (look.underline) span.style.textDecoration = 'underline';
-      paragraph.append(span);
-    }
-    box.scrollTop = 0;
-  }
-
-  function openDialog(id) {
-    closeHelpMenu();
-    const dialog = $(id);
-    // The texts come a moment after the first frame.
-    if (!texts) return;
-    if (dialog.open) return;
-    if (id === 'form3') buildDescription();
-    dialog.showModal();
-    fit.fitDialog(dialog);
-    dialog.querySelector('.ok').focus();
-  }
-
-  function setUpDialogs() {
-    for (const dialog of document.querySelectorAll('dialog.help')) {
-      dialog.querySelector('.ok').addEventListener('click', () => dialog.close());
-      // No cancel button: Esc presses nothing.
-      dialog.addEventListener('cancel', (event) => event.preventDefault());
-      dialog.addEventListener('keydown', (event) => {
-        if (event.key === 'Escape') event.preventDefault();
-        // OK is the default button, wherever the focus is.
-        if (event.key === 'Enter' && event.target.tagName !== 'BUTTON') {
-          event.preventDefault();
-          dialog.close();
-        }
-      });
-    }
-  }
-
   // ---- Menu ----
 
-  function closeHelpMenu() {
-    $('Pomoc1Menu').hidden = true;
-    $('Pomoc1').setAttribute('aria-expanded', 'false');
-  }
-
   function setUpMenu() {
-    $('Start1').addEventListener('click', () => {
-      core._kolidar_start();
-      showRunState();
-      panel?.follow();
-    });
-    $('Stop11').addEventListener('click', () => {
-      core._kolidar_stop();
-      showRunState();
-      panel?.follow();
-    });
-    $('wyczysc1').addEventListener('click', () => {
-      const drew = core._kolidar_restart();
-      showRunState();
-      if (drew) showFrame();
-      panel?.follow();
-    });
+    $('Start1').addEventListener('click', () => show(core._kolidar_start()));
+    $('Stop11').addEventListener('click', () => show(core._kolidar_stop()));
+    $('wyczysc1').addEventListener('click', () => show(core._kolidar_restart()));
     $('Pomiary1').addEventListener('click', openPanel);
     $('Koniec1').addEventListener('click', end);
-    $('Pomoc1').addEventListener('click', (event) => {
-      event.stopPropagation();
-      const menu = $('Pomoc1Menu');
-      menu.hidden = !menu.hidden;
-      $('Pomoc1').setAttribute('aria-expanded', String(!menu.hidden));
-      if (!menu.hidden) $('Opisprogramu1').focus();
-    });
-    $('Pomoc1Menu').addEventListener('keydown', (event) => {
-      const items = [$('Opisprogramu1'), $('Oprogramie1')];
-      const at = items.indexOf(document.activeElement);
-      if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
-        event.preventDefault();
-        items[(at + (event.key === 'ArrowDown' ? 1 : items.length - 1)) % items.length].focus();
-      } else if (event.key === 'Escape') {
-        closeHelpMenu();
-        $('Pomoc1').focus();
-      }
-    });
-    document.addEventListener('click', closeHelpMenu);
-    $('Opisprogramu1').addEventListener('click', () => openDialog('form3'));
-    $('Oprogramie1').addEventListener('click', () => openDialog('form2'));
-    setUpFullScreen();
-  }
-
-  // For a projector: the browser's full screen, and back.  Esc leaves it too,
-  // as the browser has it.  Where the browser offers no full screen for a
-  // page (iPhone), the command is not shown.
-  function setUpFullScreen() {
-    const command = $('Pelnyekran1');
-    if (!document.fullscreenEnabled) return;
-    command.hidden = false;
-    command.addEventListener('click', () => {
-      const asked = document.fullscreenElement ? document.exitFullscreen()
-          : document.documentElement.requestFullscreen({navigationUI: 'hide'});
-      asked.catch(() => {});
-    });
-    document.addEventListener('fullscreenchange', () => {
-      command.setAttribute('aria-checked', String(document.fullscreenElement !== null));
-    });
+    new KolidarHelpMenu((dialogId) => dialogs.open(dialogId));
   }
 
   // ---- Language ----
@@ -329,12 +230,11 @@
   // and the window and panel placed for the new widths.  The run goes on.
   function showLanguage() {
     language.install(core);
-    showRunState();
+    show(kWholeRunState);
     // Said without the announcement a run's news gets: nothing happened.
     $('wykres1Opis').textContent = text(core._kolidar_picture_description());
     panel?.retranslate();
-    if (texts) fillHelpTexts();
-    if ($('form3').open) buildDescription();
+    dialogs.retranslate();
     fit.fit();
     keepLanguageOffline();
   }
@@ -365,20 +265,8 @@
       slider.input.value = slider.input.defaultValue;
       showLabel(slider);
     }
-    showFrame();
-    ticker.setInterval(core._kolidar_timer_interval());
-    showRunState();
+    show(kWholeRunState | kOutcome.redraw);
     panel?.reset();
-  }
-
-  // ---- The "Pomiary" panel's time commands ----
-
-  // As a menu command: the run state first, then the frame if there is a new one.
-  function timeCommand(command, ...args) {
-    const drew = core[command](...args);
-    showRunState();
-    if (drew) showFrame();
-    panel?.follow();
   }
 
   // The panel's code comes only when "Pomiary" first opens: the first frame
@@ -387,15 +275,15 @@
   let panelLoading = null;
   function openPanel() {
     panelLoading ??= import('./measurements_panel.js').then(({MeasurementsPanel}) => {
+      // The panel's commands, each an event whose outcome is shown as the
+      // menu commands' are.
       panel = new MeasurementsPanel(core, language, {
-        step: () => timeCommand('_kolidar_step'),
-        stepBack: () => timeCommand('_kolidar_step_back'),
-        toContact: () => timeCommand('_kolidar_to_contact'),
-        goToTick: (tick) => timeCommand('_kolidar_go_to_tick', tick),
-        tempo: (index) => {
-          core._kolidar_set_tempo(index);
-          ticker.setInterval(core._kolidar_timer_interval());
-        },
+        step: () => show(core._kolidar_step()),
+        stepBack: () => show(core._kolidar_step_back()),
+        toContact: () => show(core._kolidar_to_contact()),
+        goToTick: (tick) => show(core._kolidar_go_to_tick(tick)),
+        tempo: (index) => show(core._kolidar_set_tempo(index)),
+        clearRuns: () => show(core._kolidar_clear_runs()),
         layout: () => fit.fit(),
       });
     });
@@ -460,9 +348,7 @@
     markFirstFrame();
     sliders.suwakv1.input.focus();
     // Only the dialogs need the texts: asked for once the first frame is drawn.
-    texts = await fetch('help_texts.json').then((response) => response.json());
-    fillHelpTexts();
-    setUpDialogs();
+    dialogs.setTexts(await fetch('help_texts.json').then((response) => response.json()));
     setUpLanguage();
     document.documentElement.dataset.ready = 'true';
   }

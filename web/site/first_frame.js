@@ -7,8 +7,8 @@
 'use strict';
 
 (() => {
-  const kFrameWidth = 570;
-  const kFrameHeight = 250;
+  const kFrameWidth = globalThis.kolidarConstants.frame.width;
+  const kFrameHeight = globalThis.kolidarConstants.frame.height;
   const global = /** @type {any} */ (globalThis);
 
   /**

@@ -12,13 +12,14 @@
 'use strict';
 
 (() => {
-  const kFrameWidth = 570;
-  const kFrameHeight = 250;
+  const constants = globalThis.kolidarConstants;
+  const kFrameWidth = constants.frame.width;
+  const kFrameHeight = constants.frame.height;
   // The window's size without its borders (style.css): its client area, and
   // the menu bar above it.  Its borders are the window's own two a way and
   // the menu bar's rule below it.
-  const kClientWidth = 578;
-  const kClientHeight = 383;
+  const kClientWidth = constants.client.width;
+  const kClientHeight = constants.client.height;
   const kMenuHeight = 20;
   const kBordersAcross = 2;
   const kBordersDown = 3;

@@ -1,3 +1,4 @@
+// @ts-check
 // The page's language: Polish, which index.html is written in, or English or
 // Ukrainian from lang/CODE.json, the page's texts by context and Polish
 // source (made by web/make_language_files.py from the translation files).
@@ -54,8 +55,9 @@
   // and naming attribute with the node it belongs to, so that a switch back
   // to Polish, or to another language, starts from the source.
   function collectSources() {
+    /** @type {{node?: Node, element?: Element, attribute?: string, polish: string}[]} */
     const sources = [];
-    const meta = document.querySelector('meta[name="description"]');
+    const meta = /** @type {HTMLMetaElement | null} */ (document.querySelector('meta[name="description"]'));
     if (meta) sources.push({element: meta, attribute: 'content', polish: meta.content});
     const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_ELEMENT | NodeFilter.SHOW_TEXT);
     for (let node = walker.currentNode; node; node = walker.nextNode()) {
@@ -65,8 +67,9 @@
         }
         continue;
       }
+      const element = /** @type {Element} */ (node);
       for (const attribute of kAttributes) {
-        if (node.hasAttribute(attribute)) sources.push({element: node, attribute, polish: node.getAttribute(attribute)});
+        if (element.hasAttribute(attribute)) sources.push({element, attribute, polish: element.getAttribute(attribute)});
       }
     }
     return sources;
@@ -79,7 +82,7 @@
       this.sources = collectSources();
       this.listeners = [];
       this.files = new Map();
-      this.picker = document.getElementById('Jezyk1');
+      this.picker = /** @type {HTMLSelectElement | null} */ (document.getElementById('Jezyk1'));
     }
 
     // `polish` in the current language: from `context`, else from the page's

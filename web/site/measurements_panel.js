@@ -1,3 +1,4 @@
+// @ts-check
 // "Pomiary": the panel that shows what the collision measures beside the
 // window, as the desktop's companion window does: the values table, the
 // momentum diagram, the energy bars, the scattering angles against b, the
@@ -12,22 +13,21 @@
 // frame does not wait for it.
 
 export const MeasurementsPanel = (() => {
+  // The numbers the page shares with the core, written by the site's build.
+  const constants = globalThis.kolidarConstants;
   // The core's change flags (kolidar_panel_changes).
-  const kValues = 1;
-  const kPlot = 2;
-  const kRuns = 4;
+  const {values: kValues, plot: kPlot, runs: kRuns} = constants.panel;
   const kEverything = kValues | kPlot | kRuns;
   // Which step commands can act (kolidar_time_commands).
-  const kCanStepBack = 1;
-  const kCanStep = 2;
-  const kCanGoToContact = 4;
+  const {canStepBack: kCanStepBack, canStep: kCanStep, canGoToContact: kCanGoToContact} = constants.timeCommands;
   const kCsvName = 'kolidar-przebiegi.csv';
 
   // One of the three pictures on its canvas: the core's pixels scaled to the
   // screen's density by our own nearest-neighbour rule, never smoothed.
   class PanelPicture {
-    constructor(id, width, height, draw, changedBy) {
-      this.canvas = document.getElementById(id);
+    // `draw(core)` has the core draw the picture and gives its address.
+    constructor(id, {width, height}, draw, changedBy) {
+      this.canvas = /** @type {HTMLCanvasElement} */ (document.getElementById(id));
       this.context = this.canvas.getContext('2d', {alpha: false});
       this.scaled = new KolidarScaledPicture(width, height);
       this.width = width;
@@ -49,7 +49,7 @@ export const MeasurementsPanel = (() => {
     }
 
     show(core) {
-      const pointer = core[this.draw]();
+      const pointer = this.draw(core);
       this.bytes = core.HEAPU8.slice(pointer, pointer + this.width * this.height * 4);
       this.put();
     }
@@ -92,39 +92,36 @@ export const MeasurementsPanel = (() => {
 
   class MeasurementsPanel {
     // `commands` act on the run control: step(), stepBack(), toContact(),
-    // goToTick(tick), tempo(index); layout() places the window and the panel
+    // goToTick(tick), tempo(index), clearRuns(); layout() places the window and the panel
     // anew after the panel opened or closed.  `language` words the panel's
     // own composed texts (language.js).
     constructor(core, language, commands) {
+      /** @param {string} id */
       const $ = (id) => document.getElementById(id);
       this.core = core;
       this.language = language;
       this.element = $('formPomiary');
       this.command = $('Pomiary1');
-      this.values = $('tabelaWartosci');
+      this.values = /** @type {HTMLTableElement} */ ($('tabelaWartosci'));
       this.angle = $('katMiedzyTorami');
-      this.tempo = $('Tempo1');
+      this.tempo = /** @type {HTMLSelectElement} */ ($('Tempo1'));
       this.stepBack = $('KrokWstecz1');
       this.step = $('Krok1');
       this.toContact = $('DoZderzenia1');
-      this.timeline = $('OsCzasu1');
-      this.tickText = $('opisCzasu');
-      this.runs = $('listaPrzebiegow');
+      this.timeline = /** @type {HTMLInputElement} */ ($('OsCzasu1'));
+      this.tickText = /** @type {HTMLOutputElement} */ ($('opisCzasu'));
+      this.runs = /** @type {HTMLTableElement} */ ($('listaPrzebiegow'));
       this.runsBox = this.runs.parentElement;
       this.copy = $('Kopiuj1');
       this.save = $('Zapisz1');
       this.clear = $('Wyczysc2');
       this.message = $('komunikatPomiary');
       this.pictures = [
-        new PanelPicture('wykresPedu', 240, 180, '_kolidar_momentum_picture', kValues),
-        new PanelPicture('wykresEnergii', 120, 180, '_kolidar_energy_picture', kValues),
-        new PanelPicture('wykresKata', 260, 200, '_kolidar_scattering_picture', kPlot),
+        new PanelPicture('wykresPedu', constants.pictures.momentum, (c) => c._kolidar_momentum_picture(), kValues),
+        new PanelPicture('wykresEnergii', constants.pictures.energy, (c) => c._kolidar_energy_picture(), kValues),
+        new PanelPicture('wykresKata', constants.pictures.scattering, (c) => c._kolidar_scattering_picture(), kPlot),
       ];
       this.commands = commands;
-      // While the animation runs the timeline moves only on every this many
-      // ticks, the desktop's rate (the run control's): moving it every tick
-      // cost as much CPU as all the rest of the page.
-      this.timelineEvery = core._kolidar_timeline_every();
       this.showAllHeadings();
 
       $('zamknijPomiary').addEventListener('click', () => this.close());
@@ -143,9 +140,8 @@ export const MeasurementsPanel = (() => {
       this.copy.addEventListener('click', () => this.copyRuns());
       this.save.addEventListener('click', () => this.saveRuns());
       this.clear.addEventListener('click', () => {
-        core._kolidar_clear_runs();
         this.say('');
-        this.follow();
+        commands.clearRuns();
       });
     }
 
@@ -176,9 +172,11 @@ export const MeasurementsPanel = (() => {
       if (hadFocus) this.command.focus();
     }
 
-    // After every event of the program.
-    follow() {
-      if (this.isOpen) this.showChanges(0);
+    // After every event of the program, with its outcome (the core's bits):
+    // while the animation runs, the run control has the timeline moved only
+    // on every few ticks, which costs as much as all the rest of the page.
+    follow(outcome) {
+      if (this.isOpen) this.showChanges(0, (outcome & constants.outcome.timeline) !== 0);
     }
 
     // A new program (after "Koniec"): the first tempo, everything anew.
@@ -202,14 +200,14 @@ export const MeasurementsPanel = (() => {
       for (const picture of this.pictures) picture.fit();
     }
 
-    showChanges(also) {
+    showChanges(also, timelineDue = true) {
       const changes = this.core._kolidar_panel_changes() | also;
       if (changes & kValues) this.showValues();
       for (const picture of this.pictures) {
         if (changes & picture.changedBy) picture.show(this.core);
       }
       if (changes & kRuns) this.showRuns();
-      this.showTimeControls();
+      if (timelineDue) this.showTimeControls();
     }
 
     text(pointer) {
@@ -251,7 +249,6 @@ export const MeasurementsPanel = (() => {
     showTimeControls() {
       const core = this.core;
       const ticks = core._kolidar_ticks();
-      if (core._kolidar_timer_on() && ticks % this.timelineEvery !== 0) return;
       const reached = core._kolidar_ticks_reached();
       const tick = Math.min(ticks, reached);
       // The maximum first: the value is clamped to it.

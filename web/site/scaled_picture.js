@@ -1,3 +1,4 @@
+// @ts-check
 // The frame at the screen's pixel density, scaled by our own rule rather than
 // by the browser, whose smoothing blends neighbouring pixels into colours the
 // frame does not have.

@@ -1,7 +1,10 @@
+// @ts-check
 // Keeps the whole site for use without a network: everything is stored at
 // the first visit, and every later request is answered from that store.
 // A new build comes with a new version name, which replaces the old store.
 const kCache = 'kolidar-@VERSION@';
+// The worker's own scope, with its events' types.
+const worker = /** @type {ServiceWorkerGlobalScope} */ (/** @type {unknown} */ (self));
 const kFaces = [
   'LiberationSans-Regular', 'LiberationSans-Bold', 'LiberationSerif-Regular', 'LiberationSerif-Italic',
   'LiberationSerif-Bold', 'Lato-Black',
@@ -46,40 +49,43 @@ async function store(cache, files) {
   await (page ? cache.put('index.html', page) : cache.add('index.html'));
 }
 
-self.addEventListener('install', (event) => {
+worker.addEventListener('install', (event) => {
   const files = [...kFiles, ...firstLanguageFile(), ...(readsCyrillic() ? kCyrillicFonts : [])];
   // Browsers without static routes run the fetch handler below for everything.
-  const routes = event.addRoutes ? event.addRoutes(kRoutes).catch(() => {}) : Promise.resolve();
+  // (Static routes are newer than the type definitions.)
+  const routing = /** @type {{addRoutes?: (routes: object[]) => Promise<void>}} */ (/** @type {unknown} */ (event));
+  const routes = routing.addRoutes ? routing.addRoutes(kRoutes).catch(() => {}) : Promise.resolve();
   event.waitUntil(Promise.all([routes, caches.open(kCache).then((cache) => store(cache, files))])
-      .then(() => self.skipWaiting()));
+      .then(() => worker.skipWaiting()));
 });
 
-self.addEventListener('activate', (event) => {
+worker.addEventListener('activate', (event) => {
   event.waitUntil(caches.keys()
       .then((names) => Promise.all(names.filter((n) => n !== kCache).map((n) => caches.delete(n))))
-      .then(() => self.clients.claim()));
+      .then(() => worker.clients.claim()));
 });
 
+/** @param {FetchEvent} event */
 async function answer(event) {
   const stored = await caches.match(event.request, {ignoreSearch: true});
   if (stored) return stored;
   const response = await fetch(event.request);
   // A file of the site that the store lacks is kept for the next time.
-  if (response.ok && new URL(event.request.url).origin === self.location.origin) {
+  if (response.ok && new URL(event.request.url).origin === worker.location.origin) {
     const copy = response.clone();
     event.waitUntil(caches.open(kCache).then((cache) => cache.put(event.request, copy)));
   }
   return response;
 }
 
-self.addEventListener('fetch', (event) => {
+worker.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET') return;
   event.respondWith(answer(event));
 });
 
 // The page asks for the files of a language chosen on it (its file, the
 // Cyrillic fonts): those not stored yet are fetched and kept.
-self.addEventListener('message', (event) => {
+worker.addEventListener('message', (event) => {
   const files = Array.isArray(event.data?.keep) ? event.data.keep.filter((f) => typeof f === 'string') : [];
   if (files.length === 0) return;
   event.waitUntil(caches.open(kCache).then(async (cache) => {
