@@ -11,8 +11,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 if [ -z "${KOLIDAR_IN_SESSION:-}" ]; then
   # A bus of our own: nothing of the caller's desktop is read or changed.
   exec env -u DBUS_SESSION_BUS_ADDRESS -u AT_SPI_BUS_ADDRESS KOLIDAR_IN_SESSION=1 \
-    dbus-run-session -- "$here/../support/on_own_x_server.sh" --screen 1024x768 \
-    bash "${BASH_SOURCE[0]}" "$program" "$mode"
+    dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24" bash "${BASH_SOURCE[0]}" "$program" "$mode"
 fi
 
 # The accessibility bus and its registry first: Qt joins a bus that is

@@ -11,7 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPointer>
+#include <QList>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
@@ -144,7 +144,9 @@ TEST_F(MeasurementsWindowTest, ZapiszWritesTheRunsAsCsvToTheChosenFile) {
         int fileDialogs = 0;
         bool timedOut = false;
         const QDeadlineTimer deadline(10000);
-        QPointer<QDialog> answered;
+        // Each dialog once: the file dialog is the active one again for a
+        // moment after the question it asked has closed.
+        QList<QDialog*> answered;
         QTimer answer;
         answer.setInterval(10);
         QObject::connect(&answer, &QTimer::timeout, [&] {
@@ -156,8 +158,8 @@ TEST_F(MeasurementsWindowTest, ZapiszWritesTheRunsAsCsvToTheChosenFile) {
                 later([dialog] { dialog->reject(); });
                 return;
             }
-            if (dialog == answered) return;
-            answered = dialog;
+            if (answered.contains(dialog)) return;
+            answered << dialog;
             if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
                 ++fileDialogs;
                 ControlNamed<QLineEdit>(*files, QStringLiteral("fileNameEdit"))->setText(c.path);
