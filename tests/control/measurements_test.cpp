@@ -188,7 +188,9 @@ TEST_P(RunListTextTest, BothTextsReadBackAsTheListsCells) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, RunListTextTest,
-                         testing::Values(ExportCase{"decimal_comma", ",", ';'}, ExportCase{"decimal_point", ".", ','}),
+                         // A decimal sign other than the comma leaves the comma free to part the fields.
+                         testing::Values(ExportCase{"decimal_comma", ",", ';'}, ExportCase{"decimal_point", ".", ','},
+                                         ExportCase{"arabic_decimal_separator", "\xD9\xAB", ','}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RunListTest, CellsOfTheWorkedRuns) {
@@ -319,15 +321,24 @@ TEST(MeasurementsModelTest, AHeadOnHitOfEqualMassesEndsWhenBall2Stops) {
     EXPECT_EQ(control::RunList::Cells(model.runs().runs()[0], ".")[5], "—");
 }
 
+// The timeline taken back within a run that has ended, then the run going
+// on to its end again (Start): still one run, whether the tick gone back to
+// is after the contact or before it, where nothing of the collision is known.
 TEST(MeasurementsModelTest, GoingBackWithinARunDoesNotListItAgain) {
-    control::MeasurementsModel model(",");
     sim::SimState s = simtest::StartedState(6, 5, 100);
-    std::vector<sim::SimState> states;
+    std::vector<sim::SimState> states{s};
     while (!sim::Step(s)) states.push_back(s);
-    EXPECT_TRUE(model.Update(s, 6, 5, 100).runs);
-    EXPECT_FALSE(model.Update(states[150], 6, 5, 100).runs);
-    EXPECT_FALSE(model.Update(s, 6, 5, 100).runs);
-    EXPECT_EQ(model.runs().runs().size(), 1u);
+    ASSERT_EQ(states[150].hit, 1);
+    ASSERT_EQ(states[50].hit, 0);
+    for (const size_t back : {150, 50, 0}) {
+        SCOPED_TRACE(testing::Message() << "back to tick " << back);
+        control::MeasurementsModel model(",");
+        EXPECT_TRUE(model.Update(s, 6, 5, 100).runs);
+        EXPECT_FALSE(model.Update(states[back], 6, 5, 100).runs);
+        for (size_t tick = back + 1; tick < states.size(); ++tick) model.Update(states[tick], 6, 5, 100);
+        EXPECT_FALSE(model.Update(s, 6, 5, 100).runs);
+        EXPECT_EQ(model.runs().runs().size(), 1u);
+    }
 }
 
 TEST(MeasurementsModelTest, TableShowsTheValuesAfterOnlyOnceTheBallsTouch) {
@@ -348,6 +359,28 @@ TEST(MeasurementsModelTest, TableShowsTheValuesAfterOnlyOnceTheBallsTouch) {
     EXPECT_EQ(cells[6], (Row{"Razem po", "", "", "", "", "6,00", "0,00", "18,00"}));
     EXPECT_EQ(cells[7], (Row{"Zmiana", "", "", "", "", "0,00", "0,00", "0,00"}));
     EXPECT_EQ(model.AngleBetweenText(), "|θ1| + |θ2| = 90,0°");
+}
+
+// The angle between the paths once the balls have touched: in degrees, or a
+// dash alone where ball 1 is left at rest and has no path.
+TEST(MeasurementsModelTest, AngleBetweenThePathsAfterTheContact) {
+    struct Case {
+        int speed, mass, impact;
+        const char* separator;
+        const char* text;
+    };
+    const Case kCases[] = {
+        {6, 5, 100, ",", "|θ1| + |θ2| = 90,0°"},
+        {6, 5, 0, ",", "|θ1| + |θ2| = —"},
+        {3, 5, 0, ".", "|θ1| + |θ2| = —"},
+        {10, 1, 0, ".", "|θ1| + |θ2| = 180.0°"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(testing::Message() << "speed " << c.speed << ", mass " << c.mass << ", impact " << c.impact);
+        control::MeasurementsModel model(c.separator);
+        model.Update(StateAtContact(c.speed, c.mass, c.impact), c.speed, c.mass, c.impact);
+        EXPECT_EQ(model.AngleBetweenText(), c.text);
+    }
 }
 
 }  // namespace

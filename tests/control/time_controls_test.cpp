@@ -226,6 +226,41 @@ TEST(TimeControlsWalk, EveryTickShownIsTheRunsOwnAndStartGoesOnAsTheRunDid) {
     }
 }
 
+// Stepping back and forth at the furthest tick reaches that tick a second
+// time: where it is a checkpoint, the record must keep it once, or every
+// tick replayed past it comes from the wrong checkpoint.  Checked at the
+// first and second checkpoints and, as a control, just short of one.
+TEST(TimeControlsWalk, SteppingBackAndForthAtTheFurthestTickKeepsTheRecord) {
+    constexpr int kSpeed = 2, kMass = 9, kImpact = 199;
+    const std::vector<sim::SimState> run = LiveRun(kSpeed, kMass, kImpact, 3000);
+    const auto last = static_cast<int64_t>(run.size()) - 1;
+    ASSERT_GT(last, 3 * control::kCheckpointInterval) << "the run passes three checkpoints";
+    for (const int64_t furthest : {control::kCheckpointInterval, 2 * control::kCheckpointInterval,
+                                   control::kCheckpointInterval - 1}) {
+        SCOPED_TRACE(testing::Message() << "back and forth at tick " << furthest);
+        RunControl control(".");
+        control.SpeedChanged(kSpeed);
+        control.MassChanged(kMass);
+        control.ImpactChanged(kImpact);
+        for (int64_t tick = 0; tick < furthest; ++tick) control.StepForward();  // "Krok"
+        control.StepBack();                                                      // "Krok wstecz"
+        control.StepForward();                                                   // "Krok"
+        ASSERT_EQ(control.ticks(), furthest);
+        ASSERT_EQ(endurance::StateDifferences(control.state(), run[static_cast<size_t>(furthest)]), "");
+        // Start, to the end of the run.
+        control.Start();
+        while (control.timerOn() && control.ticks() < last) control.Tick();
+        ASSERT_EQ(control.ticks(), last);
+        ASSERT_EQ(control.ticksReached(), last);
+        // The timeline back over the whole run, through every checkpoint's stretch.
+        for (int64_t tick = last; tick >= 0; tick -= 17) {
+            control.GoToTick(tick);
+            ASSERT_EQ(endurance::StateDifferences(control.state(), run[static_cast<size_t>(tick)]), "")
+                << "the timeline at tick " << tick;
+        }
+    }
+}
+
 TEST(TimeControls, RestartAndSlidersInIdleClearTheTimeline) {
     RunControl control(".");
     control.GoToContact();

@@ -42,6 +42,10 @@ TEST_F(LanguageChoice, LangBeatsTheEnvironmentWhichBeatsPolish) {
     EXPECT_TRUE(MainWindowPixels({}, {}) == polish) << "LANG=C.UTF-8";
     // The interface languages choose, the first one counting.
     EXPECT_TRUE(MainWindowPixels({}, {QStringLiteral("LANGUAGE=uk:en")}) == ukrainian) << "LANGUAGE=uk:en";
+    // LANGUAGE lists the interface languages even where a C locale formats
+    // the numbers, as Qt reads them.
+    EXPECT_TRUE(MainWindowPixels({}, {QStringLiteral("LC_ALL=C"), QStringLiteral("LANGUAGE=uk")}) == ukrainian)
+        << "LC_ALL=C LANGUAGE=uk";
     EXPECT_TRUE(MainWindowPixels({}, {QStringLiteral("LANG=en_GB.UTF-8")}) == english) << "LANG=en_GB.UTF-8";
     // German's decimal comma reaches the readouts whatever the language.
     const QStringList german{QStringLiteral("LANG=de_DE.UTF-8")};

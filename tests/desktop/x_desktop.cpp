@@ -11,18 +11,25 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kPatience = 20s;
+// How long anything here is waited for, on the clock: only something that
+// never comes waits it out, so it is set for the busiest machine, where a
+// program's start alone can take many seconds.
+constexpr auto kPatience = 90s;
 constexpr auto kPoll = 50ms;
 // A window is at rest when it has not moved for this long.
 constexpr auto kRest = 300ms;
 
+using Clock = std::chrono::steady_clock;
+
+// Polls until `ready` holds or `patience` has passed since the call.
 template <typename Ready>
-bool WaitFor(Ready ready, std::chrono::milliseconds patience = kPatience) {
-    for (auto waited = 0ms; waited < patience; waited += kPoll) {
-        if (ready()) return true;
+bool WaitFor(Ready ready, Clock::duration patience = kPatience) {
+    const Clock::time_point deadline = Clock::now() + patience;
+    while (!ready()) {
+        if (Clock::now() >= deadline) return false;
         QThread::msleep(kPoll.count());
     }
-    return ready();
+    return true;
 }
 
 // The numbers after "label:" in xwininfo's report, or -1.
@@ -128,15 +135,35 @@ std::optional<XDesktop::Window> XDesktop::framedWindow(const QString& title) {
         return window;
     };
     std::optional<Window> seen;
-    if (!WaitFor([&] { return (seen = look()).has_value(); })) return std::nullopt;
+    if (!WaitFor([&] { return (seen = look()).has_value(); })) {
+        Report(QStringLiteral("no framed window titled \"%1\"").arg(title));
+        return std::nullopt;
+    }
     // The program may move the window once more when it learns the frame.
-    for (int i = 0; i < 20; ++i) {
+    std::optional<Window> rested;
+    const bool atRest = WaitFor([&] {
         QThread::msleep(kRest.count());
         std::optional<Window> now = look();
-        if (now && now->client == seen->client) return now;
+        if (now && now->client == seen->client) rested = now;
         seen = now ? now : seen;
+        return rested.has_value();
+    });
+    if (!atRest) Report(QStringLiteral("the window titled \"%1\" never came to rest").arg(title));
+    return rested;
+}
+
+void XDesktop::Report(const QString& what) {
+    // Why a test found no window, for whoever reads its log: whether the
+    // programs still run, and what the server lists.
+    QString report = what + QStringLiteral(" on ") + display_ + QStringLiteral(" after %1 s; ").arg(kPatience.count());
+    for (const auto& program : programs_) {
+        report += program->program() + (program->state() == QProcess::NotRunning
+                                             ? QStringLiteral(" ended with %1; ").arg(program->exitCode())
+                                             : QStringLiteral(" runs; "));
     }
-    return std::nullopt;
+    report += QStringLiteral("the windows: ") +
+              QString::fromLocal8Bit(run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")}));
+    std::fprintf(stderr, "%s\n", report.toLocal8Bit().constData());
 }
 
 QRect XDesktop::workArea() {
@@ -150,12 +177,13 @@ QByteArray XDesktop::pixels(const Window& window) {
     // A window that has just been framed may still be painting, more so on a
     // busy machine: its pixels count once two looks a rest apart agree.
     QByteArray last = look(window);
-    for (auto waited = 0ms; waited < kPatience; waited += kRest) {
+    WaitFor([&] {
         QThread::msleep(kRest.count());
         QByteArray now = look(window);
-        if (now == last) return now;
+        const bool same = now == last;
         last = std::move(now);
-    }
+        return same;
+    });
     return last;
 }
 

@@ -41,7 +41,7 @@ public:
     };
 
     // The window titled `title`, once the window manager has framed it and
-    // it has come to rest; nothing if that takes more than a few seconds.
+    // it has come to rest; nothing, and why on stderr, if it never does.
     std::optional<Window> framedWindow(const QString& title);
 
     // The part of the screen windows may cover (without panels and docks).
@@ -52,6 +52,8 @@ public:
     QByteArray pixels(const Window& window);
 
 private:
+    // Says on stderr why no window was found.
+    void Report(const QString& what);
     // One dump of the window's pixels.
     QByteArray look(const Window& window);
     QByteArray run(const QString& tool, const QStringList& arguments);

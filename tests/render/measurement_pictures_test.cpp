@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "render/raster_surface.h"
@@ -74,18 +76,69 @@ TEST(EnergyBarsTest, BeforeContactOnlyTheBarBefore) {
 struct DiagramCalls {
     std::vector<std::string> polygons;  // one per arrow head, in drawing order
     int lines = 0;
+    // Each arrow's shaft start and head point, in drawing order.
+    std::vector<std::pair<render::Point, render::Point>> arrows;
+    // The points of the path drawn after the last arrow head: the
+    // right-angle mark's, where there is one.
+    std::vector<render::Point> afterArrows;
 };
+render::Point PointIn(const std::string& call) {
+    render::Point point;
+    std::sscanf(call.c_str() + call.find('('), "(%d,%d)", &point.x, &point.y);
+    return point;
+}
 DiagramCalls RecordDiagram(const sim::CollisionValues& values) {
     rendertest::RecordingSurface surface;
     render::DrawMomentumDiagram(surface, values);
     DiagramCalls calls;
+    render::Point moveTo;
     for (const std::string& call : surface.calls) {
-        if (call.starts_with("Polygon")) calls.polygons.push_back(call);
+        if (call.starts_with("Polygon")) {
+            calls.polygons.push_back(call);
+            calls.arrows.emplace_back(moveTo, PointIn(call));
+            calls.afterArrows.clear();
+        }
         if (call.starts_with("LineTo")) ++calls.lines;
+        if (call.starts_with("MoveTo")) moveTo = PointIn(call);
+        if (call.starts_with("MoveTo") || call.starts_with("LineTo")) calls.afterArrows.push_back(PointIn(call));
     }
     return calls;
 }
 std::string TipOf(const std::string& polygon) { return polygon.substr(8, polygon.find(')') - 7); }
+
+// The right-angle mark: a square of 8 px whose sides run from the corner
+// between p1' and p2' along both arrows, so that it closes inside the angle.
+// Each point is rounded to pixels on its own, hence the pixel or two of play.
+void ExpectRightAngleMark(const DiagramCalls& calls) {
+    ASSERT_EQ(calls.arrows.size(), 3u);
+    ASSERT_EQ(calls.afterArrows.size(), 3u) << "the mark: two sides";
+    const render::Point origin = calls.arrows[1].first;
+    const render::Point corner = calls.arrows[1].second;
+    const render::Point before = calls.arrows[0].second;
+    const render::Point nearOrigin = calls.afterArrows[0];
+    const render::Point far = calls.afterArrows[1];
+    const render::Point nearBefore = calls.afterArrows[2];
+    auto expectNear = [](render::Point got, double x, double y, int play, const char* what) {
+        EXPECT_LE(std::abs(got.x - x), play) << what << " x " << got.x << " against " << x;
+        EXPECT_LE(std::abs(got.y - y), play) << what << " y " << got.y << " against " << y;
+    };
+    auto along = [&](render::Point to, double length) {
+        const double dx = to.x - corner.x, dy = to.y - corner.y, norm = std::hypot(dx, dy);
+        return std::pair(corner.x + length * dx / norm, corner.y + length * dy / norm);
+    };
+    // Where an arrow is a few pixels long, its rounded ends tell its
+    // direction too roughly to check the sides' directions against.
+    if (std::hypot(origin.x - corner.x, origin.y - corner.y) > 40) {
+        const auto [x, y] = along(origin, 8);
+        expectNear(nearOrigin, x, y, 1, "the side along p1'");
+    }
+    if (std::hypot(before.x - corner.x, before.y - corner.y) > 40) {
+        const auto [x, y] = along(before, 8);
+        expectNear(nearBefore, x, y, 1, "the side along p2'");
+    }
+    expectNear(far, nearOrigin.x + nearBefore.x - corner.x, nearOrigin.y + nearBefore.y - corner.y, 2,
+               "the square's far corner");
+}
 
 TEST(MomentumDiagramTest, TheMomentaAfterCloseTheTriangleAndEqualMassesGetTheRightAngle) {
     for (int speed : {2, 6, 10}) {
@@ -100,6 +153,8 @@ TEST(MomentumDiagramTest, TheMomentaAfterCloseTheTriangleAndEqualMassesGetTheRig
                 ASSERT_EQ(TipOf(calls.polygons.back()), TipOf(calls.polygons.front()));
                 // Axis, one shaft per arrow, and two sides of the mark.
                 ASSERT_EQ(calls.lines, 1 + static_cast<int>(calls.polygons.size()) + (rightAngle ? 2 : 0));
+                if (rightAngle) ExpectRightAngleMark(calls);
+                if (HasFailure()) return;
             }
         }
     }
@@ -148,6 +203,44 @@ TEST(ScatteringPlotTest, FinishedRunsAreDotsOnTheirCurves) {
     EXPECT_EQ(plot.At(40, CurveY(*curve[0].theta2) - 2), render::kBlue);
     EXPECT_NE(bare.At(40 + 150, CurveY(*curve[150].theta1) - 2), render::kRed);
     EXPECT_EQ(CountInColumn(plot, 40, render::kRed), 0) << "no dot for a ball at rest";
+}
+
+// A dot is 7 x 7 pixels centred on its run's point: filled in the ball's
+// colour, and nothing of the plot changed outside that square.  One dot at
+// a time, on and off the curves, in the middle and at the ends.
+TEST(ScatteringPlotTest, ARunsDotIsCentredOnItsPoint) {
+    const std::vector<sim::ScatteringPoint> curve = sim::ScatteringCurve(6, 5);
+    const PixelBuffer bare = render::RasterizeScatteringPlot(curve, 100, {});
+    struct Case {
+        render::PlottedRun run;
+        Color fill;
+    };
+    const Case kCases[] = {
+        {{150, curve[150].theta1, std::nullopt}, render::kRed},
+        {{150, std::nullopt, curve[150].theta2}, render::kBlue},
+        {{30, std::nullopt, 120.0}, render::kBlue},
+        {{199, 45.5, std::nullopt}, render::kRed},
+        {{10, std::nullopt, 87.0}, render::kBlue},
+    };
+    for (const Case& c : kCases) {
+        const int x = 40 + c.run.impactPosition;
+        const int y = CurveY(c.run.theta1 ? *c.run.theta1 : *c.run.theta2);
+        SCOPED_TRACE(testing::Message() << "a dot at " << x << ", " << y);
+        const PixelBuffer plot = render::RasterizeScatteringPlot(curve, 100, std::vector{c.run});
+        EXPECT_EQ(plot.At(x, y), c.fill);
+        int left = plot.width(), right = -1, top = plot.height(), bottom = -1;
+        for (int py = 0; py < plot.height(); ++py) {
+            for (int px = 0; px < plot.width(); ++px) {
+                if (plot.At(px, py) == bare.At(px, py)) continue;
+                left = std::min(left, px), right = std::max(right, px);
+                top = std::min(top, py), bottom = std::max(bottom, py);
+            }
+        }
+        EXPECT_EQ(left, x - 3);
+        EXPECT_EQ(right, x + 3);
+        EXPECT_EQ(top, y - 3);
+        EXPECT_EQ(bottom, y + 3);
+    }
 }
 
 // Before anything is measured (a model no run has reached yet) the pictures

@@ -42,6 +42,18 @@ describe('the page in three languages', {skip: !haveChromium() && `no browser at
   const runToTheEnd = (page) => page.evaluate(() => window.kolidarTest.advanceUntil('end', 20000));
   const htmlLang = (page) => page.getAttribute('html', 'lang');
 
+  // Whether the service worker's store holds every one of `files`.
+  const allStored = (page, files) => page.evaluate(async (names) =>
+    (await Promise.all(names.map((name) => caches.match(name)))).every((response) => response !== undefined), files);
+
+  // The next visit, without a network: the page's server gone for good.
+  async function reloadOffline(context, page, server) {
+    server.stop();
+    await context.setOffline(true);
+    await page.reload();
+    await page.waitForSelector('html[data-ready="true"]');
+  }
+
   test('the browser\'s first language decides: English and Ukrainian as such, anything else Polish', async (t) => {
     const kRows = [
       // locale, language, "Koniec" as shown, the status line at start-up
@@ -123,26 +135,55 @@ describe('the page in three languages', {skip: !haveChromium() && `no browser at
       await page.waitForFunction(() => document.documentElement.lang === 'uk');
       await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
       // The worker keeps the language's file and the fonts' Cyrillic halves.
-      const kept = () => page.evaluate(async () => {
-        const files = ['lang/uk.json', 'fonts/LiberationSans-Regular-cyrillic.woff2',
-          'fonts/LiberationSans-Bold-cyrillic.woff2'];
-        const stored = await Promise.all(files.map((file) => caches.match(file)));
-        return stored.every((response) => response !== undefined);
-      });
-      for (let tries = 0; !(await kept()); ++tries) {
+      const files = ['lang/uk.json', 'fonts/LiberationSans-Regular-cyrillic.woff2',
+        'fonts/LiberationSans-Bold-cyrillic.woff2'];
+      for (let tries = 0; !(await allStored(page, files)); ++tries) {
         assert.ok(tries < 100, 'the worker keeps the chosen language\'s files');
         await page.waitForTimeout(100);
       }
-      ownServer.stop();
-      await context.setOffline(true);
-      await page.reload();
-      await page.waitForSelector('html[data-ready="true"]');
+      await reloadOffline(context, page, ownServer);
       assert.equal(await htmlLang(page), 'uk');
       assert.equal(await page.textContent('#Koniec1'), 'Вихід');
       assert.equal(await page.textContent('#opis1'), 'Початкова швидкість');
       const faces = await page.evaluate(() => document.fonts.load('700 11px "Kolidar Sans"', 'Вихід')
           .then((loaded) => loaded.map((face) => face.status)));
       assert.deepEqual(faces, ['loaded']);
+    } finally {
+      ownServer.stop();
+      await context.close();
+    }
+  });
+
+  test('a reader of another language gets a Cyrillic half kept once the page has needed it', async () => {
+    // A German reader's page is in Polish: the fonts' Cyrillic halves are not
+    // stored ahead; one the page needs (Cyrillic in its own face, which
+    // no language file brought) is kept as it comes, and is there offline.
+    const ownServer = await startServer();
+    const context = await site.browser.newContext({locale: 'de-DE'});
+    const pageFaces = (page) => page.evaluate(async () => {
+      try {
+        const faces = await document.fonts.load(getComputedStyle(document.body).font, 'Українська');
+        return faces.map((face) => `${face.unicodeRange} ${face.status}`);
+      } catch (error) {
+        return [`${error.name}: ${error.message}`];
+      }
+    });
+    try {
+      const page = await context.newPage();
+      await page.goto(ownServer.address);
+      await page.waitForSelector('html[data-ready="true"]');
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+      assert.deepEqual(await pageFaces(page), ['U+400-4FF loaded']);
+      // The worker keeps the font it was asked for on the way; a while is
+      // given for that, and what counts is the visit without a network.
+      const fetchedCyrillic = () => page.evaluate(() => performance.getEntriesByType('resource')
+          .map((entry) => entry.name).filter((name) => name.endsWith('-cyrillic.woff2')));
+      const urls = await fetchedCyrillic();
+      assert.equal(urls.length, 1, urls.join());
+      for (let tries = 0; tries < 100 && !(await allStored(page, urls)); ++tries) await page.waitForTimeout(100);
+      await reloadOffline(context, page, ownServer);
+      assert.equal(await htmlLang(page), 'pl');
+      assert.deepEqual(await pageFaces(page), ['U+400-4FF loaded'], 'the Cyrillic half offline');
     } finally {
       ownServer.stop();
       await context.close();

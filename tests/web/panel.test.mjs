@@ -170,6 +170,53 @@ describe('the "Pomiary" panel in Chromium', {skip: !haveChromium() && `no browse
     await context.close();
   });
 
+  test('beside the window from exactly the width both take with the window at its own size', async (t) => {
+    // The window's own width and the panel's, as the page's style sets them.
+    const kWindowWidth = 580;
+    const kPanelWidth = 664;
+    const kRows = [
+      // name, the viewport opened at, the viewport then resized to (or null), beside
+      ['exactly wide enough', {width: kWindowWidth + kPanelWidth, height: 900}, null, true],
+      ['exactly wide enough, and short', {width: kWindowWidth + kPanelWidth, height: 406}, null, true],
+      ['a pixel short', {width: kWindowWidth + kPanelWidth - 1, height: 900}, null, false],
+      ['resized to exactly wide enough', {width: 1600, height: 900}, {width: kWindowWidth + kPanelWidth, height: 900},
+        true],
+      ['resized to a pixel short', {width: 1600, height: 900}, {width: kWindowWidth + kPanelWidth - 1, height: 900},
+        false],
+    ];
+    for (const [name, viewport, resized, beside] of kRows) {
+      await t.test(name, async () => {
+        const context = await site.browser.newContext({locale: 'en-US', viewport});
+        const page = await openPage(context, site.server.address, kManualClock);
+        await click(page, 'Pomiary1');
+        if (resized) {
+          // The page fits itself on the resize event: the boxes count once it has come.
+          await page.evaluate(() => {
+            window.resizedOnce = new Promise((resolve) => addEventListener('resize', resolve, {once: true}));
+          });
+          await page.setViewportSize(resized);
+          await page.evaluate(() => window.resizedOnce.then(() => new Promise(requestAnimationFrame)));
+        }
+        const shown = await page.evaluate(() => {
+          const box = (id) => document.getElementById(id).getBoundingClientRect().toJSON();
+          return {window: box('Form1'), panel: box('formPomiary'), scroll: document.documentElement.scrollWidth,
+            width: document.documentElement.clientWidth};
+        });
+        const where = JSON.stringify(shown);
+        if (beside) {
+          assert.ok(shown.panel.left >= shown.window.right - 0.5 && shown.panel.top < shown.window.bottom,
+              `the panel right of the window: ${where}`);
+          assert.ok(shown.window.width >= kWindowWidth - 0.5, `the window at its own size or larger: ${where}`);
+        } else {
+          assert.ok(shown.panel.top >= shown.window.bottom - 0.5, `the panel below the window: ${where}`);
+        }
+        assert.ok(shown.scroll <= shown.width, `no sideways scroll: ${where}`);
+        assert.deepEqual(page.kolidarErrors, []);
+        await context.close();
+      });
+    }
+  });
+
   test('"Krok", "Krok wstecz", "Do zderzenia" and the timeline show the run\'s own frames', async (t) => {
     const worked = references().panel.filter((run) => run.worked);
     const context = await site.browser.newContext(kFrameSize);

@@ -61,6 +61,11 @@ describe('the site server', () => {
     ['br;q=1.0, gzip;q=0.8', 'br'],
     ['gzip', 'gzip'],
     ['br;q=0, gzip', 'gzip'],
+    // A quality of zero in any spelling refuses; anything above it accepts.
+    ['br;q=0.0, gzip', 'gzip'],
+    ['gzip, br;q=0.000', 'gzip'],
+    ['br; q=0.00, gzip;q=0.5', 'gzip'],
+    ['br;q=0.001, gzip', 'br'],
     ['deflate', undefined],
     ['', undefined],
   ];

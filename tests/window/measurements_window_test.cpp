@@ -5,12 +5,20 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QList>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -98,6 +106,90 @@ TEST_F(MeasurementsWindowTest, KopiujPutsTheRunsOnTheClipboardAsTabSeparatedText
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), model.runs().TabSeparatedText(","));
 }
 
+// "Zapisz…" with the file dialog filled in as a user would: the runs go to
+// the chosen file as the CSV text the model writes, an earlier file there is
+// replaced once the user agrees, and a file that cannot be written is
+// reported, never passed over in silence.
+TEST_F(MeasurementsWindowTest, ZapiszWritesTheRunsAsCsvToTheChosenFile) {
+    // Qt's own file dialog, which the test can fill in, whatever the desktop.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    Run(6, 5, 100);
+    Run(10, 1, 0);
+    const QByteArray csv = QByteArray::fromStdString(model.runs().CsvText(","));
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString earlier = folder.filePath(QStringLiteral("earlier.csv"));
+    {
+        QFile file(earlier);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("an earlier file\n");
+    }
+    struct Case {
+        const char* name;
+        QString path;
+        bool written;
+    };
+    const Case kCases[] = {
+        {"a new file", folder.filePath(QStringLiteral("runs.csv")), true},
+        {"over an earlier file", earlier, true},
+        {"in a folder that is not there", folder.filePath(QStringLiteral("missing/runs.csv")), false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        // Answers each modal dialog as it comes: the file dialog with the
+        // path, a question with Yes, a warning with OK (its text kept).  Each
+        // answer is queued, since it may open the next dialog, whose loop
+        // would not let this timer fire again until it closed.
+        QStringList messages;
+        int fileDialogs = 0;
+        bool timedOut = false;
+        const QDeadlineTimer deadline(10000);
+        // Each dialog once: the file dialog is the active one again for a
+        // moment after the question it asked has closed.
+        QList<QDialog*> answered;
+        QTimer answer;
+        answer.setInterval(10);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) return;
+            auto later = [dialog](auto action) { QTimer::singleShot(0, dialog, action); };
+            if (deadline.hasExpired()) {
+                timedOut = true;
+                later([dialog] { dialog->reject(); });
+                return;
+            }
+            if (answered.contains(dialog)) return;
+            answered << dialog;
+            if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
+                ++fileDialogs;
+                ControlNamed<QLineEdit>(*files, QStringLiteral("fileNameEdit"))->setText(c.path);
+                // QFileDialog::accept, which checks the name as the Save button does.
+                later([dialog] { dialog->accept(); });
+            } else if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+                messages << box->text();
+                QAbstractButton* yes = box->button(QMessageBox::Yes);
+                later([box, yes] { yes != nullptr ? yes->click() : box->accept(); });
+            }
+        });
+        answer.start();
+        QTest::mouseClick(&button("Zapisz1"), Qt::LeftButton);
+        answer.stop();
+        ASSERT_FALSE(timedOut) << "a dialog stayed open: " << messages.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(fileDialogs, 1);
+
+        QFile saved(c.path);
+        const QStringList failures = messages.filter(QStringLiteral("Nie udało się zapisać pliku ") + c.path);
+        if (c.written) {
+            ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << "nothing at " << c.path.toStdString();
+            EXPECT_EQ(saved.readAll(), csv);
+            EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('|')).toStdString();
+        } else {
+            EXPECT_FALSE(saved.exists());
+            EXPECT_EQ(failures.size(), 1) << messages.join(QLatin1Char('|')).toStdString();
+        }
+    }
+}
+
 TEST_F(MeasurementsWindowTest, WyczyscAsksTheOwnerAndTheEmptyListDisablesTheButtons) {
     Run(6, 5, 100);
     QSignalSpy cleared(&window, &MeasurementsWindow::clearRunsClicked);
@@ -150,6 +242,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PlaceBesideTest,
     testing::Values(PlaceCase{"right_of_it", {100, 50, 580, 420}, {700, 650}, {0, 0, 1920, 1080}, {680, 50}},
                     PlaceCase{"left_when_right_is_full", {1000, 50, 580, 420}, {700, 650}, {0, 0, 1920, 1080}, {300, 50}},
+                    // The main window's right edge at 679: the screen just wide enough, and a pixel short.
+                    PlaceCase{"right_when_it_fits_exactly", {100, 50, 580, 420}, {700, 650}, {0, 0, 1380, 1080}, {680, 50}},
+                    PlaceCase{"left_when_a_pixel_short", {800, 50, 580, 420}, {700, 650}, {0, 0, 2079, 1080}, {100, 50}},
                     PlaceCase{"on_screen_when_neither_fits",
                               {350, 300, 580, 420}, {700, 650}, {0, 0, 1280, 1024}, {0, 300}},
                     PlaceCase{"pulled_up_to_fit", {0, 700, 580, 420}, {700, 650}, {0, 0, 1920, 1080}, {580, 430}},
