@@ -27,8 +27,8 @@ export default [
     languageOptions: {globals: {...globals.serviceworker}},
   },
   {
-    // Node's tests and the site's build load these two as well.
-    files: ['site/stored_frame.js', 'site/scaled_picture.js'],
+    // Node's tests and the site's build load these as well.
+    files: ['site/stored_frame.js', 'site/scaled_picture.js', 'site/fit.js', 'site/first_frame.js'],
     languageOptions: {globals: {...globals.browser, ...globals.commonjs, ...shared}},
   },
 ];
