@@ -7,8 +7,6 @@
 'use strict';
 
 (() => {
-  const kFrameWidth = globalThis.kolidarConstants.frame.width;
-  const kFrameHeight = globalThis.kolidarConstants.frame.height;
   const global = /** @type {any} */ (globalThis);
 
   /**
@@ -54,6 +52,10 @@
     module.exports = {guessDecimalSign, readDecimalSign};
     return;
   }
+
+  // The page's numbers (kolidar_constants.js, read just before this script).
+  const kFrameWidth = globalThis.kolidarConstants.frame.width;
+  const kFrameHeight = globalThis.kolidarConstants.frame.height;
 
   const tag = navigator.languages?.[0] ?? navigator.language;
   // What the core writes, asked of Intl only when first needed (app.js),
