@@ -209,7 +209,7 @@
 <context>
     <name>Help</name>
     <message>
-        <location filename="../appearance/help_texts.h" line="+12"/>
+        <location filename="../appearance/help_texts.h" line="+15"/>
         <source>Seria programów dydaktycznych</source>
         <translation>A series of teaching programs</translation>
     </message>
@@ -279,7 +279,7 @@ Please send your comments through the web page given below.</translation>
         <translation>Impact parameter</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="+186"/>
+        <location filename="../ui/main_window.cpp" line="+184"/>
         <source>&amp;Start</source>
         <translation>&amp;Start</translation>
     </message>
@@ -322,7 +322,7 @@ Please send your comments through the web page given below.</translation>
 <context>
     <name>Measurements</name>
     <message>
-        <location filename="../control/measurements_model.cpp" line="+99"/>
+        <location filename="../control/measurements_model.cpp" line="+86"/>
         <source>Kula 1 przed</source>
         <translation>Ball 1 before</translation>
     </message>
@@ -367,48 +367,47 @@ Please send your comments through the web page given below.</translation>
         <translation>Ek after</translation>
     </message>
     <message>
-        <location filename="../ui/measurements_window.cpp" line="+92"/>
-        <location line="+178"/>
+        <location filename="../appearance/measurements_texts.h" line="+17"/>
         <source>Pomiary</source>
         <translation>Measurements</translation>
     </message>
     <message>
-        <location line="-143"/>
+        <location line="+3"/>
         <source>Energia kinetyczna</source>
         <translation>Kinetic energy</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Ek przed i po: kula 1 (czerwona), kula 2 (niebieska)</source>
         <translation>Ek before and after: ball 1 (red), ball 2 (blue)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
         <source>Pęd</source>
         <translation>Momentum</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Pęd przed (czarny) i po: kuli 1 (czerwony), kuli 2 (niebieski); kółko: m1 · prędkość środka masy</source>
         <translation>Momentum before (black) and after: of ball 1 (red), of ball 2 (blue); circle: m1 · velocity of the centre of mass</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+2"/>
         <source>Kąty rozproszenia w funkcji b</source>
         <translation>Scattering angles against b</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>|θ1| (czerwony), |θ2| (niebieski): 0°–180° w funkcji b od 0 do 2; kropki: wykonane przebiegi</source>
         <translation>|θ1| (red), |θ2| (blue): 0°–180° against b from 0 to 2; dots: the runs made</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
         <source>&amp;Tempo:</source>
         <translation>&amp;Pace:</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
         <source>Krok &amp;wstecz</source>
         <translation>Step &amp;back</translation>
     </message>
@@ -423,12 +422,12 @@ Please send your comments through the web page given below.</translation>
         <translation>To &amp;collision</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>Oś czasu</source>
         <translation>Timeline</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+5"/>
         <source>Kopiuj</source>
         <translation>Copy</translation>
     </message>
@@ -443,22 +442,57 @@ Please send your comments through the web page given below.</translation>
         <translation>Clear</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+11"/>
+        <source>Zamknij Pomiary</source>
+        <translation>Close Measurements</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zamknij (Esc)</source>
+        <translation>Close (Esc)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wartości</source>
+        <translation>Values</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Czas</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Przebiegi</source>
+        <translation>Runs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Skopiowano do schowka.</source>
+        <translation>Copied to the clipboard.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nie udało się skopiować: przeglądarka nie daje dostępu do schowka.</source>
+        <translation>Could not copy: the browser gives no access to the clipboard.</translation>
+    </message>
+    <message>
+        <location line="-23"/>
         <source>krok %1 z %2</source>
         <translation>step %1 of %2</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+6"/>
         <source>Zapisz przebiegi</source>
         <translation>Save the runs</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>kolidar-przebiegi.csv</source>
         <translation>kolidar-runs.csv</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+2"/>
         <source>Nie udało się zapisać pliku %1: %2</source>
         <translation>Could not save the file %1: %2</translation>
     </message>

@@ -209,7 +209,7 @@
 <context>
     <name>Help</name>
     <message>
-        <location filename="../appearance/help_texts.h" line="+12"/>
+        <location filename="../appearance/help_texts.h" line="+15"/>
         <source>Seria programów dydaktycznych</source>
         <translation>Серія навчальних програм</translation>
     </message>
@@ -279,7 +279,7 @@ Uwagi prosimy kierować przez stronę podaną niżej.</source>
         <translation>Прицільний параметр</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="+186"/>
+        <location filename="../ui/main_window.cpp" line="+184"/>
         <source>&amp;Start</source>
         <translation>&amp;Старт</translation>
     </message>
@@ -322,7 +322,7 @@ Uwagi prosimy kierować przez stronę podaną niżej.</source>
 <context>
     <name>Measurements</name>
     <message>
-        <location filename="../control/measurements_model.cpp" line="+99"/>
+        <location filename="../control/measurements_model.cpp" line="+86"/>
         <source>Kula 1 przed</source>
         <translation>Куля 1 до</translation>
     </message>
@@ -367,48 +367,47 @@ Uwagi prosimy kierować przez stronę podaną niżej.</source>
         <translation>Ek після</translation>
     </message>
     <message>
-        <location filename="../ui/measurements_window.cpp" line="+92"/>
-        <location line="+178"/>
+        <location filename="../appearance/measurements_texts.h" line="+17"/>
         <source>Pomiary</source>
         <translation>Вимірювання</translation>
     </message>
     <message>
-        <location line="-143"/>
+        <location line="+3"/>
         <source>Energia kinetyczna</source>
         <translation>Кінетична енергія</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Ek przed i po: kula 1 (czerwona), kula 2 (niebieska)</source>
         <translation>Ek до і після: куля 1 (червона), куля 2 (синя)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
         <source>Pęd</source>
         <translation>Імпульс</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Pęd przed (czarny) i po: kuli 1 (czerwony), kuli 2 (niebieski); kółko: m1 · prędkość środka masy</source>
         <translation>Імпульс до (чорний) і після: кулі 1 (червоний), кулі 2 (синій); кружок: m1 · швидкість центра мас</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+2"/>
         <source>Kąty rozproszenia w funkcji b</source>
         <translation>Кути розсіяння залежно від b</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>|θ1| (czerwony), |θ2| (niebieski): 0°–180° w funkcji b od 0 do 2; kropki: wykonane przebiegi</source>
         <translation>|θ1| (червоний), |θ2| (синій): 0°–180° залежно від b від 0 до 2; точки: виконані запуски</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
         <source>&amp;Tempo:</source>
         <translation>&amp;Темп:</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
         <source>Krok &amp;wstecz</source>
         <translation>Крок &amp;назад</translation>
     </message>
@@ -423,12 +422,12 @@ Uwagi prosimy kierować przez stronę podaną niżej.</source>
         <translation>До &amp;зіткнення</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>Oś czasu</source>
         <translation>Шкала часу</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+5"/>
         <source>Kopiuj</source>
         <translation>Копіювати</translation>
     </message>
@@ -443,22 +442,57 @@ Uwagi prosimy kierować przez stronę podaną niżej.</source>
         <translation>Очистити</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+11"/>
+        <source>Zamknij Pomiary</source>
+        <translation>Закрити «Вимірювання»</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zamknij (Esc)</source>
+        <translation>Закрити (Esc)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wartości</source>
+        <translation>Значення</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Czas</source>
+        <translation>Час</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Przebiegi</source>
+        <translation>Запуски</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Skopiowano do schowka.</source>
+        <translation>Скопійовано до буфера обміну.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nie udało się skopiować: przeglądarka nie daje dostępu do schowka.</source>
+        <translation>Не вдалося скопіювати: браузер не дає доступу до буфера обміну.</translation>
+    </message>
+    <message>
+        <location line="-23"/>
         <source>krok %1 z %2</source>
         <translation>крок %1 з %2</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+6"/>
         <source>Zapisz przebiegi</source>
         <translation>Зберегти запуски</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>kolidar-przebiegi.csv</source>
         <translation>kolidar-zapusky.csv</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+2"/>
         <source>Nie udało się zapisać pliku %1: %2</source>
         <translation>Не вдалося зберегти файл %1: %2</translation>
     </message>

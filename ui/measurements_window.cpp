@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -20,10 +19,16 @@
 #include <string>
 #include <vector>
 
+#include "appearance/measurements_texts.h"
 #include "render/measurement_pictures.h"
 #include "ui/pixel_picture.h"
+#include "ui/translated_text.h"
 
 namespace {
+
+// One of the view's texts (appearance/measurements_texts.h) in the
+// installed language.
+QString Shown(std::string_view polish) { return kolidar::TranslatedText("Measurements", polish); }
 
 QString FromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -89,7 +94,7 @@ MeasurementsWindow::MeasurementsWindow(const control::MeasurementsModel& model, 
     // The objects' names are the handles tests and users' scripts find the
     // controls by.
     setObjectName(QStringLiteral("formPomiary"));
-    setWindowTitle(QCoreApplication::translate("Measurements", "Pomiary"));
+    setWindowTitle(Shown(appearance::kMeasurementsTitle));
     createControls();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     showAll();
@@ -136,47 +141,33 @@ QLayout* MeasurementsWindow::createValues() {
 void MeasurementsWindow::createPictures(QGridLayout& layout) {
     energy_ = new PixelPicture(render::kEnergyBarsWidth, render::kEnergyBarsHeight);
     energy_->setObjectName(QStringLiteral("wykresEnergii"));
-    energy_->setAccessibleName(QCoreApplication::translate("Measurements", "Energia kinetyczna"));
-    layout.addWidget(
-        Captioned(energy_,
-                  QCoreApplication::translate("Measurements", "Ek przed i po: kula 1 (czerwona), kula 2 (niebieska)"),
-                  this),
-        0, 2);
+    energy_->setAccessibleName(Shown(appearance::kEnergyBarsName));
+    layout.addWidget(Captioned(energy_, Shown(appearance::kEnergyBarsCaption), this), 0, 2);
 
     momentum_ = new PixelPicture(render::kMomentumDiagramWidth, render::kMomentumDiagramHeight);
     momentum_->setObjectName(QStringLiteral("wykresPedu"));
-    momentum_->setAccessibleName(QCoreApplication::translate("Measurements", "Pęd"));
-    layout.addWidget(Captioned(momentum_,
-                               QCoreApplication::translate("Measurements",
-                                                           "Pęd przed (czarny) i po: kuli 1 (czerwony), kuli 2 "
-                                                           "(niebieski); kółko: m1 · prędkość środka masy"),
-                               this),
-                     1, 0);
+    momentum_->setAccessibleName(Shown(appearance::kMomentumDiagramName));
+    layout.addWidget(Captioned(momentum_, Shown(appearance::kMomentumDiagramCaption), this), 1, 0);
     plot_ = new PixelPicture(render::kScatteringPlotWidth, render::kScatteringPlotHeight);
     plot_->setObjectName(QStringLiteral("wykresKata"));
-    plot_->setAccessibleName(QCoreApplication::translate("Measurements", "Kąty rozproszenia w funkcji b"));
-    layout.addWidget(Captioned(plot_,
-                               QCoreApplication::translate("Measurements",
-                                                           "|θ1| (czerwony), |θ2| (niebieski): 0°–180° w funkcji b "
-                                                           "od 0 do 2; kropki: wykonane przebiegi"),
-                               this),
-                     1, 1, 1, 2);
+    plot_->setAccessibleName(Shown(appearance::kScatteringPlotName));
+    layout.addWidget(Captioned(plot_, Shown(appearance::kScatteringPlotCaption), this), 1, 1, 1, 2);
 }
 
 // "Tempo", the step commands and the timeline, in one row.
 QLayout* MeasurementsWindow::createTimeControls() {
     auto* time = new QHBoxLayout;
-    auto* tempoLabel = new QLabel(QCoreApplication::translate("Measurements", "&Tempo:"), this);
+    auto* tempoLabel = new QLabel(Shown(appearance::kTempoLabel), this);
     tempo_ = new QComboBox(this);
     tempo_->setObjectName(QStringLiteral("Tempo1"));
     tempo_->addItems({QStringLiteral("1×"), QStringLiteral("½×"), QStringLiteral("¼×")});
     tempoLabel->setBuddy(tempo_);
-    stepBack_ = CreateButton("KrokWstecz1", QCoreApplication::translate("Measurements", "Krok &wstecz"), this);
-    step_ = CreateButton("Krok1", QCoreApplication::translate("Measurements", "&Krok"), this);
-    toContact_ = CreateButton("DoZderzenia1", QCoreApplication::translate("Measurements", "Do &zderzenia"), this);
+    stepBack_ = CreateButton("KrokWstecz1", Shown(appearance::kStepBack), this);
+    step_ = CreateButton("Krok1", Shown(appearance::kStep), this);
+    toContact_ = CreateButton("DoZderzenia1", Shown(appearance::kToContact), this);
     timeline_ = new QSlider(Qt::Horizontal, this);
     timeline_->setObjectName(QStringLiteral("OsCzasu1"));
-    timeline_->setAccessibleName(QCoreApplication::translate("Measurements", "Oś czasu"));
+    timeline_->setAccessibleName(Shown(appearance::kTimeline));
     timeline_->setMinimumWidth(120);
     tickText_ = new QLabel(this);
     tickText_->setObjectName(QStringLiteral("opisCzasu"));
@@ -205,9 +196,9 @@ QLayout* MeasurementsWindow::createRunsList() {
     runs_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     runs_->verticalHeader()->setDefaultSectionSize(20);
     runs_->setFixedHeight(120);
-    copy_ = CreateButton("Kopiuj1", QCoreApplication::translate("Measurements", "Kopiuj"), this);
-    save_ = CreateButton("Zapisz1", QCoreApplication::translate("Measurements", "Zapisz…"), this);
-    clear_ = CreateButton("Wyczysc2", QCoreApplication::translate("Measurements", "Wyczyść"), this);
+    copy_ = CreateButton("Kopiuj1", Shown(appearance::kCopyRuns), this);
+    save_ = CreateButton("Zapisz1", Shown(appearance::kSaveRuns), this);
+    clear_ = CreateButton("Wyczysc2", Shown(appearance::kClearRuns), this);
     auto* listButtons = new QVBoxLayout;
     listButtons->addWidget(copy_);
     listButtons->addWidget(save_);
@@ -265,7 +256,7 @@ void MeasurementsWindow::showTimeControls(const control::TimeControls& controls)
     if (timeline_->maximum() != reached) timeline_->setMaximum(reached);
     if (timeline_->value() != tick) timeline_->setValue(tick);
     timeline_->setEnabled(reached > 0);
-    tickText_->setText(QCoreApplication::translate("Measurements", "krok %1 z %2").arg(tick).arg(reached));
+    tickText_->setText(Shown(appearance::kTickOfTicks).arg(tick).arg(reached));
     stepBack_->setEnabled(controls.canStepBack);
     step_->setEnabled(controls.canStep);
     toContact_->setEnabled(controls.canGoToContact);
@@ -276,9 +267,8 @@ void MeasurementsWindow::copyRuns() {
 }
 
 void MeasurementsWindow::saveRuns() {
-    const QString path = QFileDialog::getSaveFileName(
-        this, QCoreApplication::translate("Measurements", "Zapisz przebiegi"),
-        QCoreApplication::translate("Measurements", "kolidar-przebiegi.csv"), QStringLiteral("CSV (*.csv)"));
+    const QString path = QFileDialog::getSaveFileName(this, Shown(appearance::kSaveRunsTitle),
+                                                      Shown(appearance::kRunsFileName), QStringLiteral("CSV (*.csv)"));
     if (path.isEmpty()) return;
     const std::string text = model_.runs().CsvText(model_.decimalSeparator());
     QSaveFile file(path);
@@ -286,9 +276,8 @@ void MeasurementsWindow::saveRuns() {
     // leaves any earlier file as it was.
     if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), static_cast<qint64>(text.size())) < 0 ||
         !file.commit()) {
-        QMessageBox::warning(this, QCoreApplication::translate("Measurements", "Pomiary"),
-                             QCoreApplication::translate("Measurements", "Nie udało się zapisać pliku %1: %2")
-                                 .arg(path, file.errorString()));
+        QMessageBox::warning(this, Shown(appearance::kMeasurementsTitle),
+                             Shown(appearance::kSaveFailed).arg(path, file.errorString()));
     }
 }
 

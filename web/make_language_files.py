@@ -8,12 +8,17 @@ lang/CODE.json, made here from the same translation files the desktop
 program uses (translations/kolidar_CODE.ts) and the page's own
 (translations/page_CODE.ts): {"context": {"Polish source": "translation"}}.
 
+The desktop marks its keyboard shortcuts with "&" and the page has none: a
+text with a mark comes also without it, in source and translation alike, so
+the page finds "Krok wstecz" where the desktop has "Krok &wstecz".
+
 A translation left unfinished or empty would show Polish in the middle of
 another language, so it fails the build, naming every such text.  Texts
 gone from the sources (obsolete, vanished) are left out.
 """
 import json
 import pathlib
+import re
 import sys
 import xml.etree.ElementTree as ElementTree
 
@@ -43,6 +48,18 @@ def read_ts(path, texts, problems):
             known[source] = text
 
 
+# Qt's mark: "&x" shows x (underlined), "&&" shows one "&".
+def without_accelerator(text):
+    return re.sub(r"&(.)", r"\1", text, flags=re.DOTALL)
+
+
+def add_unmarked(texts):
+    for known in texts.values():
+        for source, text in list(known.items()):
+            if "&" in source:
+                known.setdefault(without_accelerator(source), without_accelerator(text))
+
+
 def main():
     if len(sys.argv) < 3:
         sys.exit(__doc__)
@@ -55,6 +72,7 @@ def main():
             problems.append(f"{path}: {error}")
     if problems:
         sys.exit("\n".join(problems))
+    add_unmarked(texts)
     output.parent.mkdir(parents=True, exist_ok=True)
     # Keys sorted: the same sources make the same bytes, and so the same
     # service-worker version.

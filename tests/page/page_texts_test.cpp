@@ -1,7 +1,7 @@
 // Every word index.html shows or gives a screen reader is either a text
-// marked for translation (the page's own, web/page_texts.h, or the window's,
-// appearance/) or the same in every language: otherwise the page in English
-// or Ukrainian would keep it in Polish.
+// marked for translation (the page's own, web/page_texts.h, or the desktop's
+// from appearance/: the window's and the "Pomiary" panel's) or the same in every language: otherwise the page in
+// English or Ukrainian would keep it in Polish.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "appearance/main_window.h"
+#include "appearance/measurements_texts.h"
 #include "web/page_texts.h"
 
 namespace {
@@ -73,11 +74,23 @@ bool ShowsMarkedText(const std::string& text, const std::set<std::string>& marke
     return false;
 }
 
+// A desktop text as the page shows it, which has no keyboard shortcuts:
+// "Krok &wstecz" as "Krok wstecz", "&&" as one "&".
+std::string WithoutAccelerator(std::string_view text) {
+    std::string shown;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size()) ++i;
+        shown += text[i];
+    }
+    return shown;
+}
+
 std::set<std::string> MarkedTexts() {
     std::set<std::string> marked;
     for (std::string_view text : web::kPageTexts) marked.emplace(text);
     for (const appearance::StaticTextSettings& label : appearance::kStaticTexts) marked.emplace(label.caption);
     marked.emplace(appearance::kStatusAtStartUp);
+    for (std::string_view text : appearance::kMeasurementsTexts) marked.emplace(WithoutAccelerator(text));
     return marked;
 }
 
@@ -109,6 +122,18 @@ TEST(PageWords, FindsTextsAndNamesButNotScriptsOrComments) {
         {"Tekst", true}, {"krok 3 z 12", true}, {"krok x z 12", false}, {"krok 3 z 12.", false}, {"Zamknij", false},
     };
     for (const auto& c : cases) EXPECT_EQ(ShowsMarkedText(c.text, marked), c.shows) << c.text;
+}
+
+TEST(PageWords, ShowsDesktopTextsWithoutTheirShortcutMarks) {
+    const struct {
+        std::string_view desktop, page;
+    } cases[] = {
+        {"Krok &wstecz", "Krok wstecz"},
+        {"&Tempo:", "Tempo:"},
+        {"Kopiuj", "Kopiuj"},
+        {"A && B", "A & B"},  // a doubled mark is one "&"
+    };
+    for (const auto& c : cases) EXPECT_EQ(WithoutAccelerator(c.desktop), c.page) << c.desktop;
 }
 
 }  // namespace

@@ -80,14 +80,36 @@ describe('the language files', () => {
     });
   });
 
+  test('a text with a keyboard shortcut comes also without its mark, for the page', () => {
+    const made = make({'m_en.ts': ts({Measurements: [
+      ['Krok &amp;wstecz', 'Step &amp;back'],
+      ['&amp;Tempo:', '&amp;Pace:'],
+      // A doubled mark is one "&".
+      ['Kopiuj &amp;&amp; &amp;wklej', 'Copy &amp;&amp; &amp;paste'],
+      // A text the page has in its own words keeps its own translation.
+      ['&amp;Krok', '&amp;Step'], ['Krok', 'One step'],
+    ]})});
+    assert.equal(made.status, 0, made.stderr);
+    assert.deepEqual(made.json, {Measurements: {
+      'Krok &wstecz': 'Step &back', 'Krok wstecz': 'Step back',
+      '&Tempo:': '&Pace:', 'Tempo:': 'Pace:',
+      'Kopiuj && &wklej': 'Copy && &paste', 'Kopiuj & wklej': 'Copy & paste',
+      '&Krok': '&Step', 'Krok': 'One step',
+    }});
+  });
+
   const built = (code) => path.join(siteDir, 'lang', `${code}.json`);
   test('the site\'s files are what the translation files give, and hold every text of the page',
       {skip: !existsSync(built('en')) && `no site at ${siteDir}`}, () => {
-        const header = readFileSync(path.join(root, 'web/page_texts.h'), 'utf8');
-        // The page's own marked texts, adjacent string literals joined.
-        const pageTexts = [...header.matchAll(/KOLIDAR_TEXT\("Page",\s*((?:"(?:[^"\\]|\\.)*"\s*)+)\)/g)]
+        // The marked texts of a header in one context, adjacent string literals joined.
+        const marked = (file, context) => [...readFileSync(path.join(root, file), 'utf8')
+          .matchAll(new RegExp(`KOLIDAR_TEXT\\("${context}",\\s*((?:"(?:[^"\\\\]|\\\\.)*"\\s*)+)\\)`, 'g'))]
             .map((m) => [...m[1].matchAll(/"((?:[^"\\]|\\.)*)"/g)].map((part) => JSON.parse(`"${part[1]}"`)).join(''));
-        assert.ok(pageTexts.length > 30, `${pageTexts.length} page texts read`);
+        // The page's own texts, and the "Pomiary" panel's as the page shows
+        // them, without the desktop's shortcut marks.
+        const pageTexts = marked('web/page_texts.h', 'Page');
+        const panelTexts = marked('appearance/measurements_texts.h', 'Measurements').map((text) => text.replace(/&(.)/g, '$1'));
+        assert.ok(pageTexts.length + panelTexts.length > 30, `${pageTexts.length} page texts read`);
         const translations = readdirSync(path.join(root, 'translations'));
         for (const code of kCodes) {
           const sources = translations.filter((name) => name.endsWith(`_${code}.ts`));
@@ -97,6 +119,8 @@ describe('the language files', () => {
           assert.equal(made.status, 0, made.stderr);
           assert.deepEqual(JSON.parse(readFileSync(built(code), 'utf8')), made.json, `lang/${code}.json`);
           assert.deepEqual(pageTexts.filter((text) => !(text in made.json.Page)), [], `${code}: page texts without a translation`);
+          assert.deepEqual(panelTexts.filter((text) => !(text in made.json.Measurements)), [],
+            `${code}: panel texts without a translation`);
           for (const context of ['MainWindow', 'Help', 'Description', 'Picture', 'Measurements']) {
             assert.ok(Object.keys(made.json[context] ?? {}).length > 0, `${code}: ${context}`);
           }

@@ -19,7 +19,8 @@
   // the panel's state): they follow a switch by being written again.
   const kWrittenByScripts = ['#StaticText1', 'output', '#wykres1Opis', '#announcer', 'table', '#katMiedzyTorami',
     '#komunikatPomiary', '[data-text]', '#RichEdit1', '#Memo1', 'select'].join(', ');
-  const kPrimaryContext = 'Page';
+  // The page's own texts, then the "Pomiary" panel's, which are the desktop's.
+  const kPageContexts = ['Page', 'Measurements'];
 
   // "en-GB" -> "en"; anything but English and Ukrainian is Polish.
   function forInterface(languages) {
@@ -88,9 +89,9 @@
     // `polish` in the current language: from `context`, else from the page's
     // own texts, else from any context that has it (the help texts come
     // from the desktop's); Polish where nothing has it.
-    text(polish, context = kPrimaryContext) {
+    text(polish, context = kPageContexts[0]) {
       if (!this.texts) return polish;
-      for (const name of [context, kPrimaryContext]) {
+      for (const name of [context, ...kPageContexts]) {
         const found = this.texts[name]?.[polish];
         if (found !== undefined) return found;
       }

@@ -1,0 +1,92 @@
+// The texts of "Pomiary", the view of what the collision measures: the
+// desktop's companion window and the web page's panel show the same words,
+// translated once.  The table's row names and the runs' headings are the
+// measurements model's (control/); these are the view's own.
+//
+// The desktop marks its keyboard shortcuts with "&", as Qt does; the page
+// has none and shows each text without its mark (the page's language files
+// carry both forms, see web/make_language_files.py).
+#pragma once
+
+#include <string_view>
+
+#include "appearance/translatable.h"
+
+namespace appearance {
+
+inline constexpr std::string_view kMeasurementsTitle = KOLIDAR_TEXT("Measurements", "Pomiary");
+
+// The three pictures: a short name for screen readers and the caption below.
+inline constexpr std::string_view kEnergyBarsName = KOLIDAR_TEXT("Measurements", "Energia kinetyczna");
+inline constexpr std::string_view kEnergyBarsCaption =
+    KOLIDAR_TEXT("Measurements", "Ek przed i po: kula 1 (czerwona), kula 2 (niebieska)");
+inline constexpr std::string_view kMomentumDiagramName = KOLIDAR_TEXT("Measurements", "Pęd");
+inline constexpr std::string_view kMomentumDiagramCaption = KOLIDAR_TEXT(
+    "Measurements", "Pęd przed (czarny) i po: kuli 1 (czerwony), kuli 2 (niebieski); kółko: m1 · prędkość środka masy");
+inline constexpr std::string_view kScatteringPlotName = KOLIDAR_TEXT("Measurements", "Kąty rozproszenia w funkcji b");
+inline constexpr std::string_view kScatteringPlotCaption = KOLIDAR_TEXT(
+    "Measurements", "|θ1| (czerwony), |θ2| (niebieski): 0°–180° w funkcji b od 0 do 2; kropki: wykonane przebiegi");
+
+// Stepping through a run.
+inline constexpr std::string_view kTempoLabel = KOLIDAR_TEXT("Measurements", "&Tempo:");
+inline constexpr std::string_view kStepBack = KOLIDAR_TEXT("Measurements", "Krok &wstecz");
+inline constexpr std::string_view kStep = KOLIDAR_TEXT("Measurements", "&Krok");
+inline constexpr std::string_view kToContact = KOLIDAR_TEXT("Measurements", "Do &zderzenia");
+inline constexpr std::string_view kTimeline = KOLIDAR_TEXT("Measurements", "Oś czasu");
+// The tick on show and the ticks reached: %1 and %2 are numbers.
+inline constexpr std::string_view kTickOfTicks = KOLIDAR_TEXT("Measurements", "krok %1 z %2");
+
+// The finished runs and what can be done with them.
+inline constexpr std::string_view kCopyRuns = KOLIDAR_TEXT("Measurements", "Kopiuj");
+inline constexpr std::string_view kSaveRuns = KOLIDAR_TEXT("Measurements", "Zapisz…");
+inline constexpr std::string_view kClearRuns = KOLIDAR_TEXT("Measurements", "Wyczyść");
+inline constexpr std::string_view kSaveRunsTitle = KOLIDAR_TEXT("Measurements", "Zapisz przebiegi");
+// The name offered for the saved runs: Latin letters only, which every file
+// system takes.
+inline constexpr std::string_view kRunsFileName = KOLIDAR_TEXT("Measurements", "kolidar-przebiegi.csv");
+// The file's name and the system's reason.
+inline constexpr std::string_view kSaveFailed = KOLIDAR_TEXT("Measurements", "Nie udało się zapisać pliku %1: %2");
+
+// Only the page shows these: its panel's close button, the names of its
+// scrolling boxes, and what its copy to the clipboard says (the desktop's
+// copy cannot be refused).
+inline constexpr std::string_view kCloseMeasurements = KOLIDAR_TEXT("Measurements", "Zamknij Pomiary");
+inline constexpr std::string_view kCloseHint = KOLIDAR_TEXT("Measurements", "Zamknij (Esc)");
+inline constexpr std::string_view kValuesBox = KOLIDAR_TEXT("Measurements", "Wartości");
+inline constexpr std::string_view kTimeBox = KOLIDAR_TEXT("Measurements", "Czas");
+inline constexpr std::string_view kRunsBox = KOLIDAR_TEXT("Measurements", "Przebiegi");
+inline constexpr std::string_view kCopied = KOLIDAR_TEXT("Measurements", "Skopiowano do schowka.");
+inline constexpr std::string_view kCopyRefused =
+    KOLIDAR_TEXT("Measurements", "Nie udało się skopiować: przeglądarka nie daje dostępu do schowka.");
+
+// Every text above, for the page's checks.
+inline constexpr std::string_view kMeasurementsTexts[] = {
+    kMeasurementsTitle,
+    kEnergyBarsName,
+    kEnergyBarsCaption,
+    kMomentumDiagramName,
+    kMomentumDiagramCaption,
+    kScatteringPlotName,
+    kScatteringPlotCaption,
+    kTempoLabel,
+    kStepBack,
+    kStep,
+    kToContact,
+    kTimeline,
+    kTickOfTicks,
+    kCopyRuns,
+    kSaveRuns,
+    kClearRuns,
+    kSaveRunsTitle,
+    kRunsFileName,
+    kSaveFailed,
+    kCloseMeasurements,
+    kCloseHint,
+    kValuesBox,
+    kTimeBox,
+    kRunsBox,
+    kCopied,
+    kCopyRefused,
+};
+
+}  // namespace appearance
