@@ -16,7 +16,8 @@
 #include <string_view>
 #include <utility>
 
-#include "appearance/main_window.h"
+#include "appearance/status_texts.h"
+#include "appearance/window_layout.h"
 #include "numbers/number_text.h"
 #include "ui/about_dialog.h"
 #include "ui/circle_shape.h"

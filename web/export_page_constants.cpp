@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "appearance/main_window.h"
+#include "appearance/window_layout.h"
 #include "control/run_control.h"
 #include "render/measurement_pictures.h"
 #include "web/page_constants.h"
