@@ -10,8 +10,8 @@
 #include "ui/dialog_controls.h"
 #include "ui/help_dialog_frame.h"
 #include "ui/help_dialog_parts.h"
-#include "ui/help_texts.h"
 #include "ui/screen_readers.h"
+#include "ui/translated_help_texts.h"
 
 namespace {
 

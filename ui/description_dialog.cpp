@@ -14,6 +14,7 @@
 #include "ui/help_dialog_frame.h"
 #include "ui/help_dialog_parts.h"
 #include "ui/screen_readers.h"
+#include "ui/translated_text.h"
 
 namespace {
 
@@ -22,6 +23,20 @@ namespace {
 constexpr int kCentralEuropeanCharSet = 238;
 
 constexpr int kPointsPerInch = 72;
+
+// The description's runs carry appearance's colours and UTF-8 texts, shared
+// with the web page; the dialog takes them as Qt's colours and QStrings.
+Qt::GlobalColor QtColour(appearance::RunColour colour) {
+    switch (colour) {
+        case appearance::RunColour::Red: return Qt::red;
+        case appearance::RunColour::Blue: return Qt::blue;
+        case appearance::RunColour::Black: break;
+    }
+    return Qt::black;
+}
+
+// The run's text in the language of the moment.
+QString QtText(const appearance::DescriptionRun& run) { return kolidar::TranslatedText("Description", run.text); }
 
 QTextEdit* AddDescriptionBox(QWidget& parent) {
     auto* edit = new QTextEdit(&parent);
@@ -76,12 +91,12 @@ void DescriptionDialog::showEvent(QShowEvent* event) {
 void DescriptionDialog::FillDescription() {
     SetBaseFont(kCentralEuropeanCharSet, QStringLiteral("Times New Roman"), 10);
     AppendRun(QString());
-    for (const kolidar::DescriptionRun& run : kolidar::DescriptionRuns()) {
+    for (const appearance::DescriptionRun& run : appearance::DescriptionRuns()) {
         if (run.look) SetRunStyle(*run.look);
         switch (run.placement) {
-            case kolidar::RunPlacement::AtCaret: AppendRun(kolidar::QtText(run)); break;
-            case kolidar::RunPlacement::NewParagraph: AppendParagraph(kolidar::QtText(run)); break;
-            case kolidar::RunPlacement::StyleOnly: break;
+            case appearance::RunPlacement::AtCaret: AppendRun(QtText(run)); break;
+            case appearance::RunPlacement::NewParagraph: AppendParagraph(QtText(run)); break;
+            case appearance::RunPlacement::StyleOnly: break;
         }
     }
 }
@@ -102,10 +117,10 @@ void DescriptionDialog::SetBaseFont(int charSet, const QString& face, int pointS
     RichEdit1->setFont(font);
 }
 
-void DescriptionDialog::SetRunStyle(const kolidar::RunLook& look) {
+void DescriptionDialog::SetRunStyle(const appearance::RunLook& look) {
     // A style set replaces the previous one: absent styles are switched off.
     QTextCharFormat format;
-    format.setForeground(QColor(kolidar::QtColour(look.colour)));
+    format.setForeground(QColor(QtColour(look.colour)));
     format.setFontWeight(look.bold ? QFont::Bold : QFont::Normal);
     format.setFontItalic(look.italic);
     format.setFontUnderline(look.underline);

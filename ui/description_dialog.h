@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "ui/description_text.h"
+#include "appearance/description_text.h"
 
 class QLabel;
 class QPushButton;
@@ -23,7 +23,7 @@ protected:
 private:
     // These act on RichEdit1 at its caret, the way typing would.
     void SetBaseFont(int charSet, const QString& face, int pointSize);
-    void SetRunStyle(const kolidar::RunLook& look);
+    void SetRunStyle(const appearance::RunLook& look);
     void AppendRun(const QString& text);
     void AppendParagraph(const QString& text);
     void FillDescription();
