@@ -14,7 +14,7 @@
 #include "sim/collision_values.h"
 #include "sim/scattering_curve.h"
 #include "sim/simulation.h"
-#include "tests/sim/run_helpers.h"
+#include "tests/support/run_helpers.h"
 
 namespace {
 
@@ -74,8 +74,7 @@ TEST(CollisionValuesTest, EverySliderSettingConservesAndMatchesTheClosedForm) {
                     EXPECT_EQ(numbers::FormatFixedOrDash(values.angleBetweenDegrees, 1, ","), "—");
                 } else {
                     ASSERT_TRUE(ball1.directionDegrees.has_value());
-                    ASSERT_NEAR(*ball1.directionDegrees, std::atan2(want.vy1, want.vx1) * 180 / std::numbers::pi,
-                                1e-9);
+                    ASSERT_NEAR(*ball1.directionDegrees, std::atan2(want.vy1, want.vx1) * 180 / std::numbers::pi, 1e-9);
                 }
                 if (mass == 5 && impact > 0) {
                     // Equal masses leave at right angles.

@@ -26,17 +26,18 @@ TEST_P(FormatFixedTest, Formats) {
     EXPECT_EQ(FormatFixed(c.value, c.decimals, c.separator), c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FormatFixedTest,
-    testing::Values(FixedCase{"two_decimals_comma", 3.14159, 2, ",", "3,14"},
-                    FixedCase{"one_decimal_point", 59.96, 1, ".", "60.0"},
-                    FixedCase{"negative", -30.04, 1, ",", "-30,0"},
-                    FixedCase{"tiny_negative_is_zero", -1e-15, 2, ",", "0,00"},
-                    FixedCase{"negative_zero", -0.0, 1, ",", "0,0"},
-                    FixedCase{"small_negative_kept", -0.006, 2, ",", "-0,01"},
-                    FixedCase{"multibyte_separator", 1.5, 1, "\xD9\xAB", "1\xD9\xAB" "5"},
-                    FixedCase{"nan", std::nan(""), 2, ",", "NAN"},
-                    FixedCase{"minus_infinity", -INFINITY, 2, ",", "-INF"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, FormatFixedTest,
+                         testing::Values(FixedCase{"two_decimals_comma", 3.14159, 2, ",", "3,14"},
+                                         FixedCase{"one_decimal_point", 59.96, 1, ".", "60.0"},
+                                         FixedCase{"negative", -30.04, 1, ",", "-30,0"},
+                                         FixedCase{"tiny_negative_is_zero", -1e-15, 2, ",", "0,00"},
+                                         FixedCase{"negative_zero", -0.0, 1, ",", "0,0"},
+                                         FixedCase{"small_negative_kept", -0.006, 2, ",", "-0,01"},
+                                         FixedCase{"multibyte_separator", 1.5, 1, "\xD9\xAB",
+                                                   "1\xD9\xAB"
+                                                   "5"},
+                                         FixedCase{"nan", std::nan(""), 2, ",", "NAN"},
+                                         FixedCase{"minus_infinity", -INFINITY, 2, ",", "-INF"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
