@@ -62,17 +62,17 @@ DescriptionDialog::DescriptionDialog(QWidget* owner) : QDialog(owner) {
     kolidar::ShapeHelpDialog(
         *this, {QStringLiteral("form3"), QCoreApplication::translate("Help", "Opis programu"), QSize(432, 379), 11});
 
-    Image2 = kolidar::AddBanner(*this, QStringLiteral("Image2"), {8, 8});
-    Label3 = kolidar::AddSeriesHeading(*this, QStringLiteral("Label3"), {72, 8});
-    Label4 = kolidar::AddSeriesSubtitle(*this, QStringLiteral("Label4"), {72, 48});
-    StaticText6 = kolidar::AddProgramName(*this, {152, 72});
-    StaticText8 = kolidar::AddFreewareMark(*this, {336, 72});
-    RichEdit1 = AddDescriptionBox(*this);
-    Label1 = kolidar::AddCreditLine(*this, QStringLiteral("Label1"), {40, 344});
-    Label2 = kolidar::AddWebAddress(*this, QStringLiteral("Label2"), {41, 361});
-    OKButton = kolidar::AddOkButton(*this, {191, 344});
+    banner_ = kolidar::AddBanner(*this, QStringLiteral("Image2"), {8, 8});
+    seriesHeading_ = kolidar::AddSeriesHeading(*this, QStringLiteral("Label3"), {72, 8});
+    seriesSubtitle_ = kolidar::AddSeriesSubtitle(*this, QStringLiteral("Label4"), {72, 48});
+    programName_ = kolidar::AddProgramName(*this, {152, 72});
+    freewareMark_ = kolidar::AddFreewareMark(*this, {336, 72});
+    descriptionBox_ = AddDescriptionBox(*this);
+    creditLine_ = kolidar::AddCreditLine(*this, QStringLiteral("Label1"), {40, 344});
+    webAddress_ = kolidar::AddWebAddress(*this, QStringLiteral("Label2"), {41, 361});
+    okButton_ = kolidar::AddOkButton(*this, {191, 344});
 
-    setTabOrder(OKButton, RichEdit1);
+    setTabOrder(okButton_, descriptionBox_);
     kolidar::NameHelpDialogForScreenReaders(*this);
     FillDescription();
 }
@@ -85,7 +85,7 @@ void DescriptionDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // Building the text left the caret, and so the view, at its end; the
     // reader starts at the top.  The caret itself stays where it is.
-    RichEdit1->verticalScrollBar()->setValue(0);
+    descriptionBox_->verticalScrollBar()->setValue(0);
 }
 
 void DescriptionDialog::FillDescription() {
@@ -107,14 +107,14 @@ void DescriptionDialog::SetBaseFont(int charSet, const QString& face, int pointS
     Q_UNUSED(charSet);
     QTextCharFormat format;
     format.setFontFamilies({face});
-    RichEdit1->mergeCurrentCharFormat(format);
+    descriptionBox_->mergeCurrentCharFormat(format);
 
     // Points become whole pixels at the screen's resolution, rounded the way
     // the layout's pixel heights were derived (10 points at 96 dpi: 13 px).
-    const int dpi = RichEdit1->logicalDpiY();
-    QFont font = RichEdit1->font();
+    const int dpi = descriptionBox_->logicalDpiY();
+    QFont font = descriptionBox_->font();
     font.setPixelSize((pointSize * dpi + kPointsPerInch / 2) / kPointsPerInch);
-    RichEdit1->setFont(font);
+    descriptionBox_->setFont(font);
 }
 
 void DescriptionDialog::SetRunStyle(const appearance::RunLook& look) {
@@ -124,18 +124,18 @@ void DescriptionDialog::SetRunStyle(const appearance::RunLook& look) {
     format.setFontWeight(look.bold ? QFont::Bold : QFont::Normal);
     format.setFontItalic(look.italic);
     format.setFontUnderline(look.underline);
-    RichEdit1->mergeCurrentCharFormat(format);
+    descriptionBox_->mergeCurrentCharFormat(format);
 }
 
-void DescriptionDialog::AppendRun(const QString& text) { RichEdit1->insertPlainText(text); }
+void DescriptionDialog::AppendRun(const QString& text) { descriptionBox_->insertPlainText(text); }
 
 void DescriptionDialog::AppendParagraph(const QString& text) {
     // A new paragraph at the end takes the look last set, even one set with
     // no text after it, and the caret follows it so later runs continue it.
-    const QTextCharFormat pending = RichEdit1->currentCharFormat();
-    QTextCursor cursor = RichEdit1->textCursor();
+    const QTextCharFormat pending = descriptionBox_->currentCharFormat();
+    QTextCursor cursor = descriptionBox_->textCursor();
     cursor.movePosition(QTextCursor::End);
     cursor.insertBlock(cursor.blockFormat(), pending);
     cursor.insertText(text, pending);
-    RichEdit1->setTextCursor(cursor);
+    descriptionBox_->setTextCursor(cursor);
 }
