@@ -5,7 +5,7 @@
 
 #include "appearance/language.h"
 #include "appearance/translatable.h"
-#include "control/measurement_text.h"
+#include "numbers/measurement_text.h"
 
 namespace control {
 
@@ -96,17 +96,17 @@ std::vector<std::vector<std::string>> MeasurementsModel::TableCells() const {
     const std::string& sep = decimalSeparator_;
     auto ball = [&](const std::string& name, const sim::BallMotion& m) {
         return std::vector<std::string>{name,
-                                        FormatFixed(m.speed, 2, sep),
-                                        FormatFixed(m.vx, 2, sep),
-                                        FormatFixed(m.vy, 2, sep),
-                                        FormatFixedOrDash(m.directionDegrees, 1, sep),
-                                        FormatFixed(m.px, 2, sep),
-                                        FormatFixed(m.py, 2, sep),
-                                        FormatFixed(m.energy, 2, sep)};
+                                        numbers::FormatFixed(m.speed, 2, sep),
+                                        numbers::FormatFixed(m.vx, 2, sep),
+                                        numbers::FormatFixed(m.vy, 2, sep),
+                                        numbers::FormatFixedOrDash(m.directionDegrees, 1, sep),
+                                        numbers::FormatFixed(m.px, 2, sep),
+                                        numbers::FormatFixed(m.py, 2, sep),
+                                        numbers::FormatFixed(m.energy, 2, sep)};
     };
     auto totals = [&](const std::string& name, const sim::MotionTotals& t) {
         return std::vector<std::string>{
-            name, "", "", "", "", FormatFixed(t.px, 2, sep), FormatFixed(t.py, 2, sep), FormatFixed(t.energy, 2, sep)};
+            name, "", "", "", "", numbers::FormatFixed(t.px, 2, sep), numbers::FormatFixed(t.py, 2, sep), numbers::FormatFixed(t.energy, 2, sep)};
     };
     auto unknown = [&](const std::string& name) {
         std::vector<std::string> row(ColumnNames().size());
@@ -130,7 +130,7 @@ std::vector<std::vector<std::string>> MeasurementsModel::TableCells() const {
 
 std::string MeasurementsModel::AngleBetweenText() const {
     if (!values_.after) return "";
-    return "|θ1| + |θ2| = " + FormatFixedOrDash(values_.angleBetweenDegrees, 1, decimalSeparator_) +
+    return "|θ1| + |θ2| = " + numbers::FormatFixedOrDash(values_.angleBetweenDegrees, 1, decimalSeparator_) +
            (values_.angleBetweenDegrees ? "°" : "");
 }
 

@@ -26,7 +26,7 @@
 #include <string_view>
 #include <vector>
 
-#include "appearance/main_window.h"
+#include "appearance/status_texts.h"
 #include "control/outcome.h"
 #include "sim/simulation.h"
 

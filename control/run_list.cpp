@@ -2,7 +2,7 @@
 
 #include "appearance/language.h"
 #include "appearance/translatable.h"
-#include "control/measurement_text.h"
+#include "numbers/measurement_text.h"
 #include "numbers/number_text.h"
 #include "sim/collision_values.h"
 
@@ -56,13 +56,13 @@ std::vector<std::string> RunList::Cells(const FinishedRun& run, std::string_view
     return {std::to_string(run.speedPosition),
             numbers::FormatGeneral(sim::MassRatioFromPosition(run.massPosition), separator),
             numbers::FormatGeneral(sim::ImpactFromPosition(run.impactPosition), separator),
-            FormatFixed(run.u1, 2, separator),
-            FormatFixed(run.u2, 2, separator),
-            FormatFixedOrDash(run.theta1, 1, separator),
-            FormatFixedOrDash(run.theta2, 1, separator),
-            FormatFixedOrDash(run.angleBetween, 1, separator),
-            FormatFixed(run.energyBefore, 2, separator),
-            FormatFixed(run.energyAfter, 2, separator)};
+            numbers::FormatFixed(run.u1, 2, separator),
+            numbers::FormatFixed(run.u2, 2, separator),
+            numbers::FormatFixedOrDash(run.theta1, 1, separator),
+            numbers::FormatFixedOrDash(run.theta2, 1, separator),
+            numbers::FormatFixedOrDash(run.angleBetween, 1, separator),
+            numbers::FormatFixed(run.energyBefore, 2, separator),
+            numbers::FormatFixed(run.energyAfter, 2, separator)};
 }
 
 std::string RunList::TabSeparatedText(std::string_view separator) const {

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "appearance/main_window.h"
+#include "appearance/window_layout.h"
 #include "render/surface.h"
 #include "sim/simulation.h"
 

@@ -51,10 +51,10 @@ kolidar_web_data() {
   [ -f "$BUILD_DIR/CMakeCache.txt" ] || kolidar_configure "${KOLIDAR_PROGRAM_ONLY[@]}" >/dev/null
   cmake --build "$BUILD_DIR" --parallel "$KOLIDAR_JOBS" --target export_help_texts export_page_constants make_references
   mkdir -p "$WEB_DATA_DIR"
-  "$BUILD_DIR/web/export_help_texts" "$WEB_DATA_DIR/help_texts.json"
-  "$BUILD_DIR/web/export_page_constants" "$WEB_DATA_DIR/kolidar_constants.js"
-  if [ ! -f "$WEB_DATA_DIR/references.json" ] || [ "$BUILD_DIR/web/make_references" -nt "$WEB_DATA_DIR/references.json" ]; then
-    "$BUILD_DIR/web/make_references" "$WEB_DATA_DIR/references.json"
+  "$BUILD_DIR/tools/page_data/export_help_texts" "$WEB_DATA_DIR/help_texts.json"
+  "$BUILD_DIR/tools/page_data/export_page_constants" "$WEB_DATA_DIR/kolidar_constants.js"
+  if [ ! -f "$WEB_DATA_DIR/references.json" ] || [ "$BUILD_DIR/tools/page_data/make_references" -nt "$WEB_DATA_DIR/references.json" ]; then
+    "$BUILD_DIR/tools/page_data/make_references" "$WEB_DATA_DIR/references.json"
   fi
 }
 

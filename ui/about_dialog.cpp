@@ -10,8 +10,8 @@
 #include "ui/dialog_controls.h"
 #include "ui/help_dialog_frame.h"
 #include "ui/help_dialog_parts.h"
-#include "ui/help_texts.h"
 #include "ui/screen_readers.h"
+#include "ui/translated_help_texts.h"
 
 namespace {
 
@@ -38,17 +38,17 @@ AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner) {
     kolidar::ShapeHelpDialog(
         *this, {QStringLiteral("form2"), QCoreApplication::translate("Help", "O programie"), QSize(403, 331), 9});
 
-    Image1 = kolidar::AddBanner(*this, QStringLiteral("Image1"), {8, 0});
-    Label2 = kolidar::AddSeriesHeading(*this, QStringLiteral("Label2"), {72, 8});
-    Label3 = kolidar::AddSeriesSubtitle(*this, QStringLiteral("Label3"), {72, 48});
-    StaticText6 = kolidar::AddProgramName(*this, {152, 80});
-    StaticText8 = kolidar::AddFreewareMark(*this, {336, 88});
-    Memo1 = AddNoticeBox(*this);
-    Label1 = kolidar::AddCreditLine(*this, QStringLiteral("Label1"), {72, 288});
-    Label4 = kolidar::AddWebAddress(*this, QStringLiteral("Label4"), {73, 305});
-    OKButton = kolidar::AddOkButton(*this, {231, 292});
+    banner_ = kolidar::AddBanner(*this, QStringLiteral("Image1"), {8, 0});
+    seriesHeading_ = kolidar::AddSeriesHeading(*this, QStringLiteral("Label2"), {72, 8});
+    seriesSubtitle_ = kolidar::AddSeriesSubtitle(*this, QStringLiteral("Label3"), {72, 48});
+    programName_ = kolidar::AddProgramName(*this, {152, 80});
+    freewareMark_ = kolidar::AddFreewareMark(*this, {336, 88});
+    notice_ = AddNoticeBox(*this);
+    creditLine_ = kolidar::AddCreditLine(*this, QStringLiteral("Label1"), {72, 288});
+    webAddress_ = kolidar::AddWebAddress(*this, QStringLiteral("Label4"), {73, 305});
+    okButton_ = kolidar::AddOkButton(*this, {231, 292});
 
-    setTabOrder(OKButton, Memo1);
+    setTabOrder(okButton_, notice_);
     kolidar::NameHelpDialogForScreenReaders(*this);
 }
 

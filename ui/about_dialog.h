@@ -18,13 +18,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QLabel* Image1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* StaticText6;
-    QLabel* StaticText8;
-    QPlainTextEdit* Memo1;
-    QLabel* Label1;
-    QLabel* Label4;
-    QPushButton* OKButton;
+    QLabel* banner_;
+    QLabel* seriesHeading_;
+    QLabel* seriesSubtitle_;
+    QLabel* programName_;
+    QLabel* freewareMark_;
+    QPlainTextEdit* notice_;
+    QLabel* creditLine_;
+    QLabel* webAddress_;
+    QPushButton* okButton_;
 };

@@ -14,6 +14,7 @@
 #include "ui/help_dialog_frame.h"
 #include "ui/help_dialog_parts.h"
 #include "ui/screen_readers.h"
+#include "ui/translated_text.h"
 
 namespace {
 
@@ -22,6 +23,20 @@ namespace {
 constexpr int kCentralEuropeanCharSet = 238;
 
 constexpr int kPointsPerInch = 72;
+
+// The description's runs carry appearance's colours and UTF-8 texts, shared
+// with the web page; the dialog takes them as Qt's colours and QStrings.
+Qt::GlobalColor QtColour(appearance::RunColour colour) {
+    switch (colour) {
+        case appearance::RunColour::Red: return Qt::red;
+        case appearance::RunColour::Blue: return Qt::blue;
+        case appearance::RunColour::Black: break;
+    }
+    return Qt::black;
+}
+
+// The run's text in the language of the moment.
+QString QtText(const appearance::DescriptionRun& run) { return kolidar::TranslatedText("Description", run.text); }
 
 QTextEdit* AddDescriptionBox(QWidget& parent) {
     auto* edit = new QTextEdit(&parent);
@@ -47,17 +62,17 @@ DescriptionDialog::DescriptionDialog(QWidget* owner) : QDialog(owner) {
     kolidar::ShapeHelpDialog(
         *this, {QStringLiteral("form3"), QCoreApplication::translate("Help", "Opis programu"), QSize(432, 379), 11});
 
-    Image2 = kolidar::AddBanner(*this, QStringLiteral("Image2"), {8, 8});
-    Label3 = kolidar::AddSeriesHeading(*this, QStringLiteral("Label3"), {72, 8});
-    Label4 = kolidar::AddSeriesSubtitle(*this, QStringLiteral("Label4"), {72, 48});
-    StaticText6 = kolidar::AddProgramName(*this, {152, 72});
-    StaticText8 = kolidar::AddFreewareMark(*this, {336, 72});
-    RichEdit1 = AddDescriptionBox(*this);
-    Label1 = kolidar::AddCreditLine(*this, QStringLiteral("Label1"), {40, 344});
-    Label2 = kolidar::AddWebAddress(*this, QStringLiteral("Label2"), {41, 361});
-    OKButton = kolidar::AddOkButton(*this, {191, 344});
+    banner_ = kolidar::AddBanner(*this, QStringLiteral("Image2"), {8, 8});
+    seriesHeading_ = kolidar::AddSeriesHeading(*this, QStringLiteral("Label3"), {72, 8});
+    seriesSubtitle_ = kolidar::AddSeriesSubtitle(*this, QStringLiteral("Label4"), {72, 48});
+    programName_ = kolidar::AddProgramName(*this, {152, 72});
+    freewareMark_ = kolidar::AddFreewareMark(*this, {336, 72});
+    descriptionBox_ = AddDescriptionBox(*this);
+    creditLine_ = kolidar::AddCreditLine(*this, QStringLiteral("Label1"), {40, 344});
+    webAddress_ = kolidar::AddWebAddress(*this, QStringLiteral("Label2"), {41, 361});
+    okButton_ = kolidar::AddOkButton(*this, {191, 344});
 
-    setTabOrder(OKButton, RichEdit1);
+    setTabOrder(okButton_, descriptionBox_);
     kolidar::NameHelpDialogForScreenReaders(*this);
     FillDescription();
 }
@@ -70,18 +85,18 @@ void DescriptionDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // Building the text left the caret, and so the view, at its end; the
     // reader starts at the top.  The caret itself stays where it is.
-    RichEdit1->verticalScrollBar()->setValue(0);
+    descriptionBox_->verticalScrollBar()->setValue(0);
 }
 
 void DescriptionDialog::FillDescription() {
     SetBaseFont(kCentralEuropeanCharSet, QStringLiteral("Times New Roman"), 10);
     AppendRun(QString());
-    for (const kolidar::DescriptionRun& run : kolidar::DescriptionRuns()) {
+    for (const appearance::DescriptionRun& run : appearance::DescriptionRuns()) {
         if (run.look) SetRunStyle(*run.look);
         switch (run.placement) {
-            case kolidar::RunPlacement::AtCaret: AppendRun(kolidar::QtText(run)); break;
-            case kolidar::RunPlacement::NewParagraph: AppendParagraph(kolidar::QtText(run)); break;
-            case kolidar::RunPlacement::StyleOnly: break;
+            case appearance::RunPlacement::AtCaret: AppendRun(QtText(run)); break;
+            case appearance::RunPlacement::NewParagraph: AppendParagraph(QtText(run)); break;
+            case appearance::RunPlacement::StyleOnly: break;
         }
     }
 }
@@ -92,35 +107,35 @@ void DescriptionDialog::SetBaseFont(int charSet, const QString& face, int pointS
     Q_UNUSED(charSet);
     QTextCharFormat format;
     format.setFontFamilies({face});
-    RichEdit1->mergeCurrentCharFormat(format);
+    descriptionBox_->mergeCurrentCharFormat(format);
 
     // Points become whole pixels at the screen's resolution, rounded the way
     // the layout's pixel heights were derived (10 points at 96 dpi: 13 px).
-    const int dpi = RichEdit1->logicalDpiY();
-    QFont font = RichEdit1->font();
+    const int dpi = descriptionBox_->logicalDpiY();
+    QFont font = descriptionBox_->font();
     font.setPixelSize((pointSize * dpi + kPointsPerInch / 2) / kPointsPerInch);
-    RichEdit1->setFont(font);
+    descriptionBox_->setFont(font);
 }
 
-void DescriptionDialog::SetRunStyle(const kolidar::RunLook& look) {
+void DescriptionDialog::SetRunStyle(const appearance::RunLook& look) {
     // A style set replaces the previous one: absent styles are switched off.
     QTextCharFormat format;
-    format.setForeground(QColor(kolidar::QtColour(look.colour)));
+    format.setForeground(QColor(QtColour(look.colour)));
     format.setFontWeight(look.bold ? QFont::Bold : QFont::Normal);
     format.setFontItalic(look.italic);
     format.setFontUnderline(look.underline);
-    RichEdit1->mergeCurrentCharFormat(format);
+    descriptionBox_->mergeCurrentCharFormat(format);
 }
 
-void DescriptionDialog::AppendRun(const QString& text) { RichEdit1->insertPlainText(text); }
+void DescriptionDialog::AppendRun(const QString& text) { descriptionBox_->insertPlainText(text); }
 
 void DescriptionDialog::AppendParagraph(const QString& text) {
     // A new paragraph at the end takes the look last set, even one set with
     // no text after it, and the caret follows it so later runs continue it.
-    const QTextCharFormat pending = RichEdit1->currentCharFormat();
-    QTextCursor cursor = RichEdit1->textCursor();
+    const QTextCharFormat pending = descriptionBox_->currentCharFormat();
+    QTextCursor cursor = descriptionBox_->textCursor();
     cursor.movePosition(QTextCursor::End);
     cursor.insertBlock(cursor.blockFormat(), pending);
     cursor.insertText(text, pending);
-    RichEdit1->setTextCursor(cursor);
+    descriptionBox_->setTextCursor(cursor);
 }

@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "ui/description_text.h"
+#include "appearance/description_text.h"
 
 class QLabel;
 class QPushButton;
@@ -21,20 +21,20 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // These act on RichEdit1 at its caret, the way typing would.
+    // These act on descriptionBox_ at its caret, the way typing would.
     void SetBaseFont(int charSet, const QString& face, int pointSize);
-    void SetRunStyle(const kolidar::RunLook& look);
+    void SetRunStyle(const appearance::RunLook& look);
     void AppendRun(const QString& text);
     void AppendParagraph(const QString& text);
     void FillDescription();
 
-    QLabel* Image2;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLabel* StaticText6;
-    QLabel* StaticText8;
-    QTextEdit* RichEdit1;
-    QLabel* Label1;
-    QLabel* Label2;
-    QPushButton* OKButton;
+    QLabel* banner_;
+    QLabel* seriesHeading_;
+    QLabel* seriesSubtitle_;
+    QLabel* programName_;
+    QLabel* freewareMark_;
+    QTextEdit* descriptionBox_;
+    QLabel* creditLine_;
+    QLabel* webAddress_;
+    QPushButton* okButton_;
 };

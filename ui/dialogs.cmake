@@ -3,10 +3,9 @@
 add_library(kolidar_dialogs STATIC
   about_dialog.cpp about_dialog.h
   description_dialog.cpp description_dialog.h
-  description_text.cpp description_text.h
   help_dialog_frame.cpp help_dialog_frame.h
   help_dialog_parts.cpp help_dialog_parts.h
-  help_texts.h
+  translated_help_texts.h
   dialog_controls.cpp dialog_controls.h
   banner_picture.cpp banner_picture.h
   fonts.cpp fonts.h

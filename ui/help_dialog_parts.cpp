@@ -6,7 +6,7 @@
 
 #include "ui/banner_picture.h"
 #include "ui/dialog_controls.h"
-#include "ui/help_texts.h"
+#include "ui/translated_help_texts.h"
 
 namespace kolidar {
 

@@ -16,7 +16,8 @@
 #include <string_view>
 #include <utility>
 
-#include "appearance/main_window.h"
+#include "appearance/status_texts.h"
+#include "appearance/window_layout.h"
 #include "numbers/number_text.h"
 #include "ui/about_dialog.h"
 #include "ui/circle_shape.h"
@@ -114,11 +115,11 @@ MainWindow::MainWindow(std::string decimalSeparator, QWidget* parent)
     // (menu bar included), whatever the font and style make of the menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setTimerType(Qt::PreciseTimer);
-    Timer1->setInterval(control::kTimerIntervalMs);
-    connect(Timer1, &QTimer::timeout, this, &MainWindow::TimerTicked);
+    timer_ = new QTimer(this);
+    timer_->setObjectName(QStringLiteral("Timer1"));
+    timer_->setTimerType(Qt::PreciseTimer);
+    timer_->setInterval(control::kTimerIntervalMs);
+    connect(timer_, &QTimer::timeout, this, &MainWindow::TimerTicked);
 
     using control::RunControl;
     measurements_ = new MeasurementsCompanion(*this, session_);
@@ -142,62 +143,63 @@ void MainWindow::createControls() {
     client->setFixedSize(kClientSize);
     setCentralWidget(client);
 
-    Shape1 = new CircleShape(client);
-    Shape1->setObjectName(QStringLiteral("Shape1"));
-    Shape1->setGeometry(ToQRect(appearance::kMark));
+    speedMark_ = new CircleShape(client);
+    speedMark_->setObjectName(QStringLiteral("Shape1"));
+    speedMark_->setGeometry(ToQRect(appearance::kMark));
 
-    wykres1 = new FramePicture(client);
-    wykres1->setObjectName(QStringLiteral("wykres1"));
-    wykres1->setGeometry(ToQRect(appearance::kPicture));
-    wykres1->setFixedSize(appearance::kPicture.width, appearance::kPicture.height);
+    picture_ = new FramePicture(client);
+    picture_->setObjectName(QStringLiteral("wykres1"));
+    picture_->setGeometry(ToQRect(appearance::kPicture));
+    picture_->setFixedSize(appearance::kPicture.width, appearance::kPicture.height);
 
-    suwakv1 = CreateSlider(appearance::kSpeedSlider, client);
-    suwakm1 = CreateSlider(appearance::kMassSlider, client);
-    suwakb = CreateSlider(appearance::kImpactSlider, client);
-    connect(suwakv1, &QSlider::valueChanged, this, &MainWindow::SpeedSliderMoved);
-    connect(suwakm1, &QSlider::valueChanged, this, &MainWindow::MassSliderMoved);
-    connect(suwakb, &QSlider::valueChanged, this, &MainWindow::ImpactSliderMoved);
-    setTabOrder(suwakv1, suwakm1);
-    setTabOrder(suwakm1, suwakb);
-    suwakv1->setFocus();
+    speedSlider_ = CreateSlider(appearance::kSpeedSlider, client);
+    massSlider_ = CreateSlider(appearance::kMassSlider, client);
+    impactSlider_ = CreateSlider(appearance::kImpactSlider, client);
+    connect(speedSlider_, &QSlider::valueChanged, this, &MainWindow::SpeedSliderMoved);
+    connect(massSlider_, &QSlider::valueChanged, this, &MainWindow::MassSliderMoved);
+    connect(impactSlider_, &QSlider::valueChanged, this, &MainWindow::ImpactSliderMoved);
+    setTabOrder(speedSlider_, massSlider_);
+    setTabOrder(massSlider_, impactSlider_);
+    speedSlider_->setFocus();
 
     CreateStaticTexts(client);
     // The value labels follow the sliders.
-    opisb2 = client->findChild<StaticText*>(QStringLiteral("opisb2"));
-    opism2 = client->findChild<StaticText*>(QStringLiteral("opism2"));
-    opisv1 = client->findChild<StaticText*>(QStringLiteral("opisv1"));
+    impactValue_ = client->findChild<StaticText*>(QStringLiteral("opisb2"));
+    massValue_ = client->findChild<StaticText*>(QStringLiteral("opism2"));
+    speedValue_ = client->findChild<StaticText*>(QStringLiteral("opisv1"));
 
-    StaticText1 = new QLabel(kolidar::TranslatedText("MainWindow", appearance::kStatusAtStartUp), client);
-    StaticText1->setObjectName(QStringLiteral("StaticText1"));
-    StaticText1->setTextFormat(Qt::PlainText);
-    StaticText1->setGeometry(ToQRect(appearance::kStatusLine));
-    StaticText1->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    statusLine_ = new QLabel(kolidar::TranslatedText("MainWindow", appearance::kStatusAtStartUp), client);
+    statusLine_->setObjectName(QStringLiteral("StaticText1"));
+    statusLine_->setTextFormat(Qt::PlainText);
+    statusLine_->setGeometry(ToQRect(appearance::kStatusLine));
+    statusLine_->setAlignment(Qt::AlignRight | Qt::AlignTop);
 }
 
 void MainWindow::createMenu() {
-    MainMenu1 = menuBar();
-    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    menuBar_ = menuBar();
+    menuBar_->setObjectName(QStringLiteral("MainMenu1"));
     // Global menu bars show drop-downs only and would lose the four plain
     // commands, so the bar stays inside the window.
-    MainMenu1->setNativeMenuBar(false);
+    menuBar_->setNativeMenuBar(false);
 
-    Start1 = CreateCommand("Start1", QCoreApplication::translate("MainWindow", "&Start"), MainMenu1);
-    Stop11 = CreateCommand("Stop11", QCoreApplication::translate("MainWindow", "S&top"), MainMenu1);
-    wyczysc1 = CreateCommand("wyczysc1", QCoreApplication::translate("MainWindow", "&Restart"), MainMenu1);
-    Koniec1 = CreateCommand("Koniec1", QCoreApplication::translate("MainWindow", "&Koniec"), MainMenu1);
-    Pomiary1 = CreateCommand("Pomiary1", QCoreApplication::translate("MainWindow", "Po&miary"), MainMenu1);
-    Pomoc1 = MainMenu1->addMenu(QCoreApplication::translate("MainWindow", "&Pomoc"));
-    Pomoc1->setObjectName(QStringLiteral("Pomoc1"));
-    Opisprogramu1 = CreateCommand("Opisprogramu1", QCoreApplication::translate("MainWindow", "&Opis programu"), Pomoc1);
-    Oprogramie1 = CreateCommand("Oprogramie1", QCoreApplication::translate("MainWindow", "O &programie"), Pomoc1);
+    startAction_ = CreateCommand("Start1", QCoreApplication::translate("MainWindow", "&Start"), menuBar_);
+    stopAction_ = CreateCommand("Stop11", QCoreApplication::translate("MainWindow", "S&top"), menuBar_);
+    restartAction_ = CreateCommand("wyczysc1", QCoreApplication::translate("MainWindow", "&Restart"), menuBar_);
+    quitAction_ = CreateCommand("Koniec1", QCoreApplication::translate("MainWindow", "&Koniec"), menuBar_);
+    measurementsAction_ = CreateCommand("Pomiary1", QCoreApplication::translate("MainWindow", "Po&miary"), menuBar_);
+    helpMenu_ = menuBar_->addMenu(QCoreApplication::translate("MainWindow", "&Pomoc"));
+    helpMenu_->setObjectName(QStringLiteral("Pomoc1"));
+    descriptionAction_ =
+        CreateCommand("Opisprogramu1", QCoreApplication::translate("MainWindow", "&Opis programu"), helpMenu_);
+    aboutAction_ = CreateCommand("Oprogramie1", QCoreApplication::translate("MainWindow", "O &programie"), helpMenu_);
 
-    connect(Start1, &QAction::triggered, this, &MainWindow::StartClicked);
-    connect(Stop11, &QAction::triggered, this, &MainWindow::StopClicked);
-    connect(wyczysc1, &QAction::triggered, this, &MainWindow::RestartClicked);
-    connect(Koniec1, &QAction::triggered, this, &MainWindow::QuitClicked);
-    connect(Pomiary1, &QAction::triggered, this, &MainWindow::MeasurementsClicked);
-    connect(Opisprogramu1, &QAction::triggered, this, &MainWindow::DescriptionClicked);
-    connect(Oprogramie1, &QAction::triggered, this, &MainWindow::AboutClicked);
+    connect(startAction_, &QAction::triggered, this, &MainWindow::StartClicked);
+    connect(stopAction_, &QAction::triggered, this, &MainWindow::StopClicked);
+    connect(restartAction_, &QAction::triggered, this, &MainWindow::RestartClicked);
+    connect(quitAction_, &QAction::triggered, this, &MainWindow::QuitClicked);
+    connect(measurementsAction_, &QAction::triggered, this, &MainWindow::MeasurementsClicked);
+    connect(descriptionAction_, &QAction::triggered, this, &MainWindow::DescriptionClicked);
+    connect(aboutAction_, &QAction::triggered, this, &MainWindow::AboutClicked);
 }
 
 void MainWindow::ShowAndDrawFirstFrame() {
@@ -207,13 +209,13 @@ void MainWindow::ShowAndDrawFirstFrame() {
     // screen redraws the frame on show at the new density.
     connect(windowHandle(), &QWindow::screenChanged, this, &MainWindow::redrawAtCurrentRatio);
 
-    Shape1->setBrushColor(Qt::red);
-    Shape1->setPenColor(Qt::red);
+    speedMark_->setBrushColor(Qt::red);
+    speedMark_->setPenColor(Qt::red);
     // The control starts from the sliders' design positions, reset from them.
     const control::RunControl& control = session_.control();
-    opisv1->setCaption(FromUtf8(control.speedLabel()));
-    opisb2->setCaption(FromUtf8(control.impactLabel()));
-    opism2->setCaption(FromUtf8(control.massLabel()));
+    speedValue_->setCaption(FromUtf8(control.speedLabel()));
+    impactValue_->setCaption(FromUtf8(control.impactLabel()));
+    massValue_->setCaption(FromUtf8(control.massLabel()));
 
     frame_.SetDevicePixelRatio(devicePixelRatioF());
     DrawNextFrame();
@@ -230,7 +232,7 @@ void MainWindow::DrawNextFrame() {
     // The frame of the state as the control left it, the same pixels as one
     // drawn whole, shown only where its pixels changed.
     frame_.Draw(session_.control().state(), decimalSeparator_);
-    wykres1->showFrame(frame_.image(), frame_.changed());
+    picture_->showFrame(frame_.image(), frame_.changed());
     kolidar::DescribePicture(*this, session_.control().pictureWords());
 }
 
@@ -239,27 +241,27 @@ void MainWindow::redrawAtCurrentRatio() {
     // The frame on show, scaled anew: only the listed events may advance
     // the experiment.
     frame_.SetDevicePixelRatio(devicePixelRatioF());
-    wykres1->showFrame(frame_.image(), frame_.changed());
+    picture_->showFrame(frame_.image(), frame_.changed());
 }
 
 void MainWindow::Show(const control::Outcome& outcome) {
     const control::RunControl& control = session_.control();
     if (outcome.runStateChanged) {
         // Restarting a running QTimer would restart its period as well.
-        if (control.timerOn() && !Timer1->isActive()) Timer1->start();
+        if (control.timerOn() && !timer_->isActive()) timer_->start();
         // The run's end: the timer goes off before the last frame is drawn.
-        if (!control.timerOn()) Timer1->stop();
+        if (!control.timerOn()) timer_->stop();
     }
     // The next tick comes at the new pace.
-    if (outcome.tempoChanged) Timer1->setInterval(control.timerIntervalMs());
+    if (outcome.tempoChanged) timer_->setInterval(control.timerIntervalMs());
     if (outcome.slidersChanged) {
         const bool enabled = control.slidersEnabled();
-        suwakb->setEnabled(enabled);
-        suwakm1->setEnabled(enabled);
-        suwakv1->setEnabled(enabled);
+        impactSlider_->setEnabled(enabled);
+        massSlider_->setEnabled(enabled);
+        speedSlider_->setEnabled(enabled);
     }
     if (outcome.statusChanged) {
-        StaticText1->setText(kolidar::TranslatedText("MainWindow", control.statusText()));
+        statusLine_->setText(kolidar::TranslatedText("MainWindow", control.statusText()));
         kolidar::AnnounceStatus(*this);
     }
     if (outcome.redraw == control::Redraw::Yes) DrawNextFrame();
@@ -297,19 +299,19 @@ void MainWindow::AboutClicked() {
 void MainWindow::TimerTicked() { Handle(&control::RunControl::Tick); }
 
 void MainWindow::SpeedSliderMoved() {
-    const control::Outcome outcome = session_.Handle(&control::RunControl::SpeedChanged, suwakv1->value());
-    opisv1->setCaption(FromUtf8(session_.control().speedLabel()));
+    const control::Outcome outcome = session_.Handle(&control::RunControl::SpeedChanged, speedSlider_->value());
+    speedValue_->setCaption(FromUtf8(session_.control().speedLabel()));
     Show(outcome);
 }
 
 void MainWindow::MassSliderMoved() {
-    const control::Outcome outcome = session_.Handle(&control::RunControl::MassChanged, suwakm1->value());
-    opism2->setCaption(FromUtf8(session_.control().massLabel()));
+    const control::Outcome outcome = session_.Handle(&control::RunControl::MassChanged, massSlider_->value());
+    massValue_->setCaption(FromUtf8(session_.control().massLabel()));
     Show(outcome);
 }
 
 void MainWindow::ImpactSliderMoved() {
-    const control::Outcome outcome = session_.Handle(&control::RunControl::ImpactChanged, suwakb->value());
-    opisb2->setCaption(FromUtf8(session_.control().impactLabel()));
+    const control::Outcome outcome = session_.Handle(&control::RunControl::ImpactChanged, impactSlider_->value());
+    impactValue_->setCaption(FromUtf8(session_.control().impactLabel()));
     Show(outcome);
 }

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "appearance/language.h"
-#include "appearance/main_window.h"
+#include "appearance/window_layout.h"
 #include "control/outcome.h"
 #include "control/session.h"
 #include "render/pixel_buffer.h"

@@ -1,6 +1,6 @@
 // The measurements view's model: the values against the closed-form physics
-// over every slider setting, the number texts, the texts the runs list is
-// copied and saved in, and the scattering curve against real runs.
+// over every slider setting, the texts the runs list is copied and saved
+// in, and the scattering curve against real runs.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "control/measurement_text.h"
 #include "control/measurements_model.h"
 #include "control/run_list.h"
+#include "numbers/measurement_text.h"
 #include "sim/collision_values.h"
 #include "sim/scattering_curve.h"
 #include "sim/simulation.h"
-#include "tests/sim/run_helpers.h"
+#include "tests/support/run_helpers.h"
 
 namespace {
 
-using control::FormatFixed;
+using numbers::FormatFixed;
 
 // Steps a run from Start until the balls have touched.
 sim::SimState StateAtContact(int speed, int mass, int impact) {
@@ -70,16 +70,15 @@ TEST(CollisionValuesTest, EverySliderSettingConservesAndMatchesTheClosedForm) {
                 const bool headOnEqual = mass == 5 && impact == 0;
                 if (headOnEqual) {
                     // Ball 1 stops dead: no direction, and no angle between the paths.
-                    EXPECT_EQ(control::FormatFixedOrDash(ball1.directionDegrees, 1, ","), "—");
-                    EXPECT_EQ(control::FormatFixedOrDash(values.angleBetweenDegrees, 1, ","), "—");
+                    EXPECT_EQ(numbers::FormatFixedOrDash(ball1.directionDegrees, 1, ","), "—");
+                    EXPECT_EQ(numbers::FormatFixedOrDash(values.angleBetweenDegrees, 1, ","), "—");
                 } else {
                     ASSERT_TRUE(ball1.directionDegrees.has_value());
-                    ASSERT_NEAR(*ball1.directionDegrees, std::atan2(want.vy1, want.vx1) * 180 / std::numbers::pi,
-                                1e-9);
+                    ASSERT_NEAR(*ball1.directionDegrees, std::atan2(want.vy1, want.vx1) * 180 / std::numbers::pi, 1e-9);
                 }
                 if (mass == 5 && impact > 0) {
                     // Equal masses leave at right angles.
-                    ASSERT_EQ(control::FormatFixedOrDash(values.angleBetweenDegrees, 1, ","), "90,0");
+                    ASSERT_EQ(numbers::FormatFixedOrDash(values.angleBetweenDegrees, 1, ","), "90,0");
                 }
                 ++checked;
             }
@@ -110,34 +109,6 @@ TEST(CollisionValuesTest, DefaultRunMatchesItsWorkedValues) {
     EXPECT_EQ(FormatFixed(*ball2.directionDegrees, 1, ","), "-30,0");
     EXPECT_EQ(FormatFixed(values.totalAfter->energy, 2, "."), "18.00");
 }
-
-struct FixedCase {
-    const char* name;
-    double value;
-    int decimals;
-    const char* separator;
-    const char* text;
-};
-
-class FormatFixedTest : public testing::TestWithParam<FixedCase> {};
-
-TEST_P(FormatFixedTest, Formats) {
-    const FixedCase& c = GetParam();
-    EXPECT_EQ(FormatFixed(c.value, c.decimals, c.separator), c.text);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FormatFixedTest,
-    testing::Values(FixedCase{"two_decimals_comma", 3.14159, 2, ",", "3,14"},
-                    FixedCase{"one_decimal_point", 59.96, 1, ".", "60.0"},
-                    FixedCase{"negative", -30.04, 1, ",", "-30,0"},
-                    FixedCase{"tiny_negative_is_zero", -1e-15, 2, ",", "0,00"},
-                    FixedCase{"negative_zero", -0.0, 1, ",", "0,0"},
-                    FixedCase{"small_negative_kept", -0.006, 2, ",", "-0,01"},
-                    FixedCase{"multibyte_separator", 1.5, 1, "\xD9\xAB", "1\xD9\xAB" "5"},
-                    FixedCase{"nan", std::nan(""), 2, ",", "NAN"},
-                    FixedCase{"minus_infinity", -INFINITY, 2, ",", "-INF"}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 // Reads the two texts back: cells split by `between`, rows by line ends.
 std::vector<std::vector<std::string>> ReadRows(std::string text, char between) {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "control/run_control.h"
-#include "tests/endurance/state_bits.h"
+#include "tests/support/state_bits.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/endurance/state_bits.h"
+#include "tests/support/state_bits.h"
 #include "tests/support/test_names.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "render/pixel_buffer.h"
 #include "render/rasterized_frame.h"
 #include "render/scene.h"
-#include "tests/endurance/state_bits.h"
+#include "tests/support/state_bits.h"
 
 namespace {
 

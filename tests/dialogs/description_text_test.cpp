@@ -10,7 +10,7 @@
 #include <QTextEdit>
 
 #include "dialog_fixtures.h"
-#include "ui/help_texts.h"
+#include "ui/translated_help_texts.h"
 
 namespace {
 

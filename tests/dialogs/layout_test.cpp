@@ -13,7 +13,7 @@
 #include <cstdlib>
 
 #include "dialog_fixtures.h"
-#include "ui/help_texts.h"
+#include "ui/translated_help_texts.h"
 
 namespace {
 

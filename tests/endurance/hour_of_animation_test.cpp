@@ -5,7 +5,7 @@
 #include <iostream>
 
 #include "tests/endurance/resident_memory.h"
-#include "tests/endurance/state_bits.h"
+#include "tests/support/state_bits.h"
 #include "tests/window/form_fixture.h"
 
 namespace endurance {

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <utility>
 
-#include "tests/endurance/state_bits.h"
+#include "tests/support/state_bits.h"
 #include "tests/support/modal_dialogs.h"
 #include "tests/window/form_fixture.h"
 

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <utility>
 
-#include "hashing_surface.h"
-#include "recording_surface.h"
+#include "tests/support/hashing_surface.h"
+#include "tests/support/recording_surface.h"
 #include "render/scene.h"
 #include "sim/fingerprint.h"
 #include "sim/simulation.h"

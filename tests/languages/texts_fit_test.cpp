@@ -21,7 +21,8 @@
 #include <memory>
 #include <vector>
 
-#include "appearance/main_window.h"
+#include "appearance/status_texts.h"
+#include "appearance/window_layout.h"
 #include "control/measurements_model.h"
 #include "tests/languages/window_languages.h"
 #include "tests/support/controls.h"

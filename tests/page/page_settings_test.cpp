@@ -10,7 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "appearance/main_window.h"
+#include "appearance/status_texts.h"
+#include "appearance/window_layout.h"
 
 namespace {
 

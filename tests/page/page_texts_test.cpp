@@ -12,8 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "appearance/main_window.h"
 #include "appearance/measurements_texts.h"
+#include "appearance/status_texts.h"
+#include "appearance/window_layout.h"
 #include "web/page_texts.h"
 
 namespace {

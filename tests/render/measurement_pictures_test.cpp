@@ -14,7 +14,7 @@
 
 #include "render/raster_surface.h"
 #include "sim/simulation.h"
-#include "tests/render/recording_surface.h"
+#include "tests/support/recording_surface.h"
 
 namespace {
 

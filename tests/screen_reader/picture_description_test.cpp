@@ -9,7 +9,7 @@
 
 #include "control/run_control.h"
 #include "render/scene.h"
-#include "tests/render/recording_surface.h"
+#include "tests/support/recording_surface.h"
 
 namespace {
 

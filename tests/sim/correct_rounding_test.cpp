@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "extended_test_support.h"
-#include "run_helpers.h"
+#include "tests/support/run_helpers.h"
 #include "sim/extended.h"
 #include "sim/quad_math.h"
 

@@ -11,7 +11,7 @@
 #include <tuple>
 #include <type_traits>
 
-#include "tests/endurance/state_bits.h"
+#include "tests/support/state_bits.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "run_helpers.h"
+#include "tests/support/run_helpers.h"
 
 namespace {
 

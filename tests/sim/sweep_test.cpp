@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "run_helpers.h"
+#include "tests/support/run_helpers.h"
 
 namespace {
 

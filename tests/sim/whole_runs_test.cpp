@@ -4,7 +4,7 @@
 #include <numbers>
 #include <ostream>
 
-#include "run_helpers.h"
+#include "tests/support/run_helpers.h"
 
 namespace {
 

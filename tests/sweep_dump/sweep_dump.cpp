@@ -19,7 +19,7 @@
 #include "render/scene.h"
 #include "sim/fingerprint.h"
 #include "sim/simulation.h"
-#include "tests/golden/hashing_surface.h"
+#include "tests/support/hashing_surface.h"
 
 namespace {
 

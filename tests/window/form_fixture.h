@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "appearance/status_texts.h"
 #include "render/qt/qt_frame.h"
 #include "sim/simulation.h"
 #include "tests/support/controls.h"

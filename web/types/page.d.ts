@@ -1,7 +1,7 @@
 // What the page's scripts share: the WebAssembly core's functions (web/
 // kolidar_web.cpp; strings and pictures are addresses in its memory), the
-// numbers the site's build writes (web/export_page_constants.cpp), and the
-// globals the scripts and the page's head set for each other.
+// numbers the site's build writes (tools/page_data/export_page_constants.cpp),
+// and the globals the scripts and the page's head set for each other.
 
 interface KolidarCore {
   _kolidar_add_translation(context: number, polish: number, text: number): void;

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "appearance/main_window.h"
+#include "appearance/window_layout.h"
 #include "control/run_control.h"
 #include "render/measurement_pictures.h"
 #include "web/page_constants.h"
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     namespace commands = web::time_commands;
     const std::string script =
         "// The numbers the page shares with the core, written by the site's build\n"
-        "// (web/export_page_constants.cpp).\n"
+        "// (tools/page_data/export_page_constants.cpp).\n"
         "globalThis.kolidarConstants = {\n"
         "  " +
         Size("frame", appearance::kPicture.width, appearance::kPicture.height) + ",\n" + "  " +

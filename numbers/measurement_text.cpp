@@ -1,9 +1,9 @@
-#include "control/measurement_text.h"
+#include "numbers/measurement_text.h"
 
 #include <cmath>
 #include <cstdio>
 
-namespace control {
+namespace numbers {
 
 std::string FormatFixed(double value, int decimals, std::string_view separator) {
     if (std::isnan(value)) return "NAN";
@@ -23,4 +23,4 @@ std::string FormatFixedOrDash(const std::optional<double>& value, int decimals, 
     return value ? FormatFixed(*value, decimals, separator) : std::string(kNoValue);
 }
 
-}  // namespace control
+}  // namespace numbers

@@ -1,5 +1,6 @@
-// The main window as both front ends lay it out: its texts (UTF-8), the
-// geometry of its controls in client-area pixels, and the sliders' settings.
+// The main window as both front ends lay it out: its title and fixed texts
+// (UTF-8), the geometry of its controls in client-area pixels, and the
+// sliders' settings.  The status line's texts are in status_texts.h.
 // The desktop window builds itself from these; the web page's index.html
 // repeats them, and a test holds it to them.
 #pragma once
@@ -21,14 +22,6 @@ struct Point {
 };
 
 inline constexpr std::string_view kWindowTitle = "Kolidar 2D";
-
-// The status line's texts.  Only the text after a Restart quotes "Start";
-// the one shown at start-up never did.
-inline constexpr std::string_view kStatusAtStartUp = KOLIDAR_TEXT("MainWindow", "Ustaw parametry i nasiśnij Start");
-inline constexpr std::string_view kStatusAfterRestart =
-    KOLIDAR_TEXT("MainWindow", "Ustaw parametry i nasiśnij \"Start\"");
-inline constexpr std::string_view kStatusRunning =
-    KOLIDAR_TEXT("MainWindow", "Aby zmienić parametry wybierz \"Restart\"");
 
 inline constexpr int kClientWidth = 578;
 inline constexpr int kClientHeight = 383;

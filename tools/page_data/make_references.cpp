@@ -12,7 +12,7 @@
 #include <tuple>
 #include <vector>
 
-#include "appearance/main_window.h"
+#include "appearance/window_layout.h"
 #include "control/measurements_model.h"
 #include "control/run_control.h"
 #include "render/pixel_buffer.h"

@@ -1,5 +1,5 @@
 // The help dialogs' texts (appearance/help_texts.h) as the Qt dialogs take
-// them.
+// them: read as QStrings in the language of the moment.
 #pragma once
 
 #include <QString>

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace control {
+namespace numbers {
 
 // `decimals` digits after the separator, rounded to nearest from the
 // double's exact value.  A value that shows as zero shows without a sign:
@@ -20,4 +20,4 @@ std::string FormatFixedOrDash(const std::optional<double>& value, int decimals, 
 
 inline constexpr std::string_view kNoValue = "—";
 
-}  // namespace control
+}  // namespace numbers
