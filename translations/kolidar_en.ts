@@ -246,7 +246,7 @@ Please send your comments through the web page given below.</translation>
         <translation>About the program</translation>
     </message>
     <message>
-        <location filename="../ui/description_dialog.cpp" line="+48"/>
+        <location filename="../ui/description_dialog.cpp" line="+63"/>
         <source>Opis programu</source>
         <translation>Program description</translation>
     </message>
@@ -254,7 +254,7 @@ Please send your comments through the web page given below.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../appearance/main_window.h" line="+27"/>
+        <location filename="../appearance/status_texts.h" line="+14"/>
         <source>Ustaw parametry i nasiśnij Start</source>
         <translation>Set the parameters and press Start</translation>
     </message>
@@ -269,7 +269,7 @@ Please send your comments through the web page given below.</translation>
         <translation>To change the parameters, choose &quot;Restart&quot;</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../appearance/window_layout.h" line="+45"/>
         <source>Prędkości początkowa</source>
         <translation>Initial speed</translation>
     </message>
@@ -279,7 +279,7 @@ Please send your comments through the web page given below.</translation>
         <translation>Impact parameter</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="+184"/>
+        <location filename="../ui/main_window.cpp" line="+185"/>
         <source>&amp;Start</source>
         <translation>&amp;Start</translation>
     </message>
@@ -309,7 +309,7 @@ Please send your comments through the web page given below.</translation>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>&amp;Opis programu</source>
         <translation>Program &amp;description</translation>
     </message>

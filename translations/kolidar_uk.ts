@@ -246,7 +246,7 @@ Uwagi prosimy kierować przez stronę podaną niżej.</source>
         <translation>Про програму</translation>
     </message>
     <message>
-        <location filename="../ui/description_dialog.cpp" line="+48"/>
+        <location filename="../ui/description_dialog.cpp" line="+63"/>
         <source>Opis programu</source>
         <translation>Опис програми</translation>
     </message>
@@ -254,7 +254,7 @@ Uwagi prosimy kierować przez stronę podaną niżej.</source>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../appearance/main_window.h" line="+27"/>
+        <location filename="../appearance/status_texts.h" line="+14"/>
         <source>Ustaw parametry i nasiśnij Start</source>
         <translation>Встановіть параметри й натисніть Старт</translation>
     </message>
@@ -269,7 +269,7 @@ Uwagi prosimy kierować przez stronę podaną niżej.</source>
         <translation>Щоб змінити параметри, виберіть «Скинути»</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../appearance/window_layout.h" line="+45"/>
         <source>Prędkości początkowa</source>
         <translation>Початкова швидкість</translation>
     </message>
@@ -279,7 +279,7 @@ Uwagi prosimy kierować przez stronę podaną niżej.</source>
         <translation>Прицільний параметр</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="+184"/>
+        <location filename="../ui/main_window.cpp" line="+185"/>
         <source>&amp;Start</source>
         <translation>&amp;Старт</translation>
     </message>
@@ -309,7 +309,7 @@ Uwagi prosimy kierować przez stronę podaną niżej.</source>
         <translation>&amp;Довідка</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>&amp;Opis programu</source>
         <translation>&amp;Опис програми</translation>
     </message>
