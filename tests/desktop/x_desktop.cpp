@@ -56,6 +56,11 @@ std::vector<int> Cardinals(const QString& report) {
 }  // namespace
 
 XDesktop::XDesktop(QSize screen) {
+    // The server's and the window manager's messages go straight to the
+    // test's own: nothing here runs an event loop that would read them, and
+    // a program whose unread pipe fills up stops in its next write.
+    server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    windowManager_.setProcessChannelMode(QProcess::ForwardedChannels);
     // The server picks a free display and writes its number to stdout.
     server_.start(QStringLiteral("Xvfb"),
                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
@@ -66,7 +71,7 @@ XDesktop::XDesktop(QSize screen) {
                               return server_.canReadLine();
                           });
     if (!numbered) {
-        failure_ = QStringLiteral("Xvfb did not start: ") + QString::fromLocal8Bit(server_.readAllStandardError());
+        failure_ = QStringLiteral("Xvfb did not start (its messages are above)");
         return;
     }
     display_ = QLatin1Char(':') + QString::fromLatin1(server_.readLine()).trimmed();
@@ -80,7 +85,12 @@ XDesktop::XDesktop(QSize screen) {
             return run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
                 .contains("window id");
         });
-    if (!managing) failure_ = QStringLiteral("openbox did not start on ") + display_;
+    if (!managing) {
+        failure_ = QStringLiteral("openbox did not start on ") + display_ +
+                   (windowManager_.state() == QProcess::NotRunning
+                        ? QStringLiteral(": it ended with status %1 (its messages are above)").arg(windowManager_.exitCode())
+                        : QStringLiteral(": it runs, but manages no screen"));
+    }
 }
 
 XDesktop::~XDesktop() {
