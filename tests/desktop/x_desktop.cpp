@@ -15,6 +15,8 @@ using namespace std::chrono_literals;
 // never comes waits it out, so it is set for the busiest machine, where a
 // program's start alone can take many seconds.
 constexpr auto kPatience = 90s;
+// How many times a desktop is begun before the test is told it has none.
+constexpr int kDesktopAttempts = 3;
 constexpr auto kPoll = 50ms;
 // A window is at rest when it has not moved for this long.
 constexpr auto kRest = 300ms;
@@ -61,18 +63,34 @@ XDesktop::XDesktop(QSize screen) {
     // a program whose unread pipe fills up stops in its next write.
     server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     windowManager_.setProcessChannelMode(QProcess::ForwardedChannels);
+    // A desktop that has not come up in its time is begun again on a new
+    // server: now and then, with other tests starting X servers at the same
+    // moment, openbox never takes the screen of one.  The whole wait stays
+    // within the patience.
+    const Clock::time_point deadline = Clock::now() + kPatience;
+    for (int attempt = 0; attempt < kDesktopAttempts; ++attempt) {
+        failure_.clear();
+        if (startDesktop(screen, (deadline - Clock::now()) / (kDesktopAttempts - attempt))) return;
+        std::fprintf(stderr, "XDesktop: %s; beginning again\n", qPrintable(failure_));
+        stopDesktop();
+    }
+}
+
+bool XDesktop::startDesktop(QSize screen, Clock::duration patience) {
     // The server picks a free display and writes its number to stdout.
     server_.start(QStringLiteral("Xvfb"),
                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
                    QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()), QStringLiteral("-nolisten"),
                    QStringLiteral("tcp")});
-    const bool numbered = server_.waitForStarted() && WaitFor([this] {
-                              server_.waitForReadyRead(0);
-                              return server_.canReadLine();
-                          });
+    const bool numbered = server_.waitForStarted() && WaitFor(
+                                                          [this] {
+                                                              server_.waitForReadyRead(0);
+                                                              return server_.canReadLine();
+                                                          },
+                                                          patience);
     if (!numbered) {
         failure_ = QStringLiteral("Xvfb did not start (its messages are above)");
-        return;
+        return false;
     }
     display_ = QLatin1Char(':') + QString::fromLatin1(server_.readLine()).trimmed();
 
@@ -80,27 +98,37 @@ XDesktop::XDesktop(QSize screen) {
     environment.insert(QStringLiteral("DISPLAY"), display_);
     windowManager_.setProcessEnvironment(environment);
     windowManager_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-    const bool managing =
-        windowManager_.waitForStarted() && WaitFor([this] {
-            return run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-                .contains("window id");
-        });
+    const bool managing = windowManager_.waitForStarted() && WaitFor(
+                                                                 [this] {
+                                                                     return run(QStringLiteral("xprop"),
+                                                                                {QStringLiteral("-root"),
+                                                                                 QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                                                                         .contains("window id");
+                                                                 },
+                                                                 patience);
     if (!managing) {
+        // Without an event loop, only a wait notices that a process ended.
+        windowManager_.waitForFinished(0);
         failure_ = QStringLiteral("openbox did not start on ") + display_ +
                    (windowManager_.state() == QProcess::NotRunning
                         ? QStringLiteral(": it ended with status %1 (its messages are above)").arg(windowManager_.exitCode())
                         : QStringLiteral(": it runs, but manages no screen"));
+    }
+    return managing;
+}
+
+void XDesktop::stopDesktop() {
+    for (QProcess* process : {&windowManager_, &server_}) {
+        if (process->state() == QProcess::NotRunning) continue;
+        process->terminate();
+        if (!process->waitForFinished()) process->kill();
     }
 }
 
 XDesktop::~XDesktop() {
     // Clients first, so that none dies of a lost display.
     endPrograms();
-    for (QProcess* process : {&windowManager_, &server_}) {
-        if (process->state() == QProcess::NotRunning) continue;
-        process->terminate();
-        if (!process->waitForFinished()) process->kill();
-    }
+    stopDesktop();
 }
 
 void XDesktop::start(const QString& program, const QStringList& arguments, const QStringList& environment) {

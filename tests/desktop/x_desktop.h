@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -52,6 +53,10 @@ public:
     QByteArray pixels(const Window& window);
 
 private:
+    // Xvfb and openbox on it, waited for at most `patience`; false, with
+    // failure_ saying why, when the screen is not managed by then.
+    bool startDesktop(QSize screen, std::chrono::steady_clock::duration patience);
+    void stopDesktop();
     // Says on stderr why no window was found.
     void Report(const QString& what);
     // One dump of the window's pixels.
