@@ -88,7 +88,11 @@ test("the first frame's decimal sign, read without Intl, is the one Intl gives, 
   const intl = (tag) => Array.from(new Intl.NumberFormat(tag).formatToParts(1.5).find((p) => p.type === 'decimal').value)[0];
   await t.test('every tag of the table', () => {
     const tags = Object.values(signs).flatMap((list) => list.split(' '));
-    assert.ok(tags.includes('pl') && tags.includes('de-CH') && tags.includes('ar-EG'));
+    // A language, a region that differs from its language, and a third sign.
+    // Which Arabic tag carries "٫" depends on the ICU the build's node has
+    // (72 gives it to "ar" itself, 78 only to regions such as "ar-EG").
+    assert.ok(tags.includes('pl') && tags.includes('de-CH'));
+    assert.ok(signs['\u066b'].split(' ').some((tag) => tag === 'ar' || tag.startsWith('ar-')));
     for (const tag of tags) assert.equal(guessDecimalSign(tag, signs), intl(tag), tag);
   });
   // Regions the table leaves to their language, and any case.
