@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScrollArea>
 #include <QSlider>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -76,41 +77,54 @@ QWidget* Captioned(PixelPicture* picture, const QString& caption, QWidget* paren
     layout->setContentsMargins(0, 0, 0, 0);
     auto* label = new QLabel(caption, box);
     label->setWordWrap(true);
-    label->setFixedWidth(picture->width());
+    label->setFixedWidth(picture->sizeHint().width());
     // A wrapped label in a grid gets the height of its unwrapped line unless
     // told its own.
-    label->setFixedHeight(label->heightForWidth(picture->width()));
+    label->setFixedHeight(label->heightForWidth(picture->sizeHint().width()));
     picture->setParent(box);
     layout->addWidget(picture);
     layout->addWidget(label);
-    layout->addStretch();
     return box;
 }
 
 }  // namespace
 
 MeasurementsWindow::MeasurementsWindow(const control::MeasurementsModel& model, QWidget* owner)
-    : QWidget(owner, Qt::Window), model_(model) {
+    : QMainWindow(owner), model_(model) {
     // The objects' names are the handles tests and users' scripts find the
     // controls by.
     setObjectName(QStringLiteral("formPomiary"));
     setWindowTitle(Shown(appearance::kMeasurementsTitle));
     createControls();
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("przewijaniePomiarow"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(contents_);
+    setCentralWidget(scroller);
+    // Small enough to stand beside the main window on a projector's screen
+    // at twice the scale, large enough to show the largest picture whole.
+    setMinimumSize(contents_->sizeHint() / 2);
     showAll();
 }
+
+QSize MeasurementsWindow::sizeHint() const { return contents_->sizeHint(); }
 
 void MeasurementsWindow::createControls() {
     // Compact enough to stand beside the main window on a 1366 x 768 screen:
     // the table with the energy bars beside it, the two other pictures
     // below, the time controls, and the runs list with its buttons at its side.
-    auto* layout = new QGridLayout(this);
+    contents_ = new QWidget(this);
+    auto* layout = new QGridLayout(contents_);
     layout->setSpacing(6);
     // In this order, which is also the order of the Tab key.
     layout->addLayout(createValues(), 0, 0, 1, 2);
     createPictures(*layout);
     layout->addLayout(createTimeControls(), 2, 0, 1, 3);
     layout->addLayout(createRunsList(), 3, 0, 1, 3);
+    // Room beyond the natural size goes to the pictures.
+    layout->setRowStretch(0, 1);
+    layout->setRowStretch(1, 1);
 }
 
 // The values table and the angle between the paths below it.
@@ -279,14 +293,4 @@ void MeasurementsWindow::saveRuns() {
         QMessageBox::warning(this, Shown(appearance::kMeasurementsTitle),
                              Shown(appearance::kSaveFailed).arg(path, file.errorString()));
     }
-}
-
-QPoint MeasurementsWindow::PlaceBeside(const QRect& mainFrame, const QSize& ownFrame, const QRect& available) {
-    QPoint place(mainFrame.right() + 1, mainFrame.top());
-    if (place.x() + ownFrame.width() > available.right() + 1) place.setX(mainFrame.left() - ownFrame.width());
-    place.setX(
-        std::clamp(place.x(), available.left(), std::max(available.left(), available.right() + 1 - ownFrame.width())));
-    place.setY(
-        std::clamp(place.y(), available.top(), std::max(available.top(), available.bottom() + 1 - ownFrame.height())));
-    return place;
 }

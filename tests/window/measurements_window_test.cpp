@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@
 #include "sim/simulation.h"
 #include "tests/support/controls.h"
 #include "ui/pixel_picture.h"
+#include "ui/window_placement.h"
 
 namespace {
 
@@ -223,19 +225,33 @@ TEST_F(MeasurementsWindowTest, TimeControlsMirrorTheRunAndReportTheUsersMoves) {
     EXPECT_EQ(tempo.at(0).at(0).toInt(), 2);
 }
 
+// Where the window goes beside the main window's frame (the rule itself is
+// tabled in companion_placement_test.cpp): these are the main window's and
+// this window's frames, and what the main window keeps in sight is its
+// picture and sliders.
 struct PlaceCase {
     const char* name;
     QRect mainFrame;
     QSize ownFrame;
     QRect available;
     QPoint place;
+    std::optional<QPoint> mainMovedTo = std::nullopt;
 };
 
 class PlaceBesideTest : public ::testing::TestWithParam<PlaceCase> {};
 
 TEST_P(PlaceBesideTest, StaysBesideTheMainWindowAndOnTheScreen) {
     const PlaceCase& c = GetParam();
-    EXPECT_EQ(MeasurementsWindow::PlaceBeside(c.mainFrame, c.ownFrame, c.available), c.place);
+    const kolidar::CompanionPlace placed = kolidar::PlaceCompanion({
+        .main = c.mainFrame,
+        .keepVisible = c.mainFrame.adjusted(4, 40, -4, -60),
+        .wanted = c.ownFrame,
+        .smallest = c.ownFrame / 2,
+        .area = c.available,
+        .open = {},
+    });
+    EXPECT_EQ(placed.companion.topLeft(), c.place);
+    EXPECT_EQ(placed.main, c.mainMovedTo.value_or(c.mainFrame.topLeft()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -245,10 +261,14 @@ INSTANTIATE_TEST_SUITE_P(
                     // The main window's right edge at 679: the screen just wide enough, and a pixel short.
                     PlaceCase{"right_when_it_fits_exactly", {100, 50, 580, 420}, {700, 650}, {0, 0, 1380, 1080}, {680, 50}},
                     PlaceCase{"left_when_a_pixel_short", {800, 50, 580, 420}, {700, 650}, {0, 0, 2079, 1080}, {100, 50}},
+                    // Neither side has room where the main window stands, but the
+                    // screen holds both: the main window moves to its left edge.
                     PlaceCase{"on_screen_when_neither_fits",
-                              {350, 300, 580, 420}, {700, 650}, {0, 0, 1280, 1024}, {0, 300}},
+                              {350, 300, 580, 420}, {700, 650}, {0, 0, 1280, 1024}, {580, 300}, QPoint(0, 300)},
                     PlaceCase{"pulled_up_to_fit", {0, 700, 580, 420}, {700, 650}, {0, 0, 1920, 1080}, {580, 430}},
-                    PlaceCase{"larger_than_the_screen", {0, 0, 580, 420}, {700, 650}, {0, 0, 640, 480}, {0, 0}}),
+                    // Room for neither, even at half the size: at half the size
+                    // over the lower part of the main window, below its sliders.
+                    PlaceCase{"larger_than_the_screen", {0, 0, 580, 420}, {700, 650}, {0, 0, 640, 480}, {0, 155}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
