@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -98,6 +100,49 @@ TEST_F(MeasurementsWindowTest, ShowsTheModelsTableAndPictures) {
     std::vector<std::vector<std::string>> runs;
     for (const auto& run : model.runs().runs()) runs.push_back(control::RunList::Cells(run, ","));
     EXPECT_EQ(TableTexts(*ControlNamed<QTableWidget>(window, "listaPrzebiegow")), runs);
+}
+
+// What the screen shows of a picture: the drawn picture with each pixel a
+// solid scale x scale block of device pixels, bottom left in its room, and
+// white beside it.
+void ExpectShownAtWholeDevicePixels(PixelPicture& view) {
+    const int k = view.scale();
+    const QImage drawn = view.picture().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int top = shown.height() - k * drawn.height();
+    ASSERT_GE(top, 0);
+    ASSERT_GE(shown.width(), k * drawn.width());
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const bool inPicture = y >= top && x < k * drawn.width();
+            const QRgb expected = inPicture ? drawn.pixel(x / k, (y - top) / k) : qRgb(255, 255, 255);
+            ASSERT_EQ(shown.pixel(x, y), expected) << view.objectName().toStdString() << " at k = " << k
+                                                   << ", device pixel " << x << ", " << y;
+        }
+    }
+}
+
+// At the natural size each picture pixel is as many device pixels as the
+// screen's density rounds to; in a larger window the pictures grow by whole
+// factors, and stay one to one in device pixels.  Run at ratios 1 and 2.
+TEST_F(MeasurementsWindowTest, PicturesAtWholeDevicePixelsGrowWithTheWindow) {
+    Run(6, 5, 100);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const int natural = std::max(1, static_cast<int>(std::lround(window.devicePixelRatioF())));
+    const char* kPictures[] = {"wykresPedu", "wykresEnergii", "wykresKata"};
+    for (const char* name : kPictures) {
+        auto& view = *ControlNamed<PixelPicture>(window, name);
+        EXPECT_EQ(view.scale(), natural) << name;
+        ExpectShownAtWholeDevicePixels(view);
+    }
+    window.resize(window.sizeHint() * 5 / 2);
+    QCoreApplication::processEvents();
+    for (const char* name : kPictures) {
+        auto& view = *ControlNamed<PixelPicture>(window, name);
+        EXPECT_GT(view.scale(), natural) << name;
+        ExpectShownAtWholeDevicePixels(view);
+    }
 }
 
 TEST_F(MeasurementsWindowTest, KopiujPutsTheRunsOnTheClipboardAsTabSeparatedText) {
