@@ -77,13 +77,18 @@ QWidget* Captioned(PixelPicture* picture, const QString& caption, QWidget* paren
     layout->setContentsMargins(0, 0, 0, 0);
     auto* label = new QLabel(caption, box);
     label->setWordWrap(true);
-    label->setFixedWidth(picture->sizeHint().width());
+    label->setFixedWidth(picture->width());
     // A wrapped label in a grid gets the height of its unwrapped line unless
     // told its own.
-    label->setFixedHeight(label->heightForWidth(picture->sizeHint().width()));
+    label->setFixedHeight(label->heightForWidth(picture->width()));
+    // Sized once and for all, so that the window's contents have no height
+    // that depends on their width: a scroll area would then scroll a window
+    // that holds them whole.
+    label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     picture->setParent(box);
     layout->addWidget(picture);
     layout->addWidget(label);
+    layout->addStretch();
     return box;
 }
 
@@ -102,13 +107,44 @@ MeasurementsWindow::MeasurementsWindow(const control::MeasurementsModel& model, 
     scroller->setWidgetResizable(true);
     scroller->setWidget(contents_);
     setCentralWidget(scroller);
+    // Everything at its smallest, the pictures at the screen's density: the
+    // size the window opens at where the screen has room.
+    naturalSize_ = contents_->minimumSizeHint();
     // Small enough to stand beside the main window on a projector's screen
     // at twice the scale, large enough to show the largest picture whole.
-    setMinimumSize(contents_->sizeHint() / 2);
+    setMinimumSize(naturalSize_ / 2);
     showAll();
 }
 
-QSize MeasurementsWindow::sizeHint() const { return contents_->sizeHint(); }
+QSize MeasurementsWindow::sizeHint() const { return naturalSize_; }
+
+void MeasurementsWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    fitPictures();
+}
+
+// The three pictures at one whole scale, the largest at which everything
+// fits the window without scrolling, and never below the one the screen's
+// density rounds to (a smaller window scrolls instead).
+void MeasurementsWindow::fitPictures() {
+    constexpr int kLargestScale = 8;
+    const QSize room = static_cast<const QScrollArea*>(centralWidget())->maximumViewportSize();
+    auto scaleTo = [this](int k) {
+        for (PixelPicture* picture : {momentum_, energy_, plot_}) {
+            picture->setScale(k);
+            // The picture's captioned box would learn of its new size on the
+            // event loop's next pass; the size it needs is wanted now.
+            picture->parentWidget()->updateGeometry();
+        }
+    };
+    int k = PixelPicture::NaturalScale(devicePixelRatioF());
+    for (; k < kLargestScale; ++k) {
+        scaleTo(k + 1);
+        const QSize needed = contents_->minimumSizeHint();
+        if (needed.width() > room.width() || needed.height() > room.height()) break;
+    }
+    scaleTo(k);
+}
 
 void MeasurementsWindow::createControls() {
     // Compact enough to stand beside the main window on a 1366 x 768 screen:
@@ -122,9 +158,8 @@ void MeasurementsWindow::createControls() {
     createPictures(*layout);
     layout->addLayout(createTimeControls(), 2, 0, 1, 3);
     layout->addLayout(createRunsList(), 3, 0, 1, 3);
-    // Room beyond the natural size goes to the pictures.
-    layout->setRowStretch(0, 1);
-    layout->setRowStretch(1, 1);
+    // Height beyond what the pictures take goes to the runs list.
+    layout->setRowStretch(3, 1);
 }
 
 // The values table and the angle between the paths below it.
@@ -209,7 +244,7 @@ QLayout* MeasurementsWindow::createRunsList() {
     runs_ = CreateTable("listaPrzebiegow", control::RunList::Header(), this);
     runs_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     runs_->verticalHeader()->setDefaultSectionSize(20);
-    runs_->setFixedHeight(120);
+    runs_->setMinimumHeight(120);
     copy_ = CreateButton("Kopiuj1", Shown(appearance::kCopyRuns), this);
     save_ = CreateButton("Zapisz1", Shown(appearance::kSaveRuns), this);
     clear_ = CreateButton("Wyczysc2", Shown(appearance::kClearRuns), this);

@@ -45,6 +45,9 @@ public:
     // Its contents at their natural size, without scrolling.
     QSize sizeHint() const override;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 signals:
     void stepClicked();
     void stepBackClicked();
@@ -55,6 +58,7 @@ signals:
 
 private:
     void createControls();
+    void fitPictures();
     QLayout* createValues();
     void createPictures(QGridLayout& layout);
     QLayout* createTimeControls();
@@ -67,6 +71,7 @@ private:
 
     const control::MeasurementsModel& model_;
     QWidget* contents_ = nullptr;
+    QSize naturalSize_;
     QTableWidget* values_ = nullptr;
     QLabel* angleBetween_ = nullptr;
     PixelPicture* momentum_ = nullptr;

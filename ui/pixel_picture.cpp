@@ -19,7 +19,7 @@ QImage AsImage(const render::PixelBuffer& picture) {
 
 PixelPicture::PixelPicture(int width, int height, QWidget* parent)
     : QWidget(parent), base_(width, height, render::Color{255, 255, 255}) {
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    setScale(NaturalScale(devicePixelRatioF()));
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -30,13 +30,16 @@ void PixelPicture::showPicture(const render::PixelBuffer& picture) {
     update();
 }
 
-// Room for the picture at the screen's density rounded to a whole scale
-// (1 at ratio 1.25, 2 at 1.5 and 2), in the window's pixels.
-QSize PixelPicture::sizeHint() const {
+int PixelPicture::NaturalScale(qreal ratio) { return std::max(1, static_cast<int>(std::lround(ratio))); }
+
+// In the window's pixels, rounded up: at a fractional ratio the widget
+// covers at least the picture's device pixels.
+void PixelPicture::setScale(int k) {
+    if (k == room_) return;
+    room_ = k;
     const qreal ratio = devicePixelRatioF();
-    const int k = std::max(1, static_cast<int>(std::lround(ratio)));
-    return {static_cast<int>(std::ceil(base_.width() * k / ratio)),
-            static_cast<int>(std::ceil(base_.height() * k / ratio))};
+    setFixedSize(static_cast<int>(std::ceil(base_.width() * k / ratio)),
+                 static_cast<int>(std::ceil(base_.height() * k / ratio)));
 }
 
 int PixelPicture::scale() const {

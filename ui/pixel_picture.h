@@ -1,9 +1,9 @@
 // A passive view of one of our rasteriser's pictures.  It shows the last
-// picture it was given at the largest whole number of device pixels per
-// picture pixel that its room holds (the screen's density included), one to
-// one on the screen, so every picture pixel is a solid block and nothing is
-// smoothed; the rest of its room stays white.  It asks for room for the
-// picture at about the screen's density and grows with its window.
+// picture it was given at a whole number of device pixels per picture pixel
+// (the screen's density included), one to one on the screen, so every
+// picture pixel is a solid block and nothing is smoothed.  Its size is that
+// of the picture at the scale its window sets, at first the one the screen's
+// density rounds to.
 #pragma once
 
 #include <QImage>
@@ -24,15 +24,18 @@ public:
     const QImage& picture() const { return image_; }
     QImage shown() const;
     int scale() const;
-
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    // Makes room for the picture at `k` device pixels per picture pixel.
+    void setScale(int k);
+    // The scale the screen's density rounds to: 1 at ratio 1 and 1.25, 2 at
+    // 1.5 and 2.
+    static int NaturalScale(qreal ratio);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     render::PixelBuffer base_;
+    int room_ = 0;  // the scale its size was set for
     QImage image_;
     // The last picture scaled, kept until the picture or the scale changes.
     mutable QImage scaled_;

@@ -13,6 +13,8 @@
 #include <QMessageBox>
 #include <QList>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTableWidget>
@@ -127,6 +129,7 @@ void ExpectShownAtWholeDevicePixels(PixelPicture& view) {
 // factors, and stay one to one in device pixels.  Run at ratios 1 and 2.
 TEST_F(MeasurementsWindowTest, PicturesAtWholeDevicePixelsGrowWithTheWindow) {
     Run(6, 5, 100);
+    window.resize(window.sizeHint());
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const int natural = std::max(1, static_cast<int>(std::lround(window.devicePixelRatioF())));
@@ -136,13 +139,28 @@ TEST_F(MeasurementsWindowTest, PicturesAtWholeDevicePixelsGrowWithTheWindow) {
         EXPECT_EQ(view.scale(), natural) << name;
         ExpectShownAtWholeDevicePixels(view);
     }
-    window.resize(window.sizeHint() * 5 / 2);
-    QCoreApplication::processEvents();
-    for (const char* name : kPictures) {
-        auto& view = *ControlNamed<PixelPicture>(window, name);
-        EXPECT_GT(view.scale(), natural) << name;
-        ExpectShownAtWholeDevicePixels(view);
+    auto& scroller = *ControlNamed<QScrollArea>(window, "przewijaniePomiarow");
+    auto expectNoScrolling = [&](const char* when) {
+        EXPECT_FALSE(scroller.verticalScrollBar()->isVisible()) << when;
+        EXPECT_FALSE(scroller.horizontalScrollBar()->isVisible()) << when;
+    };
+    expectNoScrolling("at the natural size");
+    // As large as the pictures at the next scale need, and a little larger.
+    for (const int more : {0, 3}) {
+        window.resize(window.sizeHint() * 5 / 2 + QSize(more, more));
+        QCoreApplication::processEvents();
+        for (const char* name : kPictures) {
+            auto& view = *ControlNamed<PixelPicture>(window, name);
+            EXPECT_GT(view.scale(), natural) << name;
+            ExpectShownAtWholeDevicePixels(view);
+        }
+        expectNoScrolling("enlarged");
     }
+    // Smaller than its contents: it scrolls, the pictures as at first.
+    window.resize(window.minimumSize());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(scroller.verticalScrollBar()->isVisible());
+    EXPECT_EQ(ControlNamed<PixelPicture>(window, "wykresPedu")->scale(), natural);
 }
 
 TEST_F(MeasurementsWindowTest, KopiujPutsTheRunsOnTheClipboardAsTabSeparatedText) {
