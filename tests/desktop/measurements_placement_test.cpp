@@ -15,6 +15,7 @@ struct Screen {
     const char* name;
     QSize size;
     int scale = 1;  // QT_SCALE_FACTOR
+    bool tallEnough = false;  // the screen holds "Pomiary" level with the main window's top
 };
 
 QString Shown(const QRect& r) {
@@ -53,11 +54,12 @@ TEST_P(MeasurementsOpening, BesideTheMainWindowAndOnTheScreen) {
     EXPECT_TRUE(area.contains(beside)) << "Pomiary on the screen";
     EXPECT_TRUE(area.contains(mainFrame)) << "the main window on the screen";
     EXPECT_FALSE(beside.intersects(mainFrame)) << "beside, not over, the main window";
+    if (GetParam().tallEnough) EXPECT_EQ(beside.top(), mainFrame.top());
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktop, MeasurementsOpening,
                          ::testing::Values(Screen{"Laptop", {1366, 768}}, Screen{"WideLaptop", {1600, 900}},
-                                           Screen{"Wide", {1920, 1080}}, Screen{"ProjectorAtScale2", {1920, 1080}, 2}),
+                                           Screen{"Wide", {1920, 1080}, 1, true}, Screen{"ProjectorAtScale2", {1920, 1080}, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Where the screen holds both at their natural sizes, "Pomiary" opens at

@@ -330,7 +330,8 @@ INSTANTIATE_TEST_SUITE_P(
                               {350, 300, 580, 420}, {700, 650}, {0, 0, 1280, 1024}, {580, 300}, QPoint(0, 300)},
                     PlaceCase{"pulled_up_to_fit", {0, 700, 580, 420}, {700, 650}, {0, 0, 1920, 1080}, {580, 430}},
                     // Room for neither, even at half the size: at half the size
-                    // over the lower part of the main window, below its sliders.
+                    // where it covers the least of the main window's picture and
+                    // sliders, over its lower part.
                     PlaceCase{"larger_than_the_screen", {0, 0, 580, 420}, {700, 650}, {0, 0, 640, 480}, {0, 155}}),
     [](const auto& info) { return std::string(info.param.name); });
 
