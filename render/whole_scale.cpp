@@ -18,7 +18,8 @@ PixelBuffer ScaledByWhole(const PixelBuffer& picture, int k) {
         const uint8_t* from = picture.data() + static_cast<size_t>(y) * picture.bytesPerLine();
         uint8_t* row = scaled.data() + static_cast<size_t>(y) * static_cast<size_t>(k) * scaled.bytesPerLine();
         for (int x = 0; x < picture.width(); ++x) {
-            for (int i = 0; i < k; ++i) std::memcpy(row + (static_cast<size_t>(x) * k + i) * kBytes, from + x * kBytes, kBytes);
+            for (int i = 0; i < k; ++i)
+                std::memcpy(row + (static_cast<size_t>(x) * k + i) * kBytes, from + x * kBytes, kBytes);
         }
         // The block's other rows are copies of its first.
         for (int i = 1; i < k; ++i) std::memcpy(row + i * scaled.bytesPerLine(), row, scaled.bytesPerLine());

@@ -61,7 +61,8 @@ private:
 // a move or a resize with the frame known), calls `then` once, and goes.
 class WhenFramed : public QObject {
 public:
-    WhenFramed(QWidget& window, std::function<void()> then) : QObject(&window), window_(window), then_(std::move(then)) {
+    WhenFramed(QWidget& window, std::function<void()> then)
+        : QObject(&window), window_(window), then_(std::move(then)) {
         window.installEventFilter(this);
     }
 

@@ -39,17 +39,17 @@ void CallWhenFramed(QWidget& window, std::function<void()> then);
 // opening beside the main window.  Every rectangle is an outer frame, title
 // bar included, in screen coordinates.
 struct CompanionRoom {
-    QRect main;              // the main window's frame, which keeps its size
-    QRect keepVisible;       // the part of it that must stay in sight (its picture and sliders)
-    QSize wanted;            // the companion's frame at its natural size
-    QSize smallest;          // the smallest frame it is still of use at (it scrolls)
-    QRect area;              // the screen's available area
+    QRect main;                   // the main window's frame, which keeps its size
+    QRect keepVisible;            // the part of it that must stay in sight (its picture and sliders)
+    QSize wanted;                 // the companion's frame at its natural size
+    QSize smallest;               // the smallest frame it is still of use at (it scrolls)
+    QRect area;                   // the screen's available area
     std::span<const QRect> open;  // the companions already on the screen
 };
 
 struct CompanionPlace {
-    QPoint main;     // where the main window's frame goes (where it is, unless it must move)
-    QRect companion; // the companion's frame
+    QPoint main;      // where the main window's frame goes (where it is, unless it must move)
+    QRect companion;  // the companion's frame
 };
 
 // Beside the main window, right, left, below or above it, at the natural

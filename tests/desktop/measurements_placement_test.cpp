@@ -14,7 +14,7 @@ namespace {
 struct Screen {
     const char* name;
     QSize size;
-    int scale = 1;  // QT_SCALE_FACTOR
+    int scale = 1;            // QT_SCALE_FACTOR
     bool tallEnough = false;  // the screen holds "Pomiary" level with the main window's top
 };
 
@@ -59,7 +59,8 @@ TEST_P(MeasurementsOpening, BesideTheMainWindowAndOnTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Desktop, MeasurementsOpening,
                          ::testing::Values(Screen{"Laptop", {1366, 768}}, Screen{"WideLaptop", {1600, 900}},
-                                           Screen{"Wide", {1920, 1080}, 1, true}, Screen{"ProjectorAtScale2", {1920, 1080}, 2}),
+                                           Screen{"Wide", {1920, 1080}, 1, true},
+                                           Screen{"ProjectorAtScale2", {1920, 1080}, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Where the screen holds both at their natural sizes, "Pomiary" opens at

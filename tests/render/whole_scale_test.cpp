@@ -31,7 +31,8 @@ TEST(WholeScale, EachPixelBecomesASolidBlockOfItsColour) {
     PixelBuffer picture(7, 5);
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
-            picture.Set(x, y, {static_cast<uint8_t>(x * 37), static_cast<uint8_t>(y * 51), static_cast<uint8_t>(x + y)});
+            picture.Set(x, y,
+                        {static_cast<uint8_t>(x * 37), static_cast<uint8_t>(y * 51), static_cast<uint8_t>(x + y)});
         }
     }
     for (const int k : {1, 2, 3}) {
@@ -57,7 +58,7 @@ TEST(WholeScale, TheLargestFactorTheRoomHoldsBothWays) {
     };
     // A 240 x 180 picture.
     const Case kCases[] = {
-        {240, 180, 1}, {479, 360, 1}, {480, 359, 1}, {480, 360, 2},
+        {240, 180, 1},  {479, 360, 1},  {480, 359, 1}, {480, 360, 2},
         {1000, 360, 2}, {720, 1000, 3}, {100, 100, 1}, {0, 0, 1},
     };
     for (const Case& c : kCases) {

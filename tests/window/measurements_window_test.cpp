@@ -118,8 +118,8 @@ void ExpectShownAtWholeDevicePixels(PixelPicture& view) {
         for (int x = 0; x < shown.width(); ++x) {
             const bool inPicture = y >= top && x < k * drawn.width();
             const QRgb expected = inPicture ? drawn.pixel(x / k, (y - top) / k) : qRgb(255, 255, 255);
-            ASSERT_EQ(shown.pixel(x, y), expected) << view.objectName().toStdString() << " at k = " << k
-                                                   << ", device pixel " << x << ", " << y;
+            ASSERT_EQ(shown.pixel(x, y), expected)
+                << view.objectName().toStdString() << " at k = " << k << ", device pixel " << x << ", " << y;
         }
     }
 }
@@ -317,6 +317,7 @@ TEST_P(PlaceBesideTest, StaysBesideTheMainWindowAndOnTheScreen) {
     EXPECT_EQ(placed.main, c.mainMovedTo.value_or(c.mainFrame.topLeft()));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, PlaceBesideTest,
     testing::Values(PlaceCase{"right_of_it", {100, 50, 580, 420}, {700, 650}, {0, 0, 1920, 1080}, {680, 50}},
@@ -334,5 +335,6 @@ INSTANTIATE_TEST_SUITE_P(
                     // sliders, over its lower part.
                     PlaceCase{"larger_than_the_screen", {0, 0, 580, 420}, {700, 650}, {0, 0, 640, 480}, {0, 155}}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 }  // namespace
