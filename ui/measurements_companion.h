@@ -4,6 +4,7 @@
 // window, which alone acts on the session.
 #pragma once
 
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 
@@ -38,6 +39,10 @@ signals:
     void clearRunsClicked();
 
 private:
+    // Sizes and moves the window (and the main window, if it must move) by
+    // the rule of window_placement.h, taking its frame to be `frame`.
+    void place(QMargins frame);
+
     QWidget& mainWindow_;
     const control::Session& session_;
     QPointer<MeasurementsWindow> window_;

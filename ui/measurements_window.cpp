@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScrollArea>
 #include <QSlider>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -80,6 +81,10 @@ QWidget* Captioned(PixelPicture* picture, const QString& caption, QWidget* paren
     // A wrapped label in a grid gets the height of its unwrapped line unless
     // told its own.
     label->setFixedHeight(label->heightForWidth(picture->width()));
+    // Sized once and for all, so that the window's contents have no height
+    // that depends on their width: a scroll area would then scroll a window
+    // that holds them whole.
+    label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     picture->setParent(box);
     layout->addWidget(picture);
     layout->addWidget(label);
@@ -90,27 +95,71 @@ QWidget* Captioned(PixelPicture* picture, const QString& caption, QWidget* paren
 }  // namespace
 
 MeasurementsWindow::MeasurementsWindow(const control::MeasurementsModel& model, QWidget* owner)
-    : QWidget(owner, Qt::Window), model_(model) {
+    : QMainWindow(owner), model_(model) {
     // The objects' names are the handles tests and users' scripts find the
     // controls by.
     setObjectName(QStringLiteral("formPomiary"));
     setWindowTitle(Shown(appearance::kMeasurementsTitle));
     createControls();
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("przewijaniePomiarow"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(contents_);
+    setCentralWidget(scroller);
+    // Everything at its smallest, the pictures at the screen's density: the
+    // size the window opens at where the screen has room.
+    naturalSize_ = contents_->minimumSizeHint();
+    // Small enough to stand beside the main window on a projector's screen
+    // at twice the scale, large enough to show the largest picture whole.
+    setMinimumSize(naturalSize_ / 2);
     showAll();
+}
+
+QSize MeasurementsWindow::sizeHint() const { return naturalSize_; }
+
+void MeasurementsWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    fitPictures();
+}
+
+// The three pictures at one whole scale, the largest at which everything
+// fits the window without scrolling, and never below the one the screen's
+// density rounds to (a smaller window scrolls instead).
+void MeasurementsWindow::fitPictures() {
+    constexpr int kLargestScale = 8;
+    const QSize room = static_cast<const QScrollArea*>(centralWidget())->maximumViewportSize();
+    auto scaleTo = [this](int k) {
+        for (PixelPicture* picture : {momentum_, energy_, plot_}) {
+            picture->setScale(k);
+            // The picture's captioned box would learn of its new size on the
+            // event loop's next pass; the size it needs is wanted now.
+            picture->parentWidget()->updateGeometry();
+        }
+    };
+    int k = PixelPicture::NaturalScale(devicePixelRatioF());
+    for (; k < kLargestScale; ++k) {
+        scaleTo(k + 1);
+        const QSize needed = contents_->minimumSizeHint();
+        if (needed.width() > room.width() || needed.height() > room.height()) break;
+    }
+    scaleTo(k);
 }
 
 void MeasurementsWindow::createControls() {
     // Compact enough to stand beside the main window on a 1366 x 768 screen:
     // the table with the energy bars beside it, the two other pictures
     // below, the time controls, and the runs list with its buttons at its side.
-    auto* layout = new QGridLayout(this);
+    contents_ = new QWidget(this);
+    auto* layout = new QGridLayout(contents_);
     layout->setSpacing(6);
     // In this order, which is also the order of the Tab key.
     layout->addLayout(createValues(), 0, 0, 1, 2);
     createPictures(*layout);
     layout->addLayout(createTimeControls(), 2, 0, 1, 3);
     layout->addLayout(createRunsList(), 3, 0, 1, 3);
+    // Height beyond what the pictures take goes to the runs list.
+    layout->setRowStretch(3, 1);
 }
 
 // The values table and the angle between the paths below it.
@@ -195,7 +244,7 @@ QLayout* MeasurementsWindow::createRunsList() {
     runs_ = CreateTable("listaPrzebiegow", control::RunList::Header(), this);
     runs_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     runs_->verticalHeader()->setDefaultSectionSize(20);
-    runs_->setFixedHeight(120);
+    runs_->setMinimumHeight(120);
     copy_ = CreateButton("Kopiuj1", Shown(appearance::kCopyRuns), this);
     save_ = CreateButton("Zapisz1", Shown(appearance::kSaveRuns), this);
     clear_ = CreateButton("Wyczysc2", Shown(appearance::kClearRuns), this);
@@ -279,14 +328,4 @@ void MeasurementsWindow::saveRuns() {
         QMessageBox::warning(this, Shown(appearance::kMeasurementsTitle),
                              Shown(appearance::kSaveFailed).arg(path, file.errorString()));
     }
-}
-
-QPoint MeasurementsWindow::PlaceBeside(const QRect& mainFrame, const QSize& ownFrame, const QRect& available) {
-    QPoint place(mainFrame.right() + 1, mainFrame.top());
-    if (place.x() + ownFrame.width() > available.right() + 1) place.setX(mainFrame.left() - ownFrame.width());
-    place.setX(
-        std::clamp(place.x(), available.left(), std::max(available.left(), available.right() + 1 - ownFrame.width())));
-    place.setY(
-        std::clamp(place.y(), available.top(), std::max(available.top(), available.bottom() + 1 - ownFrame.height())));
-    return place;
 }

@@ -6,9 +6,14 @@
 // A passive view: the main window owns the model and the run control, tells
 // this window what changed, and acts on its signals.  Copy and save need
 // only the runs list's texts, so they are done here.
+//
+// A window of its own to the desktop and to screen readers (a main window,
+// without menu or status bar).  It can be resized: its pictures grow in
+// whole device pixels with the room they get, and a window smaller than its
+// contents scrolls.
 #pragma once
 
-#include <QWidget>
+#include <QMainWindow>
 
 #include <cstdint>
 
@@ -24,7 +29,7 @@ class QSlider;
 class QTableWidget;
 class PixelPicture;
 
-class MeasurementsWindow : public QWidget {
+class MeasurementsWindow : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -37,9 +42,11 @@ public:
     // The timeline and whether the step commands can act.
     void showTimeControls(const control::TimeControls& controls);
 
-    // Where the window goes beside `mainFrame` (the main window's frame, in
-    // screen coordinates), kept on `available`.
-    static QPoint PlaceBeside(const QRect& mainFrame, const QSize& ownFrame, const QRect& available);
+    // Its contents at their natural size, without scrolling.
+    QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 signals:
     void stepClicked();
@@ -51,6 +58,7 @@ signals:
 
 private:
     void createControls();
+    void fitPictures();
     QLayout* createValues();
     void createPictures(QGridLayout& layout);
     QLayout* createTimeControls();
@@ -62,6 +70,8 @@ private:
     void saveRuns();
 
     const control::MeasurementsModel& model_;
+    QWidget* contents_ = nullptr;
+    QSize naturalSize_;
     QTableWidget* values_ = nullptr;
     QLabel* angleBetween_ = nullptr;
     PixelPicture* momentum_ = nullptr;

@@ -186,6 +186,19 @@ TEST_F(Accessibility, TheSpeedSliderChangesThePicturesWords) {
     EXPECT_TRUE(of("wykres1").text(QAccessible::Description).contains(QStringLiteral("v1 = 8,00")));
 }
 
+// A window of its own, as the main window is (AT-SPI's "frame"), named by
+// its title, and no pane of the main window's.
+TEST_F(Accessibility, PomiaryIsAWindowNamedByItsTitle) {
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form.get())->role(), QAccessible::Window);
+    trigger("Pomiary1");
+    QWidget* measurements = testsupport::ControlNamed<QWidget>(*form, QStringLiteral("formPomiary"));
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(measurements);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::Window);
+    EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Pomiary"));
+    EXPECT_TRUE(measurements->isWindow());
+}
+
 TEST_F(Accessibility, TheHelpDialogsNameTheirTexts) {
     struct Expected {
         const char* object;

@@ -3,7 +3,8 @@
 Usage: read_window.py dump | check
   dump   prints the window's accessible tree, one object a line
   check  finds the sliders by name, starts a run through the menu's
-         accessible action and reads the picture's description after it
+         accessible action and reads the picture's description after it,
+         then opens "Pomiary", which must be a window of its own
 """
 import sys
 import time
@@ -153,6 +154,19 @@ def check(application):
             sys.exit(f"no {kind} change of the {role} saying {words!r} was heard: {ears.heard}")
     if first(window, "slider", SLIDERS[0]).getState().contains(pyatspi.STATE_SENSITIVE):
         sys.exit("the speed slider can still be used after the run")
+
+    # "Pomiary" is a window of its own, as the main window is, not a pane
+    # inside the application: a reader lists it among the windows.
+    press(first(window, "menu item", "Pomiary"))
+    measurements = wait_for("the window Pomiary",
+                            lambda: next((application.getChildAtIndex(i) for i in range(application.childCount)
+                                          if application.getChildAtIndex(i) is not None
+                                          and application.getChildAtIndex(i).name == "Pomiary"), None))
+    if measurements.getRoleName() != "frame":
+        sys.exit(f"Pomiary is a {measurements.getRoleName()!r}, not a frame")
+    if first(measurements, "table") is None:
+        sys.exit("the window Pomiary holds no table")
+    print(f"Pomiary: {measurements.getRoleName()}")
 
 
 def main():

@@ -13,6 +13,8 @@
 #include <QMessageBox>
 #include <QList>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTableWidget>
@@ -22,6 +24,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +34,7 @@
 #include "sim/simulation.h"
 #include "tests/support/controls.h"
 #include "ui/pixel_picture.h"
+#include "ui/window_placement.h"
 
 namespace {
 
@@ -96,6 +102,65 @@ TEST_F(MeasurementsWindowTest, ShowsTheModelsTableAndPictures) {
     std::vector<std::vector<std::string>> runs;
     for (const auto& run : model.runs().runs()) runs.push_back(control::RunList::Cells(run, ","));
     EXPECT_EQ(TableTexts(*ControlNamed<QTableWidget>(window, "listaPrzebiegow")), runs);
+}
+
+// What the screen shows of a picture: the drawn picture with each pixel a
+// solid scale x scale block of device pixels, bottom left in its room, and
+// white beside it.
+void ExpectShownAtWholeDevicePixels(PixelPicture& view) {
+    const int k = view.scale();
+    const QImage drawn = view.picture().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int top = shown.height() - k * drawn.height();
+    ASSERT_GE(top, 0);
+    ASSERT_GE(shown.width(), k * drawn.width());
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const bool inPicture = y >= top && x < k * drawn.width();
+            const QRgb expected = inPicture ? drawn.pixel(x / k, (y - top) / k) : qRgb(255, 255, 255);
+            ASSERT_EQ(shown.pixel(x, y), expected)
+                << view.objectName().toStdString() << " at k = " << k << ", device pixel " << x << ", " << y;
+        }
+    }
+}
+
+// At the natural size each picture pixel is as many device pixels as the
+// screen's density rounds to; in a larger window the pictures grow by whole
+// factors, and stay one to one in device pixels.  Run at ratios 1 and 2.
+TEST_F(MeasurementsWindowTest, PicturesAtWholeDevicePixelsGrowWithTheWindow) {
+    Run(6, 5, 100);
+    window.resize(window.sizeHint());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const int natural = std::max(1, static_cast<int>(std::lround(window.devicePixelRatioF())));
+    const char* kPictures[] = {"wykresPedu", "wykresEnergii", "wykresKata"};
+    for (const char* name : kPictures) {
+        auto& view = *ControlNamed<PixelPicture>(window, name);
+        EXPECT_EQ(view.scale(), natural) << name;
+        ExpectShownAtWholeDevicePixels(view);
+    }
+    auto& scroller = *ControlNamed<QScrollArea>(window, "przewijaniePomiarow");
+    auto expectNoScrolling = [&](const char* when) {
+        EXPECT_FALSE(scroller.verticalScrollBar()->isVisible()) << when;
+        EXPECT_FALSE(scroller.horizontalScrollBar()->isVisible()) << when;
+    };
+    expectNoScrolling("at the natural size");
+    // As large as the pictures at the next scale need, and a little larger.
+    for (const int more : {0, 3}) {
+        window.resize(window.sizeHint() * 5 / 2 + QSize(more, more));
+        QCoreApplication::processEvents();
+        for (const char* name : kPictures) {
+            auto& view = *ControlNamed<PixelPicture>(window, name);
+            EXPECT_GT(view.scale(), natural) << name;
+            ExpectShownAtWholeDevicePixels(view);
+        }
+        expectNoScrolling("enlarged");
+    }
+    // Smaller than its contents: it scrolls, the pictures as at first.
+    window.resize(window.minimumSize());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(scroller.verticalScrollBar()->isVisible());
+    EXPECT_EQ(ControlNamed<PixelPicture>(window, "wykresPedu")->scale(), natural);
 }
 
 TEST_F(MeasurementsWindowTest, KopiujPutsTheRunsOnTheClipboardAsTabSeparatedText) {
@@ -223,21 +288,36 @@ TEST_F(MeasurementsWindowTest, TimeControlsMirrorTheRunAndReportTheUsersMoves) {
     EXPECT_EQ(tempo.at(0).at(0).toInt(), 2);
 }
 
+// Where the window goes beside the main window's frame (the rule itself is
+// tabled in companion_placement_test.cpp): these are the main window's and
+// this window's frames, and what the main window keeps in sight is its
+// picture and sliders.
 struct PlaceCase {
     const char* name;
     QRect mainFrame;
     QSize ownFrame;
     QRect available;
     QPoint place;
+    std::optional<QPoint> mainMovedTo = std::nullopt;
 };
 
 class PlaceBesideTest : public ::testing::TestWithParam<PlaceCase> {};
 
 TEST_P(PlaceBesideTest, StaysBesideTheMainWindowAndOnTheScreen) {
     const PlaceCase& c = GetParam();
-    EXPECT_EQ(MeasurementsWindow::PlaceBeside(c.mainFrame, c.ownFrame, c.available), c.place);
+    const kolidar::CompanionPlace placed = kolidar::PlaceCompanion({
+        .main = c.mainFrame,
+        .keepVisible = c.mainFrame.adjusted(4, 40, -4, -60),
+        .wanted = c.ownFrame,
+        .smallest = c.ownFrame / 2,
+        .area = c.available,
+        .open = {},
+    });
+    EXPECT_EQ(placed.companion.topLeft(), c.place);
+    EXPECT_EQ(placed.main, c.mainMovedTo.value_or(c.mainFrame.topLeft()));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, PlaceBesideTest,
     testing::Values(PlaceCase{"right_of_it", {100, 50, 580, 420}, {700, 650}, {0, 0, 1920, 1080}, {680, 50}},
@@ -245,10 +325,16 @@ INSTANTIATE_TEST_SUITE_P(
                     // The main window's right edge at 679: the screen just wide enough, and a pixel short.
                     PlaceCase{"right_when_it_fits_exactly", {100, 50, 580, 420}, {700, 650}, {0, 0, 1380, 1080}, {680, 50}},
                     PlaceCase{"left_when_a_pixel_short", {800, 50, 580, 420}, {700, 650}, {0, 0, 2079, 1080}, {100, 50}},
+                    // Neither side has room where the main window stands, but the
+                    // screen holds both: the main window moves to its left edge.
                     PlaceCase{"on_screen_when_neither_fits",
-                              {350, 300, 580, 420}, {700, 650}, {0, 0, 1280, 1024}, {0, 300}},
+                              {350, 300, 580, 420}, {700, 650}, {0, 0, 1280, 1024}, {580, 300}, QPoint(0, 300)},
                     PlaceCase{"pulled_up_to_fit", {0, 700, 580, 420}, {700, 650}, {0, 0, 1920, 1080}, {580, 430}},
-                    PlaceCase{"larger_than_the_screen", {0, 0, 580, 420}, {700, 650}, {0, 0, 640, 480}, {0, 0}}),
+                    // Room for neither, even at half the size: at half the size
+                    // where it covers the least of the main window's picture and
+                    // sliders, over its lower part.
+                    PlaceCase{"larger_than_the_screen", {0, 0, 580, 420}, {700, 650}, {0, 0, 640, 480}, {0, 155}}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 }  // namespace
