@@ -63,7 +63,8 @@ inline constexpr std::string_view kBrowserKeepsNoRuns =
 
 // The runs list's and its CSV's headings, in the order of
 // control::RunList::Cells.  The symbols read alike in every language (the
-// primes: after the collision); only the words are translated.
+// primes: after the collision; momentum before energy, as in the values
+// table); only the words are translated.
 inline constexpr std::string_view kRunsHeadings[] = {
     "v1",
     "m",
@@ -73,12 +74,12 @@ inline constexpr std::string_view kRunsHeadings[] = {
     "θ1 (°)",
     "θ2 (°)",
     "|θ1| + |θ2| (°)",
-    KOLIDAR_TEXT("Measurements", "Ek przed"),
-    KOLIDAR_TEXT("Measurements", "Ek po"),
     "p1x′",
     "p1y′",
     "p2x′",
     "p2y′",
+    KOLIDAR_TEXT("Measurements", "Ek przed"),
+    KOLIDAR_TEXT("Measurements", "Ek po"),
 };
 
 // Only the page shows these: its panel's close button, the names of its

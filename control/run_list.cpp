@@ -76,12 +76,12 @@ std::vector<std::string> RunList::Cells(const FinishedRun& run, std::string_view
             numbers::FormatFixedOrDash(run.theta1, 1, separator),
             numbers::FormatFixedOrDash(run.theta2, 1, separator),
             numbers::FormatFixedOrDash(run.angleBetween, 1, separator),
-            numbers::FormatFixed(run.energyBefore, 2, separator),
-            numbers::FormatFixed(run.energyAfter, 2, separator),
             numbers::FormatFixed(run.p1x, 2, separator),
             numbers::FormatFixed(run.p1y, 2, separator),
             numbers::FormatFixed(run.p2x, 2, separator),
-            numbers::FormatFixed(run.p2y, 2, separator)};
+            numbers::FormatFixed(run.p2y, 2, separator),
+            numbers::FormatFixed(run.energyBefore, 2, separator),
+            numbers::FormatFixed(run.energyAfter, 2, separator)};
 }
 
 std::string RunList::TabSeparatedText(std::string_view separator) const {

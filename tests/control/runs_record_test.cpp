@@ -88,7 +88,7 @@ TEST(RunsRecord, MomentumColumnsMatchTheClosedFormAndAreConserved) {
     }
     // The default run's cells, m = 1, b = 1: p1′ = (1,50; 2,60), p2′ = (4,50; -2,60).
     const std::vector<std::string> cells = control::RunList::Cells(control::FinishedRunAt(6, 5, 100), ",");
-    EXPECT_EQ(std::vector<std::string>(cells.end() - 4, cells.end()),
+    EXPECT_EQ(std::vector<std::string>(cells.begin() + 8, cells.begin() + 12),
               (std::vector<std::string>{"1,50", "2,60", "4,50", "-2,60"}));
 }
 
