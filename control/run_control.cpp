@@ -133,9 +133,7 @@ Outcome RunControl::Tick() {
     StepRun();
     // Also when the run is taken back before its contact and started again.
     const bool atContact = contact_ && *contact_ == ticks_;
-    Outcome outcome = Enter(runEnded()                       ? Event::RunEnds
-                            : pauseAtContact_ && atContact ? Event::Contact
-                                                           : Event::Tick);
+    Outcome outcome = Enter(runEnded() ? Event::RunEnds : pauseAtContact_ && atContact ? Event::Contact : Event::Tick);
     outcome.ended = runEnded() && outcome.runStateChanged;
     outcome.redraw = Redraw::Yes;
     return Finish(outcome);

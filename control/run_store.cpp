@@ -103,7 +103,9 @@ ParsedRuns ParseRuns(std::string_view text) {
 std::vector<FinishedRun> RunsFrom(const std::vector<RunSettings>& settings) {
     std::vector<FinishedRun> runs;
     runs.reserve(settings.size());
-    for (const RunSettings& s : settings) runs.push_back(FinishedRunAt(s.speedPosition, s.massPosition, s.impactPosition));
+    for (const RunSettings& s : settings) {
+        runs.push_back(FinishedRunAt(s.speedPosition, s.massPosition, s.impactPosition));
+    }
     return runs;
 }
 

@@ -35,7 +35,7 @@ struct Program {
     render::PixelBuffer frame{appearance::kPicture.width, appearance::kPicture.height};
     // What changed since the page last asked: it redraws only those parts.
     control::MeasurementsChanges changes{true, true, true};
-    std::string announcement;           // the last event's news
+    std::string announcement;  // the last event's news
     // What the panel says about keeping the runs list in the browser, as
     // its Polish text (translated when asked for); empty for nothing.
     std::string_view runsMessage;

@@ -44,7 +44,7 @@ TEST(RunsRecord, ARunIsListedAtItsContactTickNotAtItsEnd) {
         Session session(",");
         session.Handle(&RunControl::ImpactChanged, impact);
         const int64_t listedAt = TicksUntilListed(session);
-        ASSERT_EQ(session.measurements().runs().runs().size(), 1u);
+        ASSERT_EQ(session.measurements().runs().runs().size(), 1U);
         ASSERT_TRUE(session.control().contactTick().has_value());
         EXPECT_EQ(listedAt, *session.control().contactTick());
         EXPECT_TRUE(session.control().timerOn()) << "the balls fly on";
@@ -56,7 +56,7 @@ TEST(RunsRecord, ARunIsListedAtItsContactTickNotAtItsEnd) {
             listings += session.Handle(&RunControl::Tick).measurements.runs;
         }
         EXPECT_EQ(listings, 0) << "listed once";
-        ASSERT_EQ(session.measurements().runs().runs().size(), 1u);
+        ASSERT_EQ(session.measurements().runs().runs().size(), 1U);
         EXPECT_EQ(control::RunList::Cells(control::FinishedRunFrom(session.control().state(), 6, 5, impact), ","),
                   atContact);
         if (impact == 2) EXPECT_GT(session.control().ticks(), 1000) << "ball 1 crawls to its edge";
@@ -123,7 +123,7 @@ TEST(RunStore, KeptRunsReadBackAsTheyWereListed) {
         TicksUntilListed(session);
     }
     const std::vector<control::FinishedRun>& listed = session.measurements().runs().runs();
-    ASSERT_EQ(listed.size(), 5u);
+    ASSERT_EQ(listed.size(), 5U);
     const std::string text = control::SerializeRuns(listed);
     EXPECT_EQ(text, "kolidar-runs 1 5\n6 5 100\n2 1 0\n10 9 199\n6 5 0\n7 3 2\n");
 
@@ -179,32 +179,32 @@ TEST_P(DamagedStoreTest, IsRefusedWhole) {
 using P = control::RunStoreProblem;
 INSTANTIATE_TEST_SUITE_P(
     Stores, DamagedStoreTest,
-    testing::Values(
-        DamagedStore{"empty", "", P::NotAStore}, DamagedStore{"another_format", "{\"runs\": []}\n", P::NotAStore},
-        DamagedStore{"binary", std::string("\x00\xff\x13\n", 4), P::NotAStore},
-        DamagedStore{"truncated_in_a_line", "kolidar-runs 1 2\n6 5 100\n6 5 1", P::WrongCount},
-        DamagedStore{"truncated_at_a_line", "kolidar-runs 1 2\n6 5 100\n", P::WrongCount},
-        DamagedStore{"truncated_in_the_first_line", "kolidar-runs 1", P::WrongCount},
-        DamagedStore{"more_runs_than_counted", "kolidar-runs 1 1\n6 5 100\n6 5 0\n", P::WrongCount},
-        DamagedStore{"newer_version", "kolidar-runs 2 1\n6 5 100\n", P::UnknownVersion},
-        DamagedStore{"version_zero", "kolidar-runs 0 0\n", P::UnknownVersion},
-        DamagedStore{"two_fields", "kolidar-runs 1 1\n6 5\n", P::BadLine},
-        DamagedStore{"four_fields", "kolidar-runs 1 1\n6 5 100 1\n", P::BadLine},
-        DamagedStore{"two_spaces", "kolidar-runs 1 1\n6  5 100\n", P::BadLine},
-        DamagedStore{"carriage_return", "kolidar-runs 1 1\n6 5 100\r\n", P::BadLine},
-        DamagedStore{"a_word", "kolidar-runs 1 1\n6 pięć 100\n", P::BadLine},
-        DamagedStore{"a_decimal", "kolidar-runs 1 1\n6 5 1.5\n", P::BadLine},
-        DamagedStore{"a_sign", "kolidar-runs 1 1\n+6 5 100\n", P::BadLine},
-        DamagedStore{"a_negative", "kolidar-runs 1 1\n6 5 -1\n", P::BadLine},
-        DamagedStore{"a_leading_zero", "kolidar-runs 1 1\n06 5 100\n", P::BadLine},
-        DamagedStore{"an_empty_line", "kolidar-runs 1 1\n\n", P::BadLine},
-        DamagedStore{"a_count_not_a_number", "kolidar-runs 1 x\n", P::BadLine},
-        DamagedStore{"speed_out_of_range", "kolidar-runs 1 1\n11 5 100\n", P::OutOfRange},
-        DamagedStore{"mass_out_of_range", "kolidar-runs 1 1\n6 0 100\n", P::OutOfRange},
-        DamagedStore{"impact_out_of_range", "kolidar-runs 1 1\n6 5 200\n", P::OutOfRange},
-        DamagedStore{"a_huge_number", "kolidar-runs 1 1\n6 5 99999999999999999999\n", P::BadLine},
-        DamagedStore{"a_huge_count", "kolidar-runs 1 99999\n", P::TooLarge},
-        DamagedStore{"huge", "kolidar-runs 1 1\n6 5 100\n" + Repeated("6 5 100\n", 100000), P::TooLarge}),
+    testing::Values(DamagedStore{"empty", "", P::NotAStore},
+                    DamagedStore{"another_format", "{\"runs\": []}\n", P::NotAStore},
+                    DamagedStore{"binary", std::string("\x00\xff\x13\n", 4), P::NotAStore},
+                    DamagedStore{"truncated_in_a_line", "kolidar-runs 1 2\n6 5 100\n6 5 1", P::WrongCount},
+                    DamagedStore{"truncated_at_a_line", "kolidar-runs 1 2\n6 5 100\n", P::WrongCount},
+                    DamagedStore{"truncated_in_the_first_line", "kolidar-runs 1", P::WrongCount},
+                    DamagedStore{"more_runs_than_counted", "kolidar-runs 1 1\n6 5 100\n6 5 0\n", P::WrongCount},
+                    DamagedStore{"newer_version", "kolidar-runs 2 1\n6 5 100\n", P::UnknownVersion},
+                    DamagedStore{"version_zero", "kolidar-runs 0 0\n", P::UnknownVersion},
+                    DamagedStore{"two_fields", "kolidar-runs 1 1\n6 5\n", P::BadLine},
+                    DamagedStore{"four_fields", "kolidar-runs 1 1\n6 5 100 1\n", P::BadLine},
+                    DamagedStore{"two_spaces", "kolidar-runs 1 1\n6  5 100\n", P::BadLine},
+                    DamagedStore{"carriage_return", "kolidar-runs 1 1\n6 5 100\r\n", P::BadLine},
+                    DamagedStore{"a_word", "kolidar-runs 1 1\n6 pięć 100\n", P::BadLine},
+                    DamagedStore{"a_decimal", "kolidar-runs 1 1\n6 5 1.5\n", P::BadLine},
+                    DamagedStore{"a_sign", "kolidar-runs 1 1\n+6 5 100\n", P::BadLine},
+                    DamagedStore{"a_negative", "kolidar-runs 1 1\n6 5 -1\n", P::BadLine},
+                    DamagedStore{"a_leading_zero", "kolidar-runs 1 1\n06 5 100\n", P::BadLine},
+                    DamagedStore{"an_empty_line", "kolidar-runs 1 1\n\n", P::BadLine},
+                    DamagedStore{"a_count_not_a_number", "kolidar-runs 1 x\n", P::BadLine},
+                    DamagedStore{"speed_out_of_range", "kolidar-runs 1 1\n11 5 100\n", P::OutOfRange},
+                    DamagedStore{"mass_out_of_range", "kolidar-runs 1 1\n6 0 100\n", P::OutOfRange},
+                    DamagedStore{"impact_out_of_range", "kolidar-runs 1 1\n6 5 200\n", P::OutOfRange},
+                    DamagedStore{"a_huge_number", "kolidar-runs 1 1\n6 5 99999999999999999999\n", P::BadLine},
+                    DamagedStore{"a_huge_count", "kolidar-runs 1 99999\n", P::TooLarge},
+                    DamagedStore{"huge", "kolidar-runs 1 1\n6 5 100\n" + Repeated("6 5 100\n", 100000), P::TooLarge}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // "Wyczyść" empties the list; "Cofnij" brings the same runs back, until the
@@ -238,7 +238,7 @@ TEST(RunsRecord, ClearingCanBeTakenBackUntilTheNextRun) {
     }
     EXPECT_FALSE(session.measurements().canUndoClear());
     EXPECT_FALSE(session.UndoClearRuns().measurements.runs);
-    EXPECT_EQ(session.measurements().runs().runs().size(), 1u);
+    EXPECT_EQ(session.measurements().runs().runs().size(), 1U);
 
     // Runs read from a store at start-up replace the list and leave nothing to take back.
     session.ClearRuns();

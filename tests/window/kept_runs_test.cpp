@@ -73,6 +73,7 @@ protected:
     QLabel& message() { return control<QLabel>("komunikatPrzebiegi"); }
     std::vector<QString> row(int r) {
         std::vector<QString> cells;
+        cells.reserve(static_cast<size_t>(runsList().columnCount()));
         for (int c = 0; c < runsList().columnCount(); ++c) cells.push_back(runsList().item(r, c)->text());
         return cells;
     }
@@ -101,7 +102,8 @@ TEST_F(KeptRunsTest, TheListSurvivesARestartInTheUsersDataFolder) {
     makeRun(100);
     makeRun(2);
     EXPECT_EQ(Contents(data.store()), QByteArray("kolidar-runs 1 2\n6 5 100\n6 5 2\n"));
-    const std::vector<QString> first = row(0), second = row(1);
+    const std::vector<QString> first = row(0);
+    const std::vector<QString> second = row(1);
     EXPECT_EQ(second[3], QStringLiteral("0.06")) << "b = 0,02: v1′ = v1 · b / 2, listed at its contact";
 
     restart();
@@ -160,7 +162,8 @@ TEST_F(KeptRunsTest, CofnijTakesWyczyscBackUntilTheNextRun) {
     EXPECT_EQ(undo.text(), QStringLiteral("Cofnij"));
     EXPECT_EQ(undo.accessibleName(), QStringLiteral("Cofnij wyczyszczenie listy"));
     EXPECT_FALSE(undo.isEnabled());
-    const std::vector<QString> first = row(0), second = row(1);
+    const std::vector<QString> first = row(0);
+    const std::vector<QString> second = row(1);
 
     QTest::mouseClick(&clear, Qt::LeftButton);
     EXPECT_EQ(runsList().rowCount(), 0);
