@@ -15,7 +15,8 @@ constexpr qint64 kMostBytes = 1 << 20;
 }  // namespace
 
 QString KeptRunsFile::DefaultPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/runs.txt");
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/runs.txt");
 }
 
 KeptRunsFile::Read KeptRunsFile::ReadRuns() {

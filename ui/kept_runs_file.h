@@ -15,7 +15,8 @@
 
 class KeptRunsFile {
 public:
-    // runs.txt in QStandardPaths::AppDataLocation.
+    // runs.txt in QStandardPaths::AppDataLocation; empty where the system
+    // names no such folder.
     static QString DefaultPath();
 
     explicit KeptRunsFile(QString path) : path_(std::move(path)) {}

@@ -66,6 +66,8 @@ void MeasurementsCompanion::Show(const control::Outcome& outcome) {
 }
 
 std::vector<control::RunSettings> MeasurementsCompanion::KeepRunsIn(const QString& path) {
+    // Nowhere to keep them: the list holds for this session.
+    if (path.isEmpty()) return {};
     keptRuns_ = std::make_unique<KeptRunsFile>(path);
     KeptRunsFile::Read read = keptRuns_->ReadRuns();
     showRunsMessage(read.unreadable ? kolidar::TranslatedText("Measurements", appearance::kKeptRunsUnreadable)

@@ -32,8 +32,9 @@ public:
     void Show(const control::Outcome& outcome);
 
     // The runs kept in the file at `path`, for the session to list; from
-    // now on every change of the list is kept there.  A file that cannot
-    // be read gives a message in the window and no runs.
+    // now on every change of the list is kept there (an empty path keeps
+    // nothing).  A file that cannot be read gives a message in the window
+    // and no runs.
     std::vector<control::RunSettings> KeepRunsIn(const QString& path);
     // What the window says about keeping the list; empty for nothing.
     const QString& runsMessage() const { return runsMessage_; }
