@@ -46,6 +46,41 @@ inline constexpr std::string_view kSaveRunsTitle = KOLIDAR_TEXT("Measurements", 
 inline constexpr std::string_view kRunsFileName = KOLIDAR_TEXT("Measurements", "kolidar-przebiegi.csv");
 // The file's name and the system's reason.
 inline constexpr std::string_view kSaveFailed = KOLIDAR_TEXT("Measurements", "Nie udało się zapisać pliku %1: %2");
+// "Wyczyść" taken back, until the next run is listed: the button and its
+// name for screen readers, which says what it takes back.
+inline constexpr std::string_view kUndoClear = KOLIDAR_TEXT("Measurements", "Cofnij");
+inline constexpr std::string_view kUndoClearName = KOLIDAR_TEXT("Measurements", "Cofnij wyczyszczenie listy");
+// The option that stops the animation at the tick the balls touch.
+inline constexpr std::string_view kPauseAtContact = KOLIDAR_TEXT("Measurements", "Pauza przy zderzeniu");
+// The runs list is kept between sessions; these say when it could not be.
+inline constexpr std::string_view kKeptRunsUnreadable =
+    KOLIDAR_TEXT("Measurements", "Zachowanej listy przebiegów nie dało się odczytać; lista jest pusta.");
+// The system's reason.
+inline constexpr std::string_view kKeepingRunsFailed =
+    KOLIDAR_TEXT("Measurements", "Nie udało się zachować listy przebiegów: %1");
+inline constexpr std::string_view kBrowserKeepsNoRuns =
+    KOLIDAR_TEXT("Measurements", "Przeglądarka nie pozwala zachować listy przebiegów.");
+
+// The runs list's and its CSV's headings, in the order of
+// control::RunList::Cells.  The symbols read alike in every language (the
+// primes: after the collision; momentum before energy, as in the values
+// table); only the words are translated.
+inline constexpr std::string_view kRunsHeadings[] = {
+    "v1",
+    "m",
+    "b",
+    "v1′",
+    "v2′",
+    "θ1 (°)",
+    "θ2 (°)",
+    "|θ1| + |θ2| (°)",
+    "p1x′",
+    "p1y′",
+    "p2x′",
+    "p2y′",
+    KOLIDAR_TEXT("Measurements", "Ek przed"),
+    KOLIDAR_TEXT("Measurements", "Ek po"),
+};
 
 // Only the page shows these: its panel's close button, the names of its
 // scrolling boxes, and what its copy to the clipboard says (the desktop's
@@ -80,6 +115,12 @@ inline constexpr std::string_view kMeasurementsTexts[] = {
     kSaveRunsTitle,
     kRunsFileName,
     kSaveFailed,
+    kUndoClear,
+    kUndoClearName,
+    kPauseAtContact,
+    kKeptRunsUnreadable,
+    kKeepingRunsFailed,
+    kBrowserKeepsNoRuns,
     kCloseMeasurements,
     kCloseHint,
     kValuesBox,

@@ -40,9 +40,10 @@ MeasurementsModel::Changes MeasurementsModel::Update(const sim::SimState& state,
     impactPosition_ = impactPosition;
 
     if (state.dt == 0.0) runRecorded_ = false;
-    if (!runRecorded_ && RunHasEnded(state)) {
+    if (!runRecorded_ && state.hit == 1) {
         runs_.Add(FinishedRunFrom(state, speedPosition, massPosition, impactPosition));
         runRecorded_ = true;
+        cleared_.clear();
         changes.runs = true;
         changes.plot = true;
     }
@@ -52,7 +53,27 @@ MeasurementsModel::Changes MeasurementsModel::Update(const sim::SimState& state,
 MeasurementsModel::Changes MeasurementsModel::ClearRuns() {
     Changes changes;
     changes.runs = changes.plot = !runs_.runs().empty();
+    if (changes.runs) cleared_ = runs_.runs();
     runs_.Clear();
+    return changes;
+}
+
+MeasurementsModel::Changes MeasurementsModel::UndoClearRuns() {
+    Changes changes;
+    if (cleared_.empty()) return changes;
+    // The list is still empty: a run listed since would have ended the
+    // chance to take the clearing back.
+    runs_.Replace(std::move(cleared_));
+    cleared_.clear();
+    changes.runs = changes.plot = true;
+    return changes;
+}
+
+MeasurementsModel::Changes MeasurementsModel::RestoreRuns(std::vector<FinishedRun> runs) {
+    Changes changes;
+    changes.runs = changes.plot = !runs.empty() || !runs_.runs().empty() || !cleared_.empty();
+    cleared_.clear();
+    runs_.Replace(std::move(runs));
     return changes;
 }
 

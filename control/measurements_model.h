@@ -23,12 +23,20 @@ public:
 
     using Changes = MeasurementsChanges;
 
-    // The state on show and the sliders' positions.  A run that has ended
-    // (both balls stopped, or ball 2 stopped and ball 1 left at rest, which
-    // never reaches an edge) is added to the runs list once; the next run
-    // is a new one once the experiment is back at rest (Restart or a slider).
+    // The state on show and the sliders' positions.  A run is added to the
+    // runs list once, at the tick its balls touch: from then on nothing of
+    // its collision's values changes, though a ball may fly for minutes yet.
+    // The next run is a new one once the experiment is back at rest
+    // (Restart or a slider).
     Changes Update(const sim::SimState& state, int speedPosition, int massPosition, int impactPosition);
+    // "Wyczyść", and taking it back: the runs cleared can be had back until
+    // the next run is listed.
     Changes ClearRuns();
+    Changes UndoClearRuns();
+    bool canUndoClear() const { return !cleared_.empty(); }
+    // The runs kept from an earlier session, in place of the list (a store
+    // read at start-up); nothing to take back.
+    Changes RestoreRuns(std::vector<FinishedRun> runs);
 
     const sim::CollisionValues& values() const { return values_; }
     // Computed when first asked for after a change of speed or mass: it
@@ -63,9 +71,12 @@ private:
     bool haveValues_ = false;
     bool runRecorded_ = false;
     RunList runs_;
+    std::vector<FinishedRun> cleared_;
 };
 
-// Whether the state shows a run that has ended: no ball will move again.
+// Whether the state shows a run that has ended: no ball will move again
+// (both balls stopped, or ball 2 stopped and ball 1 left at rest, which
+// never reaches an edge).
 bool RunHasEnded(const sim::SimState& state);
 
 }  // namespace control

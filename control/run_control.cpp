@@ -24,7 +24,8 @@ constexpr RunState kPaused = RunState::Paused;
 
 // Every event against every state: the state it leaves the run in, and the
 // status line then.  Sliders and ticks keep the state, except the tick at
-// which the run ends (RunEnds).  StepOn is "Krok" and "Do zderzenia", which
+// which the run ends (RunEnds) and, with "Pauza przy zderzeniu" chosen, the
+// running tick that reaches the balls' contact (Contact).  StepOn is "Krok" and "Do zderzenia", which
 // from Idle start the run paused; StepBack is "Krok wstecz" and the
 // timeline, which have no run to walk through in Idle.  Leaving Idle begins
 // the run on record.
@@ -37,6 +38,7 @@ constexpr Cell kTransitions[][3] = {
     /* Slider   */ {{kIdle, Status::Keep},          {kRunning, Status::Keep},       {kPaused, Status::Keep}},
     /* Tick     */ {{kIdle, Status::Keep},          {kRunning, Status::Keep},       {kPaused, Status::Keep}},
     /* RunEnds  */ {{kIdle, Status::Keep},          {kPaused, Status::Keep},        {kPaused, Status::Keep}},
+    /* Contact  */ {{kIdle, Status::Keep},          {kPaused, Status::Keep},        {kPaused, Status::Keep}},
     /* StepOn   */ {{kPaused, Status::Running},     {kPaused, Status::Keep},        {kPaused, Status::Keep}},
     /* StepBack */ {{kIdle, Status::Keep},          {kPaused, Status::Keep},        {kPaused, Status::Keep}},
 };
@@ -129,7 +131,9 @@ Outcome RunControl::Tick() {
         return Finish(StepForFrame(Enter(Event::Tick)));
     }
     StepRun();
-    Outcome outcome = Enter(runEnded() ? Event::RunEnds : Event::Tick);
+    // Also when the run is taken back before its contact and started again.
+    const bool atContact = contact_ && *contact_ == ticks_;
+    Outcome outcome = Enter(runEnded() ? Event::RunEnds : pauseAtContact_ && atContact ? Event::Contact : Event::Tick);
     outcome.ended = runEnded() && outcome.runStateChanged;
     outcome.redraw = Redraw::Yes;
     return Finish(outcome);
@@ -184,6 +188,11 @@ Outcome RunControl::TempoChosen(int index) {
     outcome.tempoChanged = tempo != tempo_;
     tempo_ = tempo;
     return Finish(outcome);
+}
+
+Outcome RunControl::PauseAtContactChosen(bool pause) {
+    pauseAtContact_ = pause;
+    return Finish({});
 }
 
 TimeControls RunControl::timeControls() const {

@@ -100,6 +100,10 @@ public:
     // "Tempo": the choice's index, see TempoFromIndex.
     Outcome TempoChosen(int index);
     void SetTempo(Tempo tempo) { tempo_ = tempo; }
+    // "Pauza przy zderzeniu": a running tick that reaches the contact tick
+    // pauses the animation there; Start goes on from it.
+    Outcome PauseAtContactChosen(bool pause);
+    bool pauseAtContact() const { return pauseAtContact_; }
     Tempo tempo() const { return tempo_; }
     int timerIntervalMs() const;
 
@@ -147,7 +151,7 @@ public:
 private:
     // What moves the run between Idle, Running and Paused (see the table in
     // run_control.cpp).
-    enum class Event { Start, Stop, Restart, Slider, Tick, RunEnds, StepOn, StepBack };
+    enum class Event { Start, Stop, Restart, Slider, Tick, RunEnds, Contact, StepOn, StepBack };
 
     // The run state, status text and timer as `event` leaves them, and what
     // of that changed.
@@ -172,6 +176,7 @@ private:
     int64_t reached_ = 0;
     std::optional<int64_t> contact_;
     Tempo tempo_ = Tempo::Full;
+    bool pauseAtContact_ = false;
     int speedPosition_ = sim::kSpeedDefault;
     int massPosition_ = sim::kMassDefault;
     int impactPosition_ = sim::kImpactDefault;

@@ -1,6 +1,9 @@
 #include "control/run_list.h"
 
+#include <algorithm>
+
 #include "appearance/language.h"
+#include "appearance/measurements_texts.h"
 #include "appearance/translatable.h"
 #include "numbers/measurement_text.h"
 #include "numbers/number_text.h"
@@ -34,22 +37,34 @@ FinishedRun FinishedRunFrom(const sim::SimState& state, int speedPosition, int m
         run.theta2 = (*values.after)[1].directionDegrees;
         run.angleBetween = values.angleBetweenDegrees;
         run.energyAfter = values.totalAfter->energy;
+        run.p1x = (*values.after)[0].px;
+        run.p1y = (*values.after)[0].py;
+        run.p2x = (*values.after)[1].px;
+        run.p2y = (*values.after)[1].py;
     }
     return run;
 }
 
+FinishedRun FinishedRunAt(int speedPosition, int massPosition, int impactPosition) {
+    speedPosition = std::clamp(speedPosition, sim::kSpeedMin, sim::kSpeedMax);
+    massPosition = std::clamp(massPosition, sim::kMassMin, sim::kMassMax);
+    impactPosition = std::clamp(impactPosition, sim::kImpactMin, sim::kImpactMax);
+    sim::SimState state;
+    sim::Restart(state, speedPosition, massPosition, impactPosition);
+    // Once the balls touch, a step computes the velocities after the
+    // collision from v1, m and b alone, and with dt 0 it moves nothing: the
+    // very values the run has at its contact, bit for bit.
+    state.hit = 1;
+    sim::Step(state);
+    return FinishedRunFrom(state, speedPosition, massPosition, impactPosition);
+}
+
 std::vector<std::string> RunList::Header() {
-    // The symbols read alike in every language; only the words are translated.
-    return {"v1",
-            "m",
-            "b",
-            "u1",
-            "u2",
-            "θ1 (°)",
-            "θ2 (°)",
-            "|θ1| + |θ2| (°)",
-            appearance::Translated("Measurements", KOLIDAR_TEXT("Measurements", "Ek przed")),
-            appearance::Translated("Measurements", KOLIDAR_TEXT("Measurements", "Ek po"))};
+    std::vector<std::string> header;
+    for (std::string_view heading : appearance::kRunsHeadings) {
+        header.push_back(appearance::Translated("Measurements", heading));
+    }
+    return header;
 }
 
 std::vector<std::string> RunList::Cells(const FinishedRun& run, std::string_view separator) {
@@ -61,6 +76,10 @@ std::vector<std::string> RunList::Cells(const FinishedRun& run, std::string_view
             numbers::FormatFixedOrDash(run.theta1, 1, separator),
             numbers::FormatFixedOrDash(run.theta2, 1, separator),
             numbers::FormatFixedOrDash(run.angleBetween, 1, separator),
+            numbers::FormatFixed(run.p1x, 2, separator),
+            numbers::FormatFixed(run.p1y, 2, separator),
+            numbers::FormatFixed(run.p2x, 2, separator),
+            numbers::FormatFixed(run.p2y, 2, separator),
             numbers::FormatFixed(run.energyBefore, 2, separator),
             numbers::FormatFixed(run.energyAfter, 2, separator)};
 }

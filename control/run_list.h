@@ -1,11 +1,13 @@
-// The finished runs the measurements view lists, and the two texts a pupil
-// takes them away in: tab-separated for the clipboard (it pastes into a
-// spreadsheet as columns) and CSV for a file.
+// The runs the measurements view lists, one row each as soon as the
+// collision's values are final, and the two texts a pupil takes them away
+// in: tab-separated for the clipboard (it pastes into a spreadsheet as
+// columns) and CSV for a file.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "sim/simulation.h"
@@ -21,15 +23,23 @@ struct FinishedRun {
     double u1 = 0.0, u2 = 0.0;
     std::optional<double> theta1, theta2, angleBetween;
     double energyBefore = 0.0, energyAfter = 0.0;
+    // Momentum components after the collision (m2 = 1, shown speeds).
+    double p1x = 0.0, p1y = 0.0, p2x = 0.0, p2y = 0.0;
 };
 
 // The run the state shows, made with the sliders at these positions.
 FinishedRun FinishedRunFrom(const sim::SimState& state, int speedPosition, int massPosition, int impactPosition);
 
+// The run the sliders at these positions make, as listed at its contact:
+// the collision's values depend on the three settings alone.  Positions
+// outside a slider's range are taken as the nearest end of it.
+FinishedRun FinishedRunAt(int speedPosition, int massPosition, int impactPosition);
+
 class RunList {
 public:
     void Add(const FinishedRun& run) { runs_.push_back(run); }
     void Clear() { runs_.clear(); }
+    void Replace(std::vector<FinishedRun> runs) { runs_ = std::move(runs); }
     const std::vector<FinishedRun>& runs() const { return runs_; }
 
     // The column headings and one run's cells, numbers with `separator`.

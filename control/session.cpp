@@ -18,4 +18,16 @@ Outcome Session::ClearRuns() {
     return outcome;
 }
 
+Outcome Session::UndoClearRuns() {
+    Outcome outcome;
+    outcome.measurements = measurements_.UndoClearRuns();
+    return outcome;
+}
+
+Outcome Session::RestoreRuns(const std::vector<RunSettings>& runs) {
+    Outcome outcome;
+    outcome.measurements = measurements_.RestoreRuns(RunsFrom(runs));
+    return outcome;
+}
+
 }  // namespace control

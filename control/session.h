@@ -6,10 +6,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "control/measurements_model.h"
 #include "control/outcome.h"
 #include "control/run_control.h"
+#include "control/run_store.h"
 
 namespace control {
 
@@ -23,8 +25,11 @@ public:
     Outcome Handle(Outcome (RunControl::*event)(Parameters...), Arguments... arguments) {
         return Follow((control_.*event)(arguments...));
     }
-    // "Wyczyść": the runs list emptied.
+    // "Wyczyść": the runs list emptied, and taken back (until the next run).
     Outcome ClearRuns();
+    Outcome UndoClearRuns();
+    // The runs kept from an earlier session in place of the list.
+    Outcome RestoreRuns(const std::vector<RunSettings>& runs);
 
     const RunControl& control() const { return control_; }
     RunControl& control() { return control_; }

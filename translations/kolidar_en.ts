@@ -279,7 +279,7 @@ Please send your comments through the web page given below.</translation>
         <translation>Impact parameter</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="+185"/>
+        <location filename="../ui/main_window.cpp" line="+188"/>
         <source>&amp;Start</source>
         <translation>&amp;Start</translation>
     </message>
@@ -322,7 +322,7 @@ Please send your comments through the web page given below.</translation>
 <context>
     <name>Measurements</name>
     <message>
-        <location filename="../control/measurements_model.cpp" line="+86"/>
+        <location filename="../control/measurements_model.cpp" line="+107"/>
         <source>Kula 1 przed</source>
         <translation>Ball 1 before</translation>
     </message>
@@ -357,7 +357,7 @@ Please send your comments through the web page given below.</translation>
         <translation>Change</translation>
     </message>
     <message>
-        <location filename="../control/run_list.cpp" line="+51"/>
+        <location filename="../appearance/measurements_texts.h" line="+81"/>
         <source>Ek przed</source>
         <translation>Ek before</translation>
     </message>
@@ -367,7 +367,7 @@ Please send your comments through the web page given below.</translation>
         <translation>Ek after</translation>
     </message>
     <message>
-        <location filename="../appearance/measurements_texts.h" line="+17"/>
+        <location line="-65"/>
         <source>Pomiary</source>
         <translation>Measurements</translation>
     </message>
@@ -442,7 +442,37 @@ Please send your comments through the web page given below.</translation>
         <translation>Clear</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
+        <source>Cofnij</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cofnij wyczyszczenie listy</source>
+        <translation>Undo clearing the list</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pauza przy zderzeniu</source>
+        <translation>Pause at collision</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Zachowanej listy przebiegów nie dało się odczytać; lista jest pusta.</source>
+        <translation>The kept list of runs could not be read; the list is empty.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nie udało się zachować listy przebiegów: %1</source>
+        <translation>Could not keep the list of runs: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Przeglądarka nie pozwala zachować listy przebiegów.</source>
+        <translation>The browser does not let the list of runs be kept.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Zamknij Pomiary</source>
         <translation>Close Measurements</translation>
     </message>
@@ -477,7 +507,7 @@ Please send your comments through the web page given below.</translation>
         <translation>Could not copy: the browser gives no access to the clipboard.</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-58"/>
         <source>krok %1 z %2</source>
         <translation>step %1 of %2</translation>
     </message>

@@ -279,7 +279,7 @@ Uwagi prosimy kierować przez stronę podaną niżej.</source>
         <translation>Прицільний параметр</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="+185"/>
+        <location filename="../ui/main_window.cpp" line="+188"/>
         <source>&amp;Start</source>
         <translation>&amp;Старт</translation>
     </message>
@@ -322,7 +322,7 @@ Uwagi prosimy kierować przez stronę podaną niżej.</source>
 <context>
     <name>Measurements</name>
     <message>
-        <location filename="../control/measurements_model.cpp" line="+86"/>
+        <location filename="../control/measurements_model.cpp" line="+107"/>
         <source>Kula 1 przed</source>
         <translation>Куля 1 до</translation>
     </message>
@@ -357,7 +357,7 @@ Uwagi prosimy kierować przez stronę podaną niżej.</source>
         <translation>Зміна</translation>
     </message>
     <message>
-        <location filename="../control/run_list.cpp" line="+51"/>
+        <location filename="../appearance/measurements_texts.h" line="+81"/>
         <source>Ek przed</source>
         <translation>Ek до</translation>
     </message>
@@ -367,7 +367,7 @@ Uwagi prosimy kierować przez stronę podaną niżej.</source>
         <translation>Ek після</translation>
     </message>
     <message>
-        <location filename="../appearance/measurements_texts.h" line="+17"/>
+        <location line="-65"/>
         <source>Pomiary</source>
         <translation>Вимірювання</translation>
     </message>
@@ -442,7 +442,37 @@ Uwagi prosimy kierować przez stronę podaną niżej.</source>
         <translation>Очистити</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
+        <source>Cofnij</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cofnij wyczyszczenie listy</source>
+        <translation>Скасувати очищення списку</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pauza przy zderzeniu</source>
+        <translation>Пауза при зіткненні</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Zachowanej listy przebiegów nie dało się odczytać; lista jest pusta.</source>
+        <translation>Збережений список запусків не вдалося прочитати; список порожній.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nie udało się zachować listy przebiegów: %1</source>
+        <translation>Не вдалося зберегти список запусків: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Przeglądarka nie pozwala zachować listy przebiegów.</source>
+        <translation>Браузер не дозволяє зберегти список запусків.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Zamknij Pomiary</source>
         <translation>Закрити «Вимірювання»</translation>
     </message>
@@ -477,7 +507,7 @@ Uwagi prosimy kierować przez stronę podaną niżej.</source>
         <translation>Не вдалося скопіювати: браузер не дає доступу до буфера обміну.</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-58"/>
         <source>krok %1 z %2</source>
         <translation>крок %1 з %2</translation>
     </message>

@@ -11,6 +11,7 @@
 #include "ui/command_line.h"
 #include "ui/display_messages.h"
 #include "ui/fonts.h"
+#include "ui/kept_runs_file.h"
 #include "ui/languages.h"
 #include "ui/main_window.h"
 
@@ -118,5 +119,7 @@ int main(int argc, char** argv) {
     // also be appended to the window title, which must stay "Kolidar 2D".
     QApplication::setApplicationName(QStringLiteral("Kolidar"));
     MainWindow Form1;
+    // The runs list is a lesson's record: kept across "Koniec" and restarts.
+    Form1.KeepRunsIn(KeptRunsFile::DefaultPath());
     return QApplication::exec();
 }

@@ -132,6 +132,9 @@ MainWindow::MainWindow(std::string decimalSeparator, QWidget* parent)
     connect(measurements_, &MeasurementsCompanion::tempoChosen, this,
             [this](int index) { Handle(&RunControl::TempoChosen, index); });
     connect(measurements_, &MeasurementsCompanion::clearRunsClicked, this, [this] { Show(session_.ClearRuns()); });
+    connect(measurements_, &MeasurementsCompanion::undoClearClicked, this, [this] { Show(session_.UndoClearRuns()); });
+    connect(measurements_, &MeasurementsCompanion::pauseAtContactToggled, this,
+            [this](bool pause) { Handle(&RunControl::PauseAtContactChosen, pause); });
 
     ShowAndDrawFirstFrame();
 }
@@ -270,6 +273,8 @@ void MainWindow::Show(const control::Outcome& outcome) {
 }
 
 void MainWindow::MeasurementsClicked() { measurements_->Open(); }
+
+void MainWindow::KeepRunsIn(const QString& path) { Show(session_.RestoreRuns(measurements_->KeepRunsIn(path))); }
 
 void MainWindow::StartClicked() { Handle(&control::RunControl::Start); }
 

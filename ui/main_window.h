@@ -36,6 +36,11 @@ public:
 
     const sim::SimState& state() const { return session_.control().state(); }
 
+    // Lists the runs kept in the file at `path` (ui/kept_runs_file.h) and
+    // keeps every change of the list there; the program keeps them in the
+    // user's data folder.
+    void KeepRunsIn(const QString& path);
+
 public slots:
     void StartClicked();
     void StopClicked();

@@ -5,8 +5,12 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <optional>
+#include <utility>
 #include <vector>
 
+#include "appearance/measurements_texts.h"
+#include "ui/translated_text.h"
 #include "ui/window_placement.h"
 
 namespace {
@@ -52,9 +56,14 @@ void MeasurementsCompanion::Open() {
         connect(window_, &MeasurementsWindow::tempoChosen, this, &MeasurementsCompanion::tempoChosen);
         connect(window_, &MeasurementsWindow::timelineMoved, this, &MeasurementsCompanion::timelineMoved);
         connect(window_, &MeasurementsWindow::clearRunsClicked, this, &MeasurementsCompanion::clearRunsClicked);
+        connect(window_, &MeasurementsWindow::undoClearClicked, this, &MeasurementsCompanion::undoClearClicked);
+        connect(window_, &MeasurementsWindow::pauseAtContactToggled, this,
+                &MeasurementsCompanion::pauseAtContactToggled);
     }
     if (!window_->isVisible()) {
         window_->showAll();
+        window_->showPauseAtContact(session_.control().pauseAtContact());
+        window_->showRunsMessage(runsMessage_);
         window_->showTimeControls(session_.control().timeControls());
         window_->layout()->activate();
         window_->adjustSize();
@@ -90,7 +99,32 @@ void MeasurementsCompanion::place(QMargins frame) {
 }
 
 void MeasurementsCompanion::Show(const control::Outcome& outcome) {
+    if (outcome.measurements.runs && keptRuns_ != nullptr) {
+        const std::optional<QString> failure =
+            keptRuns_->Keep(control::SerializeRuns(session_.measurements().runs().runs()));
+        // A message stays until the list is kept again.
+        if (failure) {
+            showRunsMessage(kolidar::TranslatedText("Measurements", appearance::kKeepingRunsFailed).arg(*failure));
+        } else if (!runsMessage_.isEmpty()) {
+            showRunsMessage({});
+        }
+    }
     if (window_ == nullptr || !window_->isVisible()) return;
     window_->showChanges(outcome.measurements);
     if (outcome.timelineDue) window_->showTimeControls(session_.control().timeControls());
+}
+
+std::vector<control::RunSettings> MeasurementsCompanion::KeepRunsIn(const QString& path) {
+    // Nowhere to keep them: the list holds for this session.
+    if (path.isEmpty()) return {};
+    keptRuns_ = std::make_unique<KeptRunsFile>(path);
+    KeptRunsFile::Read read = keptRuns_->ReadRuns();
+    showRunsMessage(read.unreadable ? kolidar::TranslatedText("Measurements", appearance::kKeptRunsUnreadable)
+                                    : QString());
+    return std::move(read.runs);
+}
+
+void MeasurementsCompanion::showRunsMessage(QString message) {
+    runsMessage_ = std::move(message);
+    if (window_ != nullptr) window_->showRunsMessage(runsMessage_);
 }

@@ -7,9 +7,14 @@
 #include <QMargins>
 #include <QObject>
 #include <QPointer>
+#include <QString>
+
+#include <memory>
+#include <vector>
 
 #include "control/outcome.h"
 #include "control/session.h"
+#include "ui/kept_runs_file.h"
 #include "ui/measurements_window.h"
 
 class QWidget;
@@ -23,8 +28,17 @@ public:
 
     // Shows the window beside the main window, or raises it when it is open.
     void Open();
-    // The open window brought up to date with an event's outcome.
+    // The open window brought up to date with an event's outcome, and the
+    // runs list kept when it changed (the window open or not).
     void Show(const control::Outcome& outcome);
+
+    // The runs kept in the file at `path`, for the session to list; from
+    // now on every change of the list is kept there (an empty path keeps
+    // nothing).  A file that cannot be read gives a message in the window
+    // and no runs.
+    std::vector<control::RunSettings> KeepRunsIn(const QString& path);
+    // What the window says about keeping the list; empty for nothing.
+    const QString& runsMessage() const { return runsMessage_; }
 
     const control::MeasurementsModel& model() const { return session_.measurements(); }
     // Null until first opened; closed, it is hidden and kept.
@@ -37,13 +51,18 @@ signals:
     void tempoChosen(int index);
     void timelineMoved(int tick);
     void clearRunsClicked();
+    void undoClearClicked();
+    void pauseAtContactToggled(bool pause);
 
 private:
     // Sizes and moves the window (and the main window, if it must move) by
     // the rule of window_placement.h, taking its frame to be `frame`.
     void place(QMargins frame);
+    void showRunsMessage(QString message);
 
     QWidget& mainWindow_;
     const control::Session& session_;
     QPointer<MeasurementsWindow> window_;
+    std::unique_ptr<KeptRunsFile> keptRuns_;
+    QString runsMessage_;
 };

@@ -1,6 +1,7 @@
 #include "ui/measurements_window.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
@@ -239,7 +240,8 @@ QLayout* MeasurementsWindow::createTimeControls() {
     return time;
 }
 
-// The finished runs with their buttons at its side.
+// The runs listed, with their buttons at its side and, below it, the pause
+// at the contact and what keeping the list between sessions came to.
 QLayout* MeasurementsWindow::createRunsList() {
     runs_ = CreateTable("listaPrzebiegow", control::RunList::Header(), this);
     runs_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -248,18 +250,33 @@ QLayout* MeasurementsWindow::createRunsList() {
     copy_ = CreateButton("Kopiuj1", Shown(appearance::kCopyRuns), this);
     save_ = CreateButton("Zapisz1", Shown(appearance::kSaveRuns), this);
     clear_ = CreateButton("Wyczysc2", Shown(appearance::kClearRuns), this);
+    undoClear_ = CreateButton("Cofnij2", Shown(appearance::kUndoClear), this);
+    undoClear_->setAccessibleName(Shown(appearance::kUndoClearName));
+    pauseAtContact_ = new QCheckBox(Shown(appearance::kPauseAtContact), this);
+    pauseAtContact_->setObjectName(QStringLiteral("PauzaPrzyZderzeniu1"));
+    runsMessage_ = new QLabel(this);
+    runsMessage_->setObjectName(QStringLiteral("komunikatPrzebiegi"));
+    runsMessage_->setWordWrap(true);
+    runsMessage_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    runsMessage_->hide();
     auto* listButtons = new QVBoxLayout;
-    listButtons->addWidget(copy_);
-    listButtons->addWidget(save_);
-    listButtons->addWidget(clear_);
+    for (QPushButton* button : {copy_, save_, clear_, undoClear_}) listButtons->addWidget(button);
     listButtons->addStretch();
+    auto* belowList = new QHBoxLayout;
+    belowList->addWidget(pauseAtContact_);
+    belowList->addWidget(runsMessage_, 1);
+    auto* listColumn = new QVBoxLayout;
+    listColumn->addWidget(runs_);
+    listColumn->addLayout(belowList);
     auto* list = new QHBoxLayout;
-    list->addWidget(runs_, 1);
+    list->addLayout(listColumn, 1);
     list->addLayout(listButtons);
 
     connect(copy_, &QPushButton::clicked, this, &MeasurementsWindow::copyRuns);
     connect(save_, &QPushButton::clicked, this, &MeasurementsWindow::saveRuns);
     connect(clear_, &QPushButton::clicked, this, &MeasurementsWindow::clearRunsClicked);
+    connect(undoClear_, &QPushButton::clicked, this, &MeasurementsWindow::undoClearClicked);
+    connect(pauseAtContact_, &QCheckBox::toggled, this, &MeasurementsWindow::pauseAtContactToggled);
     return list;
 }
 
@@ -296,6 +313,17 @@ void MeasurementsWindow::showRuns() {
     copy_->setEnabled(any);
     save_->setEnabled(any);
     clear_->setEnabled(any);
+    undoClear_->setEnabled(model_.canUndoClear());
+}
+
+void MeasurementsWindow::showPauseAtContact(bool pause) {
+    const QSignalBlocker quiet(pauseAtContact_);
+    pauseAtContact_->setChecked(pause);
+}
+
+void MeasurementsWindow::showRunsMessage(const QString& message) {
+    runsMessage_->setText(message);
+    runsMessage_->setVisible(!message.isEmpty());
 }
 
 void MeasurementsWindow::showTimeControls(const control::TimeControls& controls) {

@@ -20,6 +20,7 @@
 #include "control/measurements_model.h"
 #include "control/run_control.h"
 
+class QCheckBox;
 class QComboBox;
 class QGridLayout;
 class QLayout;
@@ -41,6 +42,10 @@ public:
     void showAll();
     // The timeline and whether the step commands can act.
     void showTimeControls(const control::TimeControls& controls);
+    // "Pauza przy zderzeniu" as the run control has it.
+    void showPauseAtContact(bool pause);
+    // What keeping the runs list between sessions came to; empty for nothing.
+    void showRunsMessage(const QString& message);
 
     // Its contents at their natural size, without scrolling.
     QSize sizeHint() const override;
@@ -55,6 +60,8 @@ signals:
     void tempoChosen(int index);  // 0: 1x, 1: 1/2x, 2: 1/4x
     void timelineMoved(int tick);
     void clearRunsClicked();
+    void undoClearClicked();
+    void pauseAtContactToggled(bool pause);
 
 private:
     void createControls();
@@ -87,4 +94,7 @@ private:
     QPushButton* copy_ = nullptr;
     QPushButton* save_ = nullptr;
     QPushButton* clear_ = nullptr;
+    QPushButton* undoClear_ = nullptr;
+    QCheckBox* pauseAtContact_ = nullptr;
+    QLabel* runsMessage_ = nullptr;
 };

@@ -7,6 +7,7 @@ add_library(kolidar_window STATIC
   static_text.h static_text.cpp
   measurements_window.h measurements_window.cpp
   measurements_companion.h measurements_companion.cpp
+  kept_runs_file.h kept_runs_file.cpp
   pixel_picture.h pixel_picture.cpp
   resources/window.qrc
 )

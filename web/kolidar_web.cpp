@@ -10,8 +10,10 @@
 #include <string_view>
 
 #include "appearance/language.h"
+#include "appearance/measurements_texts.h"
 #include "appearance/window_layout.h"
 #include "control/outcome.h"
+#include "control/run_store.h"
 #include "control/session.h"
 #include "render/pixel_buffer.h"
 #include "render/rasterized_frame.h"
@@ -33,7 +35,12 @@ struct Program {
     render::PixelBuffer frame{appearance::kPicture.width, appearance::kPicture.height};
     // What changed since the page last asked: it redraws only those parts.
     control::MeasurementsChanges changes{true, true, true};
-    std::string announcement;           // the last event's news
+    std::string announcement;  // the last event's news
+    // What the panel says about keeping the runs list in the browser, as
+    // its Polish text (translated when asked for); empty for nothing.
+    std::string_view runsMessage;
+    // The runs list changed since the page last kept it.
+    bool runsChanged = false;
     render::PixelBuffer picture{0, 0};  // the last picture handed out
     std::string text;                   // the last text handed out
 };
@@ -49,6 +56,7 @@ int Answer(const control::Outcome& outcome) {
     namespace bit = web::outcome;
     if (outcome.redraw == control::Redraw::Yes) Draw();
     program->changes |= outcome.measurements;
+    program->runsChanged |= outcome.measurements.runs;
     program->announcement = outcome.announcement;
     return (outcome.redraw == control::Redraw::Yes ? bit::kRedraw : 0) |
            (outcome.runStateChanged ? bit::kRunState : 0) | (outcome.statusChanged ? bit::kStatus : 0) |
@@ -196,6 +204,53 @@ EMSCRIPTEN_KEEPALIVE const char* kolidar_runs_csv() {
 // The length in bytes of the last text handed out, for copying it exactly.
 EMSCRIPTEN_KEEPALIVE int kolidar_text_length() { return static_cast<int>(program->text.size()); }
 EMSCRIPTEN_KEEPALIVE int kolidar_clear_runs() { return Answer(program->session.ClearRuns()); }
+// "Cofnij": the runs "Wyczyść" took, back until the next run is listed.
+EMSCRIPTEN_KEEPALIVE int kolidar_undo_clear() { return Answer(program->session.UndoClearRuns()); }
+EMSCRIPTEN_KEEPALIVE int kolidar_can_undo_clear() { return program->measurements.canUndoClear() ? 1 : 0; }
+// "Pauza przy zderzeniu": 1 on, 0 off.
+EMSCRIPTEN_KEEPALIVE int kolidar_pause_at_contact(int pause) {
+    return Handle(&RunControl::PauseAtContactChosen, pause != 0);
+}
+EMSCRIPTEN_KEEPALIVE int kolidar_pauses_at_contact() { return program->control.pauseAtContact() ? 1 : 0; }
+
+// The runs list as the browser keeps it (control/run_store.h), to be stored
+// after every change.
+EMSCRIPTEN_KEEPALIVE const char* kolidar_runs_store() {
+    return Text(control::SerializeRuns(program->measurements.runs().runs()));
+}
+// Whether the list changed since the last call: the page keeps it then.
+EMSCRIPTEN_KEEPALIVE int kolidar_runs_changed() {
+    const bool changed = program->runsChanged;
+    program->runsChanged = false;
+    return changed ? 1 : 0;
+}
+// The kept runs in place of the list, from `text` (`length` bytes) as the
+// browser gave it back: outside input, taken only whole and sound.  1 when
+// taken; 0 when refused, the list then empty with a message.
+EMSCRIPTEN_KEEPALIVE int kolidar_restore_runs(const char* text, int length) {
+    const control::ParsedRuns parsed = control::ParseRuns(
+        text != nullptr && length > 0 ? std::string_view(text, static_cast<size_t>(length)) : std::string_view());
+    program->runsMessage = parsed.problem ? appearance::kKeptRunsUnreadable : std::string_view();
+    Answer(program->session.RestoreRuns(parsed.runs));
+    // The list is as the store has it: nothing to keep anew.
+    program->runsChanged = false;
+    return parsed.problem ? 0 : 1;
+}
+// What came of keeping the list: 0 kept, 1 the browser refused its storage
+// (reading or writing it).  A message stays until the list is kept again.
+EMSCRIPTEN_KEEPALIVE void kolidar_runs_kept(int refused) {
+    if (refused != 0) {
+        program->runsMessage = appearance::kBrowserKeepsNoRuns;
+    } else {
+        program->runsMessage = {};
+    }
+    program->changes.runs = true;
+}
+// That message in the page's language, empty for none.
+EMSCRIPTEN_KEEPALIVE const char* kolidar_runs_message() {
+    return Text(program->runsMessage.empty() ? std::string()
+                                             : appearance::Translated("Measurements", program->runsMessage));
+}
 
 // The pictures as RGBA bytes, rows top to bottom, drawn anew on each call:
 // 240 x 180, 120 x 180 and 260 x 200.

@@ -170,11 +170,13 @@ TEST(RunListTest, CellsOfTheWorkedRuns) {
     list.Add(control::FinishedRunFrom(StateAtContact(6, 5, 0), 6, 5, 0));
     using Cells = std::vector<std::string>;
     EXPECT_EQ(control::RunList::Cells(list.runs()[0], ","),
-              (Cells{"10", "0,2", "0", "6,67", "3,33", "180,0", "0,0", "180,0", "10,00", "10,00"}));
-    EXPECT_EQ(control::RunList::Cells(list.runs()[1], ","),
-              (Cells{"6", "1", "0", "0,00", "6,00", "—", "0,0", "—", "18,00", "18,00"}));
+              (Cells{"10", "0,2", "0", "6,67", "3,33", "180,0", "0,0", "180,0", "-1,33", "0,00", "3,33", "0,00",
+                     "10,00", "10,00"}));
+    EXPECT_EQ(control::RunList::Cells(list.runs()[1], ","), (Cells{"6", "1", "0", "0,00", "6,00", "—", "0,0", "—",
+                                                                   "0,00", "0,00", "6,00", "0,00", "18,00", "18,00"}));
     list.Clear();
-    EXPECT_EQ(list.TabSeparatedText(","), "v1\tm\tb\tu1\tu2\tθ1 (°)\tθ2 (°)\t|θ1| + |θ2| (°)\tEk przed\tEk po\n");
+    EXPECT_EQ(list.TabSeparatedText(","),
+              "v1\tm\tb\tv1′\tv2′\tθ1 (°)\tθ2 (°)\t|θ1| + |θ2| (°)\tp1x′\tp1y′\tp2x′\tp2y′\tEk przed\tEk po\n");
 }
 
 TEST(ScatteringCurveTest, EachPointIsTheDirectionARealRunGets) {

@@ -184,8 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
         return "index_" + testsupport::TestNameOf(std::to_string(info.param.index));
     });
 
-// The session keeps the measurements in step with every event: a finished
-// run is listed once, with the outcome of the tick that ends it.
+// The session keeps the measurements in step with every event: a run is
+// listed once, with the outcome of the tick at which its balls touch.
 TEST(Session, TheMeasurementsFollowEveryEvent) {
     control::Session session(".");
     EXPECT_FALSE(session.Handle(&RunControl::Stop).measurements.any());
@@ -198,7 +198,9 @@ TEST(Session, TheMeasurementsFollowEveryEvent) {
         valuesChanged |= outcome.measurements.values;
         if (outcome.measurements.runs) {
             ++listed;
-            EXPECT_TRUE(outcome.ended);
+            ASSERT_TRUE(session.control().contactTick().has_value());
+            EXPECT_EQ(session.control().ticks(), *session.control().contactTick());
+            EXPECT_FALSE(outcome.ended);
         }
     }
     EXPECT_TRUE(valuesChanged);

@@ -197,14 +197,16 @@ describe('the page in three languages', {skip: !haveChromium() && `no browser at
           'The balls have collided. Speeds after the collision: v1 = 3.00, v2 = 5.20. ' +
           'Both balls have stopped at the edge of the field.',
         rows: ['Ball 1 before', 'Ball 2 before', 'Total before', 'Ball 1 after', 'Ball 2 after', 'Total after', 'Change'],
-        runs: ['v1', 'm', 'b', 'u1', 'u2', 'θ1 (°)', 'θ2 (°)', '|θ1| + |θ2| (°)', 'Ek before', 'Ek after'],
+        runs: ['v1', 'm', 'b', 'v1′', 'v2′', 'θ1 (°)', 'θ2 (°)', '|θ1| + |θ2| (°)', 'p1x′', 'p1y′', 'p2x′', 'p2y′',
+          'Ek before', 'Ek after'],
         tick: /^step (\d+) of \1$/,
       },
       uk: {
         words: 'Червона куля 1 ударила нерухому синю кулю 2. Швидкості до зіткнення: v1 = 6.00, v2 = 0.00. ' +
           'Кулі зіткнулися. Швидкості після зіткнення: v1 = 3.00, v2 = 5.20. Обидві кулі зупинилися на краю поля.',
         rows: ['Куля 1 до', 'Куля 2 до', 'Разом до', 'Куля 1 після', 'Куля 2 після', 'Разом після', 'Зміна'],
-        runs: ['v1', 'm', 'b', 'u1', 'u2', 'θ1 (°)', 'θ2 (°)', '|θ1| + |θ2| (°)', 'Ek до', 'Ek після'],
+        runs: ['v1', 'm', 'b', 'v1′', 'v2′', 'θ1 (°)', 'θ2 (°)', '|θ1| + |θ2| (°)', 'p1x′', 'p1y′', 'p2x′', 'p2y′',
+          'Ek до', 'Ek після'],
         tick: /^крок (\d+) з \1$/,
       },
     };

@@ -150,7 +150,49 @@
     if (outcome & kOutcome.status) $('StaticText1').textContent = text(core._kolidar_status());
     if (outcome & kOutcome.redraw) showFrame();
     if (outcome & kOutcome.announcement) $('announcer').textContent = text(core._kolidar_announcement());
+    if ((outcome & kOutcome.measurements) && core._kolidar_runs_changed()) keepRuns();
     panel?.follow(outcome);
+  }
+
+  // ---- The runs list, kept in the browser across reloads and "Koniec" ----
+
+  const kRunsKey = 'kolidar-runs';
+
+  // Storage refused (a private window, a file:// page, a full store) is
+  // said in the panel; the list then holds for this visit only.
+  function keepRuns() {
+    let refused = false;
+    try {
+      localStorage.setItem(kRunsKey, text(core._kolidar_runs_store()));
+    } catch {
+      refused = true;
+    }
+    core._kolidar_runs_kept(refused ? 1 : 0);
+  }
+
+  // The core takes the kept text only whole and sound; a damaged one is
+  // kept aside under another key, and the list starts empty.
+  function restoreRuns() {
+    let kept = null;
+    try {
+      kept = localStorage.getItem(kRunsKey);
+    } catch {
+      core._kolidar_runs_kept(1);
+      return;
+    }
+    if (kept === null) return;
+    const bytes = core.lengthBytesUTF8(kept);
+    const pointer = core._malloc(bytes + 1);
+    core.stringToUTF8(kept, pointer, bytes + 1);
+    const taken = core._kolidar_restore_runs(pointer, bytes);
+    core._free(pointer);
+    if (taken) return;
+    try {
+      localStorage.setItem(`${kRunsKey}.damaged`, kept);
+      localStorage.removeItem(kRunsKey);
+    } catch {
+      // Left where it is: the next change of the list replaces it.
+    }
   }
 
   // Everything the run state shows, as after a new program or language.
@@ -261,6 +303,7 @@
     core.stringToUTF8(separator, pointer, bytes);
     core._kolidar_create(pointer);
     core._free(pointer);
+    restoreRuns();
     for (const slider of Object.values(sliders)) {
       slider.input.value = slider.input.defaultValue;
       showLabel(slider);
@@ -284,6 +327,8 @@
         goToTick: (tick) => show(core._kolidar_go_to_tick(tick)),
         tempo: (index) => show(core._kolidar_set_tempo(index)),
         clearRuns: () => show(core._kolidar_clear_runs()),
+        undoClear: () => show(core._kolidar_undo_clear()),
+        pauseAtContact: (pause) => show(core._kolidar_pause_at_contact(pause ? 1 : 0)),
         layout: () => fit.fit(),
       });
     });

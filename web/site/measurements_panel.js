@@ -92,7 +92,8 @@ export const MeasurementsPanel = (() => {
 
   class MeasurementsPanel {
     // `commands` act on the run control: step(), stepBack(), toContact(),
-    // goToTick(tick), tempo(index), clearRuns(); layout() places the window and the panel
+    // goToTick(tick), tempo(index), clearRuns(), undoClear(),
+    // pauseAtContact(pause); layout() places the window and the panel
     // anew after the panel opened or closed.  `language` words the panel's
     // own composed texts (language.js).
     constructor(core, language, commands) {
@@ -115,6 +116,9 @@ export const MeasurementsPanel = (() => {
       this.copy = $('Kopiuj1');
       this.save = $('Zapisz1');
       this.clear = $('Wyczysc2');
+      this.undoClear = $('Cofnij2');
+      this.pauseAtContact = /** @type {HTMLInputElement} */ ($('PauzaPrzyZderzeniu1'));
+      this.runsMessage = /** @type {HTMLOutputElement} */ ($('komunikatPrzebiegi'));
       this.message = $('komunikatPomiary');
       this.pictures = [
         new PanelPicture('wykresPedu', constants.pictures.momentum, (c) => c._kolidar_momentum_picture(), kValues),
@@ -123,6 +127,7 @@ export const MeasurementsPanel = (() => {
       ];
       this.commands = commands;
       this.showAllHeadings();
+      this.pauseAtContact.checked = core._kolidar_pauses_at_contact() === 1;
 
       $('zamknijPomiary').addEventListener('click', () => this.close());
       this.element.addEventListener('keydown', (event) => {
@@ -143,6 +148,11 @@ export const MeasurementsPanel = (() => {
         this.say('');
         commands.clearRuns();
       });
+      this.undoClear.addEventListener('click', () => {
+        this.say('');
+        commands.undoClear();
+      });
+      this.pauseAtContact.addEventListener('change', () => commands.pauseAtContact(this.pauseAtContact.checked));
     }
 
     get isOpen() {
@@ -179,9 +189,11 @@ export const MeasurementsPanel = (() => {
       if (this.isOpen) this.showChanges(0, (outcome & constants.outcome.timeline) !== 0);
     }
 
-    // A new program (after "Koniec"): the first tempo, everything anew.
+    // A new program (after "Koniec"): the first tempo, no pause at the
+    // contact, everything anew.
     reset() {
       this.tempo.selectedIndex = 0;
+      this.pauseAtContact.checked = this.core._kolidar_pauses_at_contact() === 1;
       this.say('');
       if (this.isOpen) this.showChanges(kEverything);
     }
@@ -244,6 +256,10 @@ export const MeasurementsPanel = (() => {
       fillBody(this.runs.tBodies[0], rows, 0);
       if (rows.length > 0) this.runsBox.scrollTop = this.runsBox.scrollHeight;
       for (const button of [this.copy, this.save, this.clear]) this.enable(button, rows.length > 0);
+      this.enable(this.undoClear, this.core._kolidar_can_undo_clear() === 1);
+      const message = this.text(this.core._kolidar_runs_message());
+      if (this.runsMessage.value !== message) this.runsMessage.value = message;
+      this.runsMessage.hidden = message === '';
     }
 
     showTimeControls() {

@@ -43,6 +43,15 @@ interface KolidarCore {
   _kolidar_runs_csv(): number;
   _kolidar_text_length(): number;
   _kolidar_clear_runs(): number;
+  _kolidar_undo_clear(): number;
+  _kolidar_can_undo_clear(): number;
+  _kolidar_pause_at_contact(pause: number): number;
+  _kolidar_pauses_at_contact(): number;
+  _kolidar_runs_store(): number;
+  _kolidar_runs_changed(): number;
+  _kolidar_restore_runs(text: number, length: number): number;
+  _kolidar_runs_kept(refused: number): void;
+  _kolidar_runs_message(): number;
   _kolidar_momentum_picture(): number;
   _kolidar_energy_picture(): number;
   _kolidar_scattering_picture(): number;
