@@ -59,7 +59,9 @@ TEST(RunsRecord, ARunIsListedAtItsContactTickNotAtItsEnd) {
         ASSERT_EQ(session.measurements().runs().runs().size(), 1U);
         EXPECT_EQ(control::RunList::Cells(control::FinishedRunFrom(session.control().state(), 6, 5, impact), ","),
                   atContact);
-        if (impact == 2) EXPECT_GT(session.control().ticks(), 1000) << "ball 1 crawls to its edge";
+        if (impact == 2) {
+            EXPECT_GT(session.control().ticks(), 1000) << "ball 1 crawls to its edge";
+        }
     }
 }
 

@@ -54,7 +54,9 @@ TEST_P(MeasurementsOpening, BesideTheMainWindowAndOnTheScreen) {
     EXPECT_TRUE(area.contains(beside)) << "Pomiary on the screen";
     EXPECT_TRUE(area.contains(mainFrame)) << "the main window on the screen";
     EXPECT_FALSE(beside.intersects(mainFrame)) << "beside, not over, the main window";
-    if (GetParam().tallEnough) EXPECT_EQ(beside.top(), mainFrame.top());
+    if (GetParam().tallEnough) {
+        EXPECT_EQ(beside.top(), mainFrame.top());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktop, MeasurementsOpening,
