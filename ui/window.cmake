@@ -8,6 +8,8 @@ add_library(kolidar_window STATIC
   measurements_window.h measurements_window.cpp
   measurements_companion.h measurements_companion.cpp
   pixel_picture.h pixel_picture.cpp
+  labelled_picture.h labelled_picture.cpp
+  measurements_help.h measurements_help.cpp
   resources/window.qrc
 )
 target_include_directories(kolidar_window PUBLIC ${PROJECT_SOURCE_DIR})
