@@ -49,7 +49,8 @@ struct MomentumLayout {
     Vec corner;  // the tip of p1', where p2' starts
     Vec ring;    // the centre-of-mass velocity times m1
     // p1' and p2' along p1's own line (a head-on hit, or as good as one):
-    // p1 is then drawn wider, so that the arrows on it stay visible inside it.
+    // p1 is then drawn wider, so that the arrows on it stay visible inside
+    // it, and so is p1' when it points back, under p2'.
     bool flat = false;
     // The scale bar, at the lower left below the axis, which nothing else reaches.
     Scale scale;
@@ -61,7 +62,7 @@ Vec MomentumAt(const MomentumLayout& layout, double px, double py);
 // The energy bars (kEnergyBarsWidth x kEnergyBarsHeight).
 inline constexpr int kEnergyBaseline = 170;
 inline constexpr int kEnergyFullHeight = 160;
-inline constexpr int kEnergyAxisX = 10;
+inline constexpr int kEnergyAxisX = 15;
 inline constexpr int kBarBeforeLeft = 20, kBarBeforeRight = 50;
 inline constexpr int kBarAfterLeft = 70, kBarAfterRight = 100;
 // The energy axis's ticks: every `scale.value` from 0 up to the total before.

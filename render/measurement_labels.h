@@ -34,7 +34,7 @@ struct LabelMargins {
     int left = 0, top = 0, right = 0, bottom = 0;
 };
 inline constexpr LabelMargins kMomentumLabelMargins{0, 0, 0, 0};
-inline constexpr LabelMargins kEnergyLabelMargins{30, 16, 0, 8};
+inline constexpr LabelMargins kEnergyLabelMargins{12, 16, 0, 8};
 inline constexpr LabelMargins kScatteringLabelMargins{0, 0, 0, 28};
 
 // The darker red the labels of ball 1 are written in, readable on white

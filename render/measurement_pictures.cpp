@@ -87,7 +87,9 @@ void DrawMomentumDiagram(Surface& surface, const sim::CollisionValues& values) {
     if (layout.after) {
         const sim::BallMotion& ball2 = (*values.after)[1];
         const Vec corner = layout.corner;
-        Arrow(surface, origin, corner, kRed);
+        // A light ball 1 bounces back: p2' then runs along p1' too.
+        const bool underP2 = layout.flat && corner.x < origin.x;
+        Arrow(surface, origin, corner, kRed, underP2 ? kWideArrow : kUsualArrow);
         Arrow(surface, corner, corner + geometry::MomentumAt(layout, ball2.px, ball2.py) - origin, kBlue);
         if (values.angleBetweenDegrees && std::fabs(*values.angleBetweenDegrees - 90.0) < 0.05) {
             constexpr double kMark = 8.0;
@@ -147,7 +149,7 @@ void DrawEnergyBars(Surface& surface, const sim::CollisionValues& values) {
     // The energy axis at the left, with a tick at every round amount; the
     // amounts stand beside it as text.
     Line(surface, {kEnergyAxisX, kEnergyBaseline}, {kEnergyAxisX, EnergyTickY(layout, layout.ticks) - 1});
-    for (int tick = 1; tick <= layout.ticks; ++tick) {
+    for (int tick = 0; tick <= layout.ticks; ++tick) {
         const int y = EnergyTickY(layout, tick);
         Line(surface, {kEnergyAxisX - 4, y}, {kEnergyAxisX + 1, y});
     }
