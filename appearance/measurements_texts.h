@@ -40,8 +40,9 @@ inline constexpr std::string_view kTimeUnit = KOLIDAR_TEXT("Measurements", "jc")
 // Below the values table, what its columns are measured in; %1 is the time
 // step.
 inline constexpr std::string_view kUnitsLegend =
-    KOLIDAR_TEXT("Measurements", "v, vx, vy w r/jc; px, py w m2·r/jc; Ek w m2·r²/jc². Jednostki: r – promień kuli, "
-                                 "jc – jednostka czasu programu (krok dt = %1 jc), masy w m2 (m2 = 1, m1 = m).");
+    KOLIDAR_TEXT("Measurements",
+                 "v, vx, vy w r/jc; px, py w m2·r/jc; Ek w m2·r²/jc². Jednostki: r – promień kuli, "
+                 "jc – jednostka czasu programu (krok dt = %1 jc), masy w m2 (m2 = 1, m1 = m).");
 
 // The words beside the pictures, as text: the energy bars' two columns and
 // the plot's horizontal axis.  The diagram's arrows are named by their

@@ -58,8 +58,8 @@ std::vector<PictureLabel> MomentumDiagramLabels(const sim::CollisionValues& valu
                 labels.push_back({"p1'", std::string(appearance::kMomentumAfter1Zero), Px(layout.origin.x - 4),
                                   Px(layout.axisY - 6), TextAlign::Start, TextAlign::End, kRedText});
             } else {
-                labels.push_back(BesideArrow("p1'", std::string(appearance::kMomentumAfter1), layout.origin, layout.corner,
-                                             layout.origin - aboveAxis, kRedText));
+                labels.push_back(BesideArrow("p1'", std::string(appearance::kMomentumAfter1), layout.origin,
+                                             layout.corner, layout.origin - aboveAxis, kRedText));
             }
             // p2' named at three quarters of its length, clear of the ring
             // that stands at its middle when the masses are equal.
@@ -111,13 +111,13 @@ std::vector<PictureLabel> ScatteringPlotLabels(std::string_view separator) {
     constexpr int kBelowTicks = geometry::kPlotBottom + 6;
     for (int position = 0; position <= sim::kImpactMax + 1; position += 50) {
         // b is a hundredth of the position: 0, 0,5, 1, 1,5, 2.
-        const std::string value = position % 100 == 0 ? std::to_string(position / 100)
-                                                      : numbers::FormatFixed(position / 100.0, 1, separator);
+        const std::string value =
+            position % 100 == 0 ? std::to_string(position / 100) : numbers::FormatFixed(position / 100.0, 1, separator);
         labels.push_back({"b" + std::to_string(position), value, geometry::PlotX(position), kBelowTicks,
                           TextAlign::Centre, TextAlign::Start, kBlack});
     }
-    labels.push_back({"bAxis", Shown(appearance::kImpactAxis), geometry::PlotX(sim::kImpactMax + 1),
-                      kBelowTicks + 14, TextAlign::End, TextAlign::Start, kBlack});
+    labels.push_back({"bAxis", Shown(appearance::kImpactAxis), geometry::PlotX(sim::kImpactMax + 1), kBelowTicks + 14,
+                      TextAlign::End, TextAlign::Start, kBlack});
     return labels;
 }
 

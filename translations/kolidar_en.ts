@@ -397,7 +397,7 @@ Please send your comments through the web page given below.</translation>
         <translation>v, vx, vy in r/tu; px, py in m2·r/tu; Ek in m2·r²/tu². Units: r – ball radius, tu – the program&apos;s time unit (step dt = %1 tu), masses in m2 (m2 = 1, m1 = m).</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>&amp;Tempo:</source>
         <translation>&amp;Pace:</translation>
     </message>
@@ -527,7 +527,7 @@ Please send your comments through the web page given below.</translation>
         <translation>step %1 of %2</translation>
     </message>
     <message>
-        <location line="-39"/>
+        <location line="-40"/>
         <source>p1: pęd kuli 1 przed (czarny); p1′, p2′: pędy kul po (czerwony, niebieski). Kółko: prędkość środka masy × m1, środek okręgu, na którym kończy się p1′ przy każdym b.</source>
         <translation>p1: ball 1&apos;s momentum before (black); p1′, p2′: the balls&apos; momenta after (red, blue). Ring: velocity of the centre of mass × m1, the centre of the circle on which p1′ ends for every b.</translation>
     </message>
@@ -557,7 +557,7 @@ Please send your comments through the web page given below.</translation>
         <translation>tu</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>przed</source>
         <translation>before</translation>
     </message>

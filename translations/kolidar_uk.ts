@@ -397,7 +397,7 @@ Uwagi prosimy kierować przez stronę podaną niżej.</source>
         <translation>v, vx, vy в r/оч; px, py в m2·r/оч; Ek в m2·r²/оч². Одиниці: r – радіус кулі, оч – одиниця часу програми (крок dt = %1 оч), маси в m2 (m2 = 1, m1 = m).</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>&amp;Tempo:</source>
         <translation>&amp;Темп:</translation>
     </message>
@@ -527,7 +527,7 @@ Uwagi prosimy kierować przez stronę podaną niżej.</source>
         <translation>крок %1 з %2</translation>
     </message>
     <message>
-        <location line="-39"/>
+        <location line="-40"/>
         <source>p1: pęd kuli 1 przed (czarny); p1′, p2′: pędy kul po (czerwony, niebieski). Kółko: prędkość środka masy × m1, środek okręgu, na którym kończy się p1′ przy każdym b.</source>
         <translation>p1: імпульс кулі 1 до (чорний); p1′, p2′: імпульси куль після (червоний, синій). Кружок: швидкість центра мас × m1, центр кола, на якому закінчується p1′ при будь-якому b.</translation>
     </message>
@@ -557,7 +557,7 @@ Uwagi prosimy kierować przez stronę podaną niżej.</source>
         <translation>оч</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>przed</source>
         <translation>до</translation>
     </message>

@@ -6,8 +6,7 @@
 
 #include "ui/pixel_picture.h"
 
-LabelledPicture::LabelledPicture(PixelPicture* picture, int pictureWidth, render::LabelMargins margins,
-                                 QWidget* parent)
+LabelledPicture::LabelledPicture(PixelPicture* picture, int pictureWidth, render::LabelMargins margins, QWidget* parent)
     : QWidget(parent), picture_(picture), pictureWidth_(pictureWidth), margins_(margins) {
     picture_->setParent(this);
     picture_->installEventFilter(this);

@@ -198,9 +198,9 @@ QLayout* MeasurementsWindow::createTimeControls() {
     // As wide in every language, for a run's longest time: the units'
     // symbols are about as wide in each.
     timeText_->setMinimumWidth(
-        timeText_->fontMetrics().horizontalAdvance(QStringLiteral("t = 8888·dt = 888.88 ") +
-                                                   QString::fromUtf8(appearance::kTimeUnit.data(),
-                                                                     static_cast<qsizetype>(appearance::kTimeUnit.size()))) +
+        timeText_->fontMetrics().horizontalAdvance(
+            QStringLiteral("t = 8888·dt = 888.88 ") +
+            QString::fromUtf8(appearance::kTimeUnit.data(), static_cast<qsizetype>(appearance::kTimeUnit.size()))) +
         timeText_->fontMetrics().averageCharWidth());
     for (QWidget* w : std::initializer_list<QWidget*>{tempoLabel, tempo_, stepBack_, step_, toContact_}) {
         time->addWidget(w);

@@ -212,7 +212,9 @@ EMSCRIPTEN_KEEPALIVE const uint8_t* kolidar_scattering_picture() {
 }
 
 // The words and numbers beside the three pictures (web/panel_view.h).
-EMSCRIPTEN_KEEPALIVE const char* kolidar_momentum_labels() { return Text(web::MomentumLabelsText(program->measurements)); }
+EMSCRIPTEN_KEEPALIVE const char* kolidar_momentum_labels() {
+    return Text(web::MomentumLabelsText(program->measurements));
+}
 EMSCRIPTEN_KEEPALIVE const char* kolidar_energy_labels() { return Text(web::EnergyLabelsText(program->measurements)); }
 EMSCRIPTEN_KEEPALIVE const char* kolidar_scattering_labels() {
     return Text(web::ScatteringLabelsText(program->measurements));

@@ -16,8 +16,7 @@ std::string LabelsText(const std::vector<render::PictureLabel>& labels, render::
         char colour[8];
         std::snprintf(colour, sizeof colour, "#%02x%02x%02x", label.color.r, label.color.g, label.color.b);
         text += '\n' + label.name + '\t' + label.text + '\t' + std::to_string(label.x) + '\t' +
-                std::to_string(label.y) + '\t' + align(label.horizontal) + '\t' + align(label.vertical) + '\t' +
-                colour;
+                std::to_string(label.y) + '\t' + align(label.horizontal) + '\t' + align(label.vertical) + '\t' + colour;
     }
     return text;
 }

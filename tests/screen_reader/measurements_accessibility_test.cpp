@@ -60,8 +60,7 @@ TEST(MeasurementsAccessibility, ThePicturesAxisValuesAndArrowNamesAreTextInTheTr
     for (int degrees = 0; degrees <= 180; degrees += 30) expected << QString::number(degrees) + QStringLiteral("°");
     expected << QStringLiteral("0") << QStringLiteral("0,5") << QStringLiteral("1") << QStringLiteral("1,5")
              << QStringLiteral("2") << QStringLiteral("b (w promieniach kuli)");
-    expected << QStringLiteral("p1") << QStringLiteral("p1′") << QStringLiteral("p2′")
-             << QStringLiteral("2 m2·r/jc");
+    expected << QStringLiteral("p1") << QStringLiteral("p1′") << QStringLiteral("p2′") << QStringLiteral("2 m2·r/jc");
     expected << QStringLiteral("przed") << QStringLiteral("po") << QStringLiteral("Ek (m2·r²/jc²)")
              << QStringLiteral("15");
     for (const QString& name : expected) {
@@ -88,7 +87,8 @@ TEST(MeasurementsAccessibility, TheHelpButtonIsNamedAndOpensANamedDialog) {
     EXPECT_EQ(tree.front().second, QStringLiteral("Pomiary: pomoc"));
     // Its paragraphs are read out, the units among them.
     bool units = false;
-    for (const auto& [role, name] : tree) units = units || (role == QAccessible::StaticText && name.contains("m2·r/jc"));
+    for (const auto& [role, name] : tree)
+        units = units || (role == QAccessible::StaticText && name.contains("m2·r/jc"));
     EXPECT_TRUE(units);
     // A second click shows the same window again, not a second one.
     dialog->close();
