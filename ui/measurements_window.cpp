@@ -117,7 +117,8 @@ void MeasurementsWindow::createControls() {
     layout->addLayout(createRunsList(), 3, 0, 1, 3);
 }
 
-// The values table and the angle between the paths below it.
+// The values table, the angle between the paths and what the columns are
+// measured in below it.
 QLayout* MeasurementsWindow::createValues() {
     values_ = CreateTable("tabelaWartosci", control::MeasurementsModel::ColumnNames(), this);
     // Narrow enough for the window to stand beside the main one with the
