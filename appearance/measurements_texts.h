@@ -21,11 +21,39 @@ inline constexpr std::string_view kEnergyBarsName = KOLIDAR_TEXT("Measurements",
 inline constexpr std::string_view kEnergyBarsCaption =
     KOLIDAR_TEXT("Measurements", "Ek przed i po: kula 1 (czerwona), kula 2 (niebieska)");
 inline constexpr std::string_view kMomentumDiagramName = KOLIDAR_TEXT("Measurements", "Pęd");
-inline constexpr std::string_view kMomentumDiagramCaption = KOLIDAR_TEXT(
-    "Measurements", "Pęd przed (czarny) i po: kuli 1 (czerwony), kuli 2 (niebieski); kółko: m1 · prędkość środka masy");
+inline constexpr std::string_view kMomentumDiagramCaption =
+    KOLIDAR_TEXT("Measurements",
+                 "p1: pęd kuli 1 przed (czarny); p1′, p2′: pędy kul po (czerwony, niebieski). Kółko: prędkość środka "
+                 "masy × m1, środek okręgu, na którym kończy się p1′ przy każdym b.");
 inline constexpr std::string_view kScatteringPlotName = KOLIDAR_TEXT("Measurements", "Kąty rozproszenia w funkcji b");
-inline constexpr std::string_view kScatteringPlotCaption = KOLIDAR_TEXT(
-    "Measurements", "|θ1| (czerwony), |θ2| (niebieski): 0°–180° w funkcji b od 0 do 2; kropki: wykonane przebiegi");
+inline constexpr std::string_view kScatteringPlotCaption =
+    KOLIDAR_TEXT("Measurements", "|θ1| (czerwony), |θ2| (niebieski) w funkcji b; kropki: wykonane przebiegi");
+
+// The program's units.  Lengths are in ball radii (r), masses in ball 2's
+// mass (m2 = 1), and time in the program's own unit, of which one step of a
+// run (dt) is a thirtieth: the speed slider's values are radii per that unit.
+// Unit symbols, shown after the quantities' names.
+inline constexpr std::string_view kSpeedUnit = KOLIDAR_TEXT("Measurements", "r/jc");
+inline constexpr std::string_view kMomentumUnit = KOLIDAR_TEXT("Measurements", "m2·r/jc");
+inline constexpr std::string_view kEnergyUnit = KOLIDAR_TEXT("Measurements", "m2·r²/jc²");
+inline constexpr std::string_view kTimeUnit = KOLIDAR_TEXT("Measurements", "jc");
+// Below the values table, what its columns are measured in; %1 is the time
+// step.
+inline constexpr std::string_view kUnitsLegend =
+    KOLIDAR_TEXT("Measurements",
+                 "v, vx, vy w r/jc; px, py w m2·r/jc; Ek w m2·r²/jc². Jednostki: r – promień kuli, "
+                 "jc – jednostka czasu programu (krok dt = %1 jc), masy w m2 (m2 = 1, m1 = m).");
+
+// The words beside the pictures, as text: the energy bars' two columns and
+// the plot's horizontal axis.  The diagram's arrows are named by their
+// symbols, the same in every language, and so not translated.
+inline constexpr std::string_view kBeforeBar = KOLIDAR_TEXT("Measurements", "przed");
+inline constexpr std::string_view kAfterBar = KOLIDAR_TEXT("Measurements", "po");
+inline constexpr std::string_view kImpactAxis = KOLIDAR_TEXT("Measurements", "b (w promieniach kuli)");
+inline constexpr std::string_view kMomentumBefore = "p1";
+inline constexpr std::string_view kMomentumAfter1 = "p1′";
+inline constexpr std::string_view kMomentumAfter2 = "p2′";
+inline constexpr std::string_view kMomentumAfter1Zero = "p1′ = 0";
 
 // Stepping through a run.
 inline constexpr std::string_view kTempoLabel = KOLIDAR_TEXT("Measurements", "&Tempo:");
@@ -82,6 +110,36 @@ inline constexpr std::string_view kRunsHeadings[] = {
     KOLIDAR_TEXT("Measurements", "Ek po"),
 };
 
+// The help: the button's name for screen readers (it shows "?"), the
+// window's title, and its paragraphs, one for each part of the window.
+inline constexpr std::string_view kHelpButton = KOLIDAR_TEXT("Measurements", "Pomoc: co pokazują Pomiary");
+inline constexpr std::string_view kHelpTitle = KOLIDAR_TEXT("Measurements", "Pomiary: pomoc");
+inline constexpr std::string_view kHelpClose = KOLIDAR_TEXT("Measurements", "Zamknij");
+inline constexpr std::string_view kHelpParagraphs[] = {
+    KOLIDAR_TEXT("Measurements",
+                 "Jednostki programu: długość w promieniach kuli (r), masa w masach kuli 2 (m2 = 1, m1 = m), czas w "
+                 "jednostkach czasu programu (jc); jeden krok przebiegu to dt = 0,033334 jc."),
+    KOLIDAR_TEXT("Measurements",
+                 "Tabela: dla każdej kuli przed zderzeniem i po nim prędkość v i jej składowe vx, vy (r/jc), kierunek "
+                 "θ w stopniach, przeciwnie do ruchu wskazówek zegara od kierunku kuli 1 przed zderzeniem, pęd px, py "
+                 "(m2·r/jc) i energia kinetyczna Ek (m2·r²/jc²); sumy i ich zmiana, która wynosi 0."),
+    KOLIDAR_TEXT("Measurements",
+                 "Pęd: strzałka p1 to pęd kuli 1 przed zderzeniem, p1′ i p2′ to pędy kul po nim; razem dają p1. "
+                 "Odcinek w rogu to skala. Kółko to prędkość środka masy × m1."),
+    KOLIDAR_TEXT("Measurements",
+                 "Energia kinetyczna: słupek przed i słupek po zderzeniu, kula 1 na czerwono, kula 2 na niebiesko, na "
+                 "jednej skali (m2·r²/jc²). Oba słupki są równe: zderzenie jest sprężyste."),
+    KOLIDAR_TEXT("Measurements",
+                 "Kąty rozproszenia: |θ1| (czerwony) i |θ2| (niebieski) w stopniach w funkcji parametru zderzenia b (w "
+                 "promieniach kuli) przy tym m; linia kropkowana to b na suwaku, kropki to wykonane przebiegi."),
+    KOLIDAR_TEXT("Measurements",
+                 "Czas: Tempo zwalnia animację, Krok i Krok wstecz przesuwają przebieg o jeden krok, Do zderzenia "
+                 "pokazuje chwilę zetknięcia kul, a oś czasu dowolny krok; t = n·dt to czas od startu."),
+    KOLIDAR_TEXT("Measurements",
+                 "Przebiegi: jeden wiersz na każdy przebieg; Kopiuj kładzie je do schowka, Zapisz… zapisuje plik CSV, "
+                 "Wyczyść opróżnia listę."),
+};
+
 // Only the page shows these: its panel's close button, the names of its
 // scrolling boxes, and what its copy to the clipboard says (the desktop's
 // copy cannot be refused).
@@ -103,6 +161,14 @@ inline constexpr std::string_view kMeasurementsTexts[] = {
     kMomentumDiagramCaption,
     kScatteringPlotName,
     kScatteringPlotCaption,
+    kSpeedUnit,
+    kMomentumUnit,
+    kEnergyUnit,
+    kTimeUnit,
+    kUnitsLegend,
+    kBeforeBar,
+    kAfterBar,
+    kImpactAxis,
     kTempoLabel,
     kStepBack,
     kStep,
@@ -128,6 +194,16 @@ inline constexpr std::string_view kMeasurementsTexts[] = {
     kRunsBox,
     kCopied,
     kCopyRefused,
+    kHelpButton,
+    kHelpTitle,
+    kHelpClose,
+    kHelpParagraphs[0],
+    kHelpParagraphs[1],
+    kHelpParagraphs[2],
+    kHelpParagraphs[3],
+    kHelpParagraphs[4],
+    kHelpParagraphs[5],
+    kHelpParagraphs[6],
 };
 
 }  // namespace appearance

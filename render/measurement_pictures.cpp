@@ -4,24 +4,17 @@
 #include <array>
 #include <cmath>
 
+#include "render/measurement_geometry.h"
 #include "render/raster_surface.h"
 
 namespace render {
 
 namespace {
 
-// Nearest pixel, halves up.  Only + - * / and sqrt feed it, which every
-// processor rounds alike, so the pictures are the same everywhere.
-int Px(double v) { return static_cast<int>(std::floor(v + 0.5)); }
-
-struct Vec {
-    double x = 0.0, y = 0.0;
-};
-Vec operator+(Vec a, Vec b) { return {a.x + b.x, a.y + b.y}; }
-Vec operator-(Vec a, Vec b) { return {a.x - b.x, a.y - b.y}; }
-Vec operator*(double k, Vec a) { return {k * a.x, k * a.y}; }
-double Length(Vec a) { return std::sqrt(a.x * a.x + a.y * a.y); }
-Point ToPoint(Vec a) { return {Px(a.x), Px(a.y)}; }
+using geometry::Length;
+using geometry::Px;
+using geometry::ToPoint;
+using geometry::Vec;
 
 void Clear(Surface& surface, int width, int height) {
     surface.SetPenWidth(1);
@@ -36,66 +29,68 @@ void Line(Surface& surface, Point from, Point to) {
     surface.LineTo(to.x, to.y);
 }
 
-// A shaft of width 2 and a filled head whose point is at `to`.  An arrow
-// shorter than a pixel (a ball at rest) is not drawn.
-void Arrow(Surface& surface, Vec from, Vec to, Color color) {
-    constexpr double kHeadLength = 9.0;
-    constexpr double kHeadHalfWidth = 4.0;
+// The arrows' shaft widths and heads: the usual one, and the wider one p1
+// is drawn with when the momenta after lie along it.
+struct ArrowLook {
+    int shaftWidth = 2;
+    double headLength = 9.0;
+    double headHalfWidth = 4.0;
+};
+constexpr ArrowLook kUsualArrow{};
+constexpr ArrowLook kWideArrow{6, 13.0, 7.0};
+
+// A shaft and a filled head whose point is at `to`.  An arrow shorter than a
+// pixel (a ball at rest) is not drawn.
+void Arrow(Surface& surface, Vec from, Vec to, Color color, const ArrowLook& look = kUsualArrow) {
     const double length = Length(to - from);
     if (length < 1.0) return;
     const Vec along = (1.0 / length) * (to - from);
     const Vec across{-along.y, along.x};
-    const Vec base = length > kHeadLength ? to - kHeadLength * along : from;
+    const Vec base = length > look.headLength ? to - look.headLength * along : from;
     surface.SetPenStyle(PenStyle::Solid);
     surface.SetPenColor(color);
     surface.SetBrushColor(color);
-    surface.SetPenWidth(2);
+    surface.SetPenWidth(look.shaftWidth);
     Line(surface, ToPoint(from), ToPoint(base));
     surface.SetPenWidth(1);
-    const std::array<Point, 3> head{ToPoint(to), ToPoint(base + kHeadHalfWidth * across),
-                                    ToPoint(base - kHeadHalfWidth * across)};
+    const std::array<Point, 3> head{ToPoint(to), ToPoint(base + look.headHalfWidth * across),
+                                    ToPoint(base - look.headHalfWidth * across)};
     surface.Polygon(head);
+}
+
+// The scale bar: a bar 2 pixels high with an end mark 7 high at each end,
+// as filled boxes (its value stands beside it as text).
+void ScaleBar(Surface& surface, Point from, Point to) {
+    surface.SetPenStyle(PenStyle::Solid);
+    surface.SetPenWidth(1);
+    surface.SetPenColor(kBlack);
+    surface.SetBrushColor(kBlack);
+    surface.Rectangle(from.x, from.y - 1, to.x + 1, from.y + 1);
+    surface.Rectangle(from.x, from.y - 3, from.x + 1, from.y + 4);
+    surface.Rectangle(to.x, to.y - 3, to.x + 1, to.y + 4);
 }
 
 }  // namespace
 
 void DrawMomentumDiagram(Surface& surface, const sim::CollisionValues& values) {
-    constexpr int kMargin = 16;
-    constexpr double kInnerWidth = kMomentumDiagramWidth - 2 * kMargin;
-    constexpr double kInnerHeight = kMomentumDiagramHeight - 2 * kMargin;
     Clear(surface, kMomentumDiagramWidth, kMomentumDiagramHeight);
-
-    // In units of the momentum before, every p1' ends on the circle about
-    // m/(m + 1) of radius 1/(m + 1), above the line (ball 1 never goes down).
-    const double m = values.mass1;
-    const double left = std::min(0.0, (m - 1.0) / (m + 1.0));
-    const double xExtent = 1.0 - left;
-    const double yExtent = 1.0 / (m + 1.0);
-    const double scale = std::min(kInnerWidth / xExtent, kInnerHeight / yExtent);
-    const Vec origin{kMargin + (kInnerWidth - scale * xExtent) / 2 - left * scale,
-                     kMomentumDiagramHeight / 2.0 + scale * yExtent / 2};
-    const double p = values.totalBefore.px;
-    // Nothing measured yet (no run, no momentum): the axis alone.
-    if (!(p > 0.0 && m > 0.0)) {
-        surface.SetPenColor(kSilver);
-        surface.SetPenWidth(1);
-        Line(surface, {0, Px(origin.y)}, {kMomentumDiagramWidth, Px(origin.y)});
-        return;
-    }
-    // Screen y points down, momentum y up.
-    auto at = [&](double px, double py) { return origin + Vec{scale * px / p, -scale * py / p}; };
-
+    const geometry::MomentumLayout layout = geometry::LayOutMomentum(values);
+    const Vec origin = layout.origin;
     surface.SetPenColor(kSilver);
     surface.SetPenWidth(1);
     Line(surface, {0, Px(origin.y)}, {kMomentumDiagramWidth, Px(origin.y)});
+    // Nothing measured yet (no run, no momentum): the axis alone.
+    if (!layout.measured) return;
 
-    const Vec before = at(p, 0.0);
-    Arrow(surface, origin, before, kBlack);
-    if (values.after) {
-        const auto& [ball1, ball2] = *values.after;
-        const Vec corner = at(ball1.px, ball1.py);
-        Arrow(surface, origin, corner, kRed);
-        Arrow(surface, corner, corner + at(ball2.px, ball2.py) - origin, kBlue);
+    const Vec before = layout.before;
+    Arrow(surface, origin, before, kBlack, layout.flat ? kWideArrow : kUsualArrow);
+    if (layout.after) {
+        const sim::BallMotion& ball2 = (*values.after)[1];
+        const Vec corner = layout.corner;
+        // A light ball 1 bounces back: p2' then runs along p1' too.
+        const bool underP2 = layout.flat && corner.x < origin.x;
+        Arrow(surface, origin, corner, kRed, underP2 ? kWideArrow : kUsualArrow);
+        Arrow(surface, corner, corner + geometry::MomentumAt(layout, ball2.px, ball2.py) - origin, kBlue);
         if (values.angleBetweenDegrees && std::fabs(*values.angleBetweenDegrees - 90.0) < 0.05) {
             constexpr double kMark = 8.0;
             const Vec toOrigin = (kMark / Length(origin - corner)) * (origin - corner);
@@ -107,54 +102,67 @@ void DrawMomentumDiagram(Surface& surface, const sim::CollisionValues& values) {
         }
     }
 
-    const Point centre = ToPoint(at(p * m / (m + 1.0), 0.0));
+    const Point centre = ToPoint(layout.ring);
     surface.SetPenColor(kBlack);
     surface.SetPenWidth(2);
     surface.SetBrushColor(kWhite);
     surface.Ellipse(centre.x - 5, centre.y - 5, centre.x + 5, centre.y + 5);
+
+    ScaleBar(surface, ToPoint(layout.scaleFrom), ToPoint(layout.scaleTo));
 }
 
 void DrawEnergyBars(Surface& surface, const sim::CollisionValues& values) {
-    constexpr int kBaseline = kEnergyBarsHeight - 10;
-    constexpr int kFullHeight = kEnergyBarsHeight - 20;
+    using geometry::kEnergyAxisX;
+    using geometry::kEnergyBaseline;
+    using geometry::kEnergyFullHeight;
     Clear(surface, kEnergyBarsWidth, kEnergyBarsHeight);
 
-    const double total = values.totalBefore.energy;
+    const geometry::EnergyLayout layout = geometry::LayOutEnergy(values);
     // Nothing measured yet: no bars on the baseline.
-    if (!(total > 0.0)) {
+    if (!layout.measured) {
         surface.SetPenColor(kBlack);
         surface.SetPenWidth(1);
-        Line(surface, {10, kBaseline}, {kEnergyBarsWidth - 10, kBaseline});
+        Line(surface, {10, kEnergyBaseline}, {kEnergyBarsWidth - 10, kEnergyBaseline});
         return;
     }
+    const double total = layout.total;
     auto bar = [&](int x1, int x2, double energy1, double energy2) {
         // Both tops from the running sum, so that the parts meet exactly.
-        const int top1 = kBaseline - Px(kFullHeight * energy1 / total);
-        const int top2 = kBaseline - Px(kFullHeight * (energy1 + energy2) / total);
+        const int top1 = kEnergyBaseline - Px(kEnergyFullHeight * energy1 / total);
+        const int top2 = kEnergyBaseline - Px(kEnergyFullHeight * (energy1 + energy2) / total);
         surface.SetPenWidth(1);
         surface.SetPenColor(kRed);
         surface.SetBrushColor(kRed);
-        surface.Rectangle(x1, top1, x2, kBaseline);
+        surface.Rectangle(x1, top1, x2, kEnergyBaseline);
         surface.SetPenColor(kBlue);
         surface.SetBrushColor(kBlue);
         surface.Rectangle(x1, top2, x2, top1);
     };
-    bar(20, 50, values.before[0].energy, values.before[1].energy);
-    if (values.after) bar(70, 100, (*values.after)[0].energy, (*values.after)[1].energy);
+    bar(geometry::kBarBeforeLeft, geometry::kBarBeforeRight, values.before[0].energy, values.before[1].energy);
+    if (values.after) {
+        bar(geometry::kBarAfterLeft, geometry::kBarAfterRight, (*values.after)[0].energy, (*values.after)[1].energy);
+    }
 
     surface.SetPenColor(kBlack);
     surface.SetPenWidth(1);
-    Line(surface, {10, kBaseline}, {kEnergyBarsWidth - 10, kBaseline});
+    Line(surface, {10, kEnergyBaseline}, {kEnergyBarsWidth - 10, kEnergyBaseline});
+    // The energy axis at the left, with a tick at every round amount; the
+    // amounts stand beside it as text.
+    Line(surface, {kEnergyAxisX, kEnergyBaseline}, {kEnergyAxisX, EnergyTickY(layout, layout.ticks) - 1});
+    for (int tick = 0; tick <= layout.ticks; ++tick) {
+        const int y = EnergyTickY(layout, tick);
+        Line(surface, {kEnergyAxisX - 4, y}, {kEnergyAxisX + 1, y});
+    }
 }
 
 void DrawScatteringPlot(Surface& surface, std::span<const sim::ScatteringPoint> curve, int currentImpactPosition,
                         std::span<const PlottedRun> runs) {
-    constexpr int kLeft = 40;
-    constexpr int kTop = 10;
-    constexpr int kBottom = kTop + 180;
+    constexpr int kLeft = geometry::kPlotLeft;
+    constexpr int kTop = geometry::kPlotTop;
+    constexpr int kBottom = geometry::kPlotBottom;
     constexpr int kRight = kLeft + sim::kImpactMax + 1;  // b = 2
-    auto x = [](int position) { return kLeft + position; };
-    auto y = [](double degrees) { return kTop + Px(180.0 - degrees); };
+    auto x = [](int position) { return geometry::PlotX(position); };
+    auto y = [](double degrees) { return geometry::PlotY(degrees); };
     Clear(surface, kScatteringPlotWidth, kScatteringPlotHeight);
 
     surface.SetPenColor(kSilver);

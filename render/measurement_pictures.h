@@ -25,14 +25,19 @@ inline constexpr Color kWhite{255, 255, 255};
 // triangle onto the momentum before.  A right-angle mark at that corner when
 // the paths part at 90,0 degrees, and a ring at m1/(m1 + m2) of the momentum
 // before: the centre-of-mass velocity times m1, the centre of the circle on
-// which every possible p1' ends.  The scale follows the mass ratio only, so
-// that the whole circle fits; the speed changes nothing in the picture.
+// which every possible p1' ends.  The scale follows the mass ratio and the
+// momentum before only, so that the whole circle fits: every run at one
+// speed and mass has the same one, shown by a scale bar at the lower left
+// (its amount stands beside it as text, measurement_labels.h).  Where p1'
+// and p2' lie along p1 (a head-on hit), p1 is drawn wider beneath them, and
+// so is a p1' that points back under p2', so that every arrow stays in sight.
 inline constexpr int kMomentumDiagramWidth = 240;
 inline constexpr int kMomentumDiagramHeight = 180;
 void DrawMomentumDiagram(Surface& surface, const sim::CollisionValues& values);
 
 // Two stacked bars, before and after: ball 1's kinetic energy below, ball
-// 2's above, on one scale on which the total before fills the height.
+// 2's above, on one scale on which the total before fills the height, with
+// an axis at the left ticked at round amounts.
 inline constexpr int kEnergyBarsWidth = 120;
 inline constexpr int kEnergyBarsHeight = 180;
 void DrawEnergyBars(Surface& surface, const sim::CollisionValues& values);

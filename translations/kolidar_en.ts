@@ -357,7 +357,7 @@ Please send your comments through the web page given below.</translation>
         <translation>Change</translation>
     </message>
     <message>
-        <location filename="../appearance/measurements_texts.h" line="+81"/>
+        <location filename="../appearance/measurements_texts.h" line="+109"/>
         <source>Ek przed</source>
         <translation>Ek before</translation>
     </message>
@@ -367,7 +367,7 @@ Please send your comments through the web page given below.</translation>
         <translation>Ek after</translation>
     </message>
     <message>
-        <location line="-65"/>
+        <location line="-93"/>
         <source>Pomiary</source>
         <translation>Measurements</translation>
     </message>
@@ -387,22 +387,17 @@ Please send your comments through the web page given below.</translation>
         <translation>Momentum</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Pęd przed (czarny) i po: kuli 1 (czerwony), kuli 2 (niebieski); kółko: m1 · prędkość środka masy</source>
-        <translation>Momentum before (black) and after: of ball 1 (red), of ball 2 (blue); circle: m1 · velocity of the centre of mass</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Kąty rozproszenia w funkcji b</source>
         <translation>Scattering angles against b</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>|θ1| (czerwony), |θ2| (niebieski): 0°–180° w funkcji b od 0 do 2; kropki: wykonane przebiegi</source>
-        <translation>|θ1| (red), |θ2| (blue): 0°–180° against b from 0 to 2; dots: the runs made</translation>
+        <location line="+15"/>
+        <source>v, vx, vy w r/jc; px, py w m2·r/jc; Ek w m2·r²/jc². Jednostki: r – promień kuli, jc – jednostka czasu programu (krok dt = %1 jc), masy w m2 (m2 = 1, m1 = m).</source>
+        <translation>v, vx, vy in r/tu; px, py in m2·r/tu; Ek in m2·r²/tu². Units: r – ball radius, tu – the program&apos;s time unit (step dt = %1 tu), masses in m2 (m2 = 1, m1 = m).</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+16"/>
         <source>&amp;Tempo:</source>
         <translation>&amp;Pace:</translation>
     </message>
@@ -472,7 +467,57 @@ Please send your comments through the web page given below.</translation>
         <translation>The browser does not let the list of runs be kept.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+25"/>
+        <source>Pomoc: co pokazują Pomiary</source>
+        <translation>Help: what Measurements shows</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pomiary: pomoc</source>
+        <translation>Measurements: help</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Jednostki programu: długość w promieniach kuli (r), masa w masach kuli 2 (m2 = 1, m1 = m), czas w jednostkach czasu programu (jc); jeden krok przebiegu to dt = 0,033334 jc.</source>
+        <translation>The program&apos;s units: length in ball radii (r), mass in masses of ball 2 (m2 = 1, m1 = m), time in the program&apos;s time units (tu); one step of a run is dt = 0.033334 tu.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Tabela: dla każdej kuli przed zderzeniem i po nim prędkość v i jej składowe vx, vy (r/jc), kierunek θ w stopniach, przeciwnie do ruchu wskazówek zegara od kierunku kuli 1 przed zderzeniem, pęd px, py (m2·r/jc) i energia kinetyczna Ek (m2·r²/jc²); sumy i ich zmiana, która wynosi 0.</source>
+        <translation>Table: for each ball before and after the collision, the speed v and its components vx, vy (r/tu), the direction θ in degrees, counter-clockwise from ball 1&apos;s direction before the collision, the momentum px, py (m2·r/tu) and the kinetic energy Ek (m2·r²/tu²); the totals and their change, which is 0.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Pęd: strzałka p1 to pęd kuli 1 przed zderzeniem, p1′ i p2′ to pędy kul po nim; razem dają p1. Odcinek w rogu to skala. Kółko to prędkość środka masy × m1.</source>
+        <translation>Momentum: the arrow p1 is ball 1&apos;s momentum before the collision, p1′ and p2′ are the balls&apos; momenta after it; together they make p1. The bar in the corner is the scale. The ring is the velocity of the centre of mass × m1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Energia kinetyczna: słupek przed i słupek po zderzeniu, kula 1 na czerwono, kula 2 na niebiesko, na jednej skali (m2·r²/jc²). Oba słupki są równe: zderzenie jest sprężyste.</source>
+        <translation>Kinetic energy: a bar before and a bar after the collision, ball 1 in red, ball 2 in blue, on one scale (m2·r²/tu²). Both bars are equal: the collision is elastic.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Kąty rozproszenia: |θ1| (czerwony) i |θ2| (niebieski) w stopniach w funkcji parametru zderzenia b (w promieniach kuli) przy tym m; linia kropkowana to b na suwaku, kropki to wykonane przebiegi.</source>
+        <translation>Scattering angles: |θ1| (red) and |θ2| (blue) in degrees against the impact parameter b (in ball radii) at this m; the dotted line is b on the slider, the dots are the runs made.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Czas: Tempo zwalnia animację, Krok i Krok wstecz przesuwają przebieg o jeden krok, Do zderzenia pokazuje chwilę zetknięcia kul, a oś czasu dowolny krok; t = n·dt to czas od startu.</source>
+        <translation>Time: Pace slows the animation down, Step and Step back move the run on or back by one step, To collision shows the moment the balls touch, and the timeline any step; t = n·dt is the time since the start.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Przebiegi: jeden wiersz na każdy przebieg; Kopiuj kładzie je do schowka, Zapisz… zapisuje plik CSV, Wyczyść opróżnia listę.</source>
+        <translation>Runs: one row for each run; Copy puts them on the clipboard, Save… writes a CSV file, Clear empties the list.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Zamknij Pomiary</source>
         <translation>Close Measurements</translation>
     </message>
@@ -507,12 +552,57 @@ Please send your comments through the web page given below.</translation>
         <translation>Could not copy: the browser gives no access to the clipboard.</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-88"/>
         <source>krok %1 z %2</source>
         <translation>step %1 of %2</translation>
     </message>
     <message>
+        <location line="-40"/>
+        <source>p1: pęd kuli 1 przed (czarny); p1′, p2′: pędy kul po (czerwony, niebieski). Kółko: prędkość środka masy × m1, środek okręgu, na którym kończy się p1′ przy każdym b.</source>
+        <translation>p1: ball 1&apos;s momentum before (black); p1′, p2′: the balls&apos; momenta after (red, blue). Ring: velocity of the centre of mass × m1, the centre of the circle on which p1′ ends for every b.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>|θ1| (czerwony), |θ2| (niebieski) w funkcji b; kropki: wykonane przebiegi</source>
+        <translation>|θ1| (red), |θ2| (blue) against b; dots: the runs made</translation>
+    </message>
+    <message>
         <location line="+6"/>
+        <source>r/jc</source>
+        <translation>r/tu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>m2·r/jc</source>
+        <translation>m2·r/tu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>m2·r²/jc²</source>
+        <translation>m2·r²/tu²</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>jc</source>
+        <translation>tu</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>przed</source>
+        <translation>before</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>po</source>
+        <translation>after</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>b (w promieniach kuli)</source>
+        <translation>b (in ball radii)</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Zapisz przebiegi</source>
         <translation>Save the runs</translation>
     </message>

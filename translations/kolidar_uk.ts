@@ -357,7 +357,7 @@ Uwagi prosimy kierować przez stronę podaną niżej.</source>
         <translation>Зміна</translation>
     </message>
     <message>
-        <location filename="../appearance/measurements_texts.h" line="+81"/>
+        <location filename="../appearance/measurements_texts.h" line="+109"/>
         <source>Ek przed</source>
         <translation>Ek до</translation>
     </message>
@@ -367,7 +367,7 @@ Uwagi prosimy kierować przez stronę podaną niżej.</source>
         <translation>Ek після</translation>
     </message>
     <message>
-        <location line="-65"/>
+        <location line="-93"/>
         <source>Pomiary</source>
         <translation>Вимірювання</translation>
     </message>
@@ -387,22 +387,17 @@ Uwagi prosimy kierować przez stronę podaną niżej.</source>
         <translation>Імпульс</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Pęd przed (czarny) i po: kuli 1 (czerwony), kuli 2 (niebieski); kółko: m1 · prędkość środka masy</source>
-        <translation>Імпульс до (чорний) і після: кулі 1 (червоний), кулі 2 (синій); кружок: m1 · швидкість центра мас</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Kąty rozproszenia w funkcji b</source>
         <translation>Кути розсіяння залежно від b</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>|θ1| (czerwony), |θ2| (niebieski): 0°–180° w funkcji b od 0 do 2; kropki: wykonane przebiegi</source>
-        <translation>|θ1| (червоний), |θ2| (синій): 0°–180° залежно від b від 0 до 2; точки: виконані запуски</translation>
+        <location line="+15"/>
+        <source>v, vx, vy w r/jc; px, py w m2·r/jc; Ek w m2·r²/jc². Jednostki: r – promień kuli, jc – jednostka czasu programu (krok dt = %1 jc), masy w m2 (m2 = 1, m1 = m).</source>
+        <translation>v, vx, vy в r/оч; px, py в m2·r/оч; Ek в m2·r²/оч². Одиниці: r – радіус кулі, оч – одиниця часу програми (крок dt = %1 оч), маси в m2 (m2 = 1, m1 = m).</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+16"/>
         <source>&amp;Tempo:</source>
         <translation>&amp;Темп:</translation>
     </message>
@@ -472,7 +467,57 @@ Uwagi prosimy kierować przez stronę podaną niżej.</source>
         <translation>Браузер не дозволяє зберегти список запусків.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+25"/>
+        <source>Pomoc: co pokazują Pomiary</source>
+        <translation>Довідка: що показують «Вимірювання»</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pomiary: pomoc</source>
+        <translation>«Вимірювання»: довідка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zamknij</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Jednostki programu: długość w promieniach kuli (r), masa w masach kuli 2 (m2 = 1, m1 = m), czas w jednostkach czasu programu (jc); jeden krok przebiegu to dt = 0,033334 jc.</source>
+        <translation>Одиниці програми: довжина в радіусах кулі (r), маса в масах кулі 2 (m2 = 1, m1 = m), час в одиницях часу програми (оч); один крок прогону — dt = 0,033334 оч.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Tabela: dla każdej kuli przed zderzeniem i po nim prędkość v i jej składowe vx, vy (r/jc), kierunek θ w stopniach, przeciwnie do ruchu wskazówek zegara od kierunku kuli 1 przed zderzeniem, pęd px, py (m2·r/jc) i energia kinetyczna Ek (m2·r²/jc²); sumy i ich zmiana, która wynosi 0.</source>
+        <translation>Таблиця: для кожної кулі до і після зіткнення швидкість v та її складові vx, vy (r/оч), напрямок θ у градусах, проти годинникової стрілки від напрямку кулі 1 до зіткнення, імпульс px, py (m2·r/оч) і кінетична енергія Ek (m2·r²/оч²); суми та їхня зміна, яка дорівнює 0.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Pęd: strzałka p1 to pęd kuli 1 przed zderzeniem, p1′ i p2′ to pędy kul po nim; razem dają p1. Odcinek w rogu to skala. Kółko to prędkość środka masy × m1.</source>
+        <translation>Імпульс: стрілка p1 — імпульс кулі 1 до зіткнення, p1′ і p2′ — імпульси куль після нього; разом вони дають p1. Відрізок у куті — масштаб. Кружок — швидкість центра мас × m1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Energia kinetyczna: słupek przed i słupek po zderzeniu, kula 1 na czerwono, kula 2 na niebiesko, na jednej skali (m2·r²/jc²). Oba słupki są równe: zderzenie jest sprężyste.</source>
+        <translation>Кінетична енергія: стовпчик до і стовпчик після зіткнення, куля 1 червоним, куля 2 синім, в одному масштабі (m2·r²/оч²). Обидва стовпчики рівні: зіткнення пружне.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Kąty rozproszenia: |θ1| (czerwony) i |θ2| (niebieski) w stopniach w funkcji parametru zderzenia b (w promieniach kuli) przy tym m; linia kropkowana to b na suwaku, kropki to wykonane przebiegi.</source>
+        <translation>Кути розсіяння: |θ1| (червоний) і |θ2| (синій) у градусах залежно від прицільного параметра b (у радіусах кулі) при цьому m; пунктирна лінія — b на повзунку, точки — виконані прогони.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Czas: Tempo zwalnia animację, Krok i Krok wstecz przesuwają przebieg o jeden krok, Do zderzenia pokazuje chwilę zetknięcia kul, a oś czasu dowolny krok; t = n·dt to czas od startu.</source>
+        <translation>Час: Темп сповільнює анімацію, Крок і Крок назад переміщують прогін на один крок, До зіткнення показує мить дотику куль, а шкала часу — будь-який крок; t = n·dt — час від старту.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Przebiegi: jeden wiersz na każdy przebieg; Kopiuj kładzie je do schowka, Zapisz… zapisuje plik CSV, Wyczyść opróżnia listę.</source>
+        <translation>Прогони: один рядок на кожен прогін; Копіювати кладе їх у буфер обміну, Зберегти… записує файл CSV, Очистити спорожнює список.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Zamknij Pomiary</source>
         <translation>Закрити «Вимірювання»</translation>
     </message>
@@ -507,12 +552,57 @@ Uwagi prosimy kierować przez stronę podaną niżej.</source>
         <translation>Не вдалося скопіювати: браузер не дає доступу до буфера обміну.</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-88"/>
         <source>krok %1 z %2</source>
         <translation>крок %1 з %2</translation>
     </message>
     <message>
+        <location line="-40"/>
+        <source>p1: pęd kuli 1 przed (czarny); p1′, p2′: pędy kul po (czerwony, niebieski). Kółko: prędkość środka masy × m1, środek okręgu, na którym kończy się p1′ przy każdym b.</source>
+        <translation>p1: імпульс кулі 1 до (чорний); p1′, p2′: імпульси куль після (червоний, синій). Кружок: швидкість центра мас × m1, центр кола, на якому закінчується p1′ при будь-якому b.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>|θ1| (czerwony), |θ2| (niebieski) w funkcji b; kropki: wykonane przebiegi</source>
+        <translation>|θ1| (червоний), |θ2| (синій) залежно від b; точки: виконані прогони</translation>
+    </message>
+    <message>
         <location line="+6"/>
+        <source>r/jc</source>
+        <translation>r/оч</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>m2·r/jc</source>
+        <translation>m2·r/оч</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>m2·r²/jc²</source>
+        <translation>m2·r²/оч²</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>jc</source>
+        <translation>оч</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>przed</source>
+        <translation>до</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>po</source>
+        <translation>після</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>b (w promieniach kuli)</source>
+        <translation>b (у радіусах кулі)</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Zapisz przebiegi</source>
         <translation>Зберегти запуски</translation>
     </message>

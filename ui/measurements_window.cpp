@@ -22,7 +22,11 @@
 #include <vector>
 
 #include "appearance/measurements_texts.h"
+#include "control/measurement_words.h"
+#include "render/measurement_labels.h"
 #include "render/measurement_pictures.h"
+#include "ui/labelled_picture.h"
+#include "ui/measurements_help.h"
 #include "ui/pixel_picture.h"
 #include "ui/translated_text.h"
 
@@ -72,7 +76,7 @@ QPushButton* CreateButton(const char* name, const QString& caption, QWidget* par
     return button;
 }
 
-QWidget* Captioned(PixelPicture* picture, const QString& caption, QWidget* parent) {
+QWidget* Captioned(QWidget* picture, const QString& caption, QWidget* parent) {
     auto* box = new QWidget(parent);
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -163,25 +167,36 @@ void MeasurementsWindow::createControls() {
     layout->setRowStretch(3, 1);
 }
 
-// The values table and the angle between the paths below it.
+// The values table, the angle between the paths and what the columns are
+// measured in below it.
 QLayout* MeasurementsWindow::createValues() {
     values_ = CreateTable("tabelaWartosci", control::MeasurementsModel::ColumnNames(), this);
+    // Narrow enough for the window to stand beside the main one with the
+    // energy bars' amounts beside them; the widest cell, "-10.00", fits.
+    constexpr int kValueWidth = 54;
     values_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    values_->horizontalHeader()->setDefaultSectionSize(58);
+    values_->horizontalHeader()->setDefaultSectionSize(kValueWidth);
     values_->setColumnWidth(0, 92);
     values_->setRowCount(static_cast<int>(control::MeasurementsModel::RowNames().size()));
     values_->verticalHeader()->setDefaultSectionSize(20);
     values_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const int tableWidth = 92 + 58 * (values_->columnCount() - 1) + 2 * values_->frameWidth();
+    const int tableWidth = 92 + kValueWidth * (values_->columnCount() - 1) + 2 * values_->frameWidth();
     const int tableHeight =
         values_->horizontalHeader()->sizeHint().height() + 20 * values_->rowCount() + 2 * values_->frameWidth();
     values_->setFixedSize(tableWidth, tableHeight);
     angleBetween_ = new QLabel(this);
     angleBetween_->setObjectName(QStringLiteral("katMiedzyTorami"));
     angleBetween_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    units_ = new QLabel(FromUtf8(control::UnitsLegendText(model_.decimalSeparator())), this);
+    units_->setObjectName(QStringLiteral("opisJednostek"));
+    units_->setWordWrap(true);
+    units_->setFixedWidth(tableWidth);
+    units_->setFixedHeight(units_->heightForWidth(tableWidth));
+    units_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* tableColumn = new QVBoxLayout;
     tableColumn->addWidget(values_);
     tableColumn->addWidget(angleBetween_);
+    tableColumn->addWidget(units_);
     tableColumn->addStretch();
     return tableColumn;
 }
@@ -192,19 +207,25 @@ void MeasurementsWindow::createPictures(QGridLayout& layout) {
     energy_ = new PixelPicture(render::kEnergyBarsWidth, render::kEnergyBarsHeight);
     energy_->setObjectName(QStringLiteral("wykresEnergii"));
     energy_->setAccessibleName(Shown(appearance::kEnergyBarsName));
-    layout.addWidget(Captioned(energy_, Shown(appearance::kEnergyBarsCaption), this), 0, 2);
+    energyLabels_ = new LabelledPicture(energy_, render::kEnergyBarsWidth, render::kEnergyLabelMargins, this);
+    layout.addWidget(Captioned(energyLabels_, Shown(appearance::kEnergyBarsCaption), this), 0, 2);
 
     momentum_ = new PixelPicture(render::kMomentumDiagramWidth, render::kMomentumDiagramHeight);
     momentum_->setObjectName(QStringLiteral("wykresPedu"));
     momentum_->setAccessibleName(Shown(appearance::kMomentumDiagramName));
-    layout.addWidget(Captioned(momentum_, Shown(appearance::kMomentumDiagramCaption), this), 1, 0);
+    momentumLabels_ =
+        new LabelledPicture(momentum_, render::kMomentumDiagramWidth, render::kMomentumLabelMargins, this);
+    layout.addWidget(Captioned(momentumLabels_, Shown(appearance::kMomentumDiagramCaption), this), 1, 0);
     plot_ = new PixelPicture(render::kScatteringPlotWidth, render::kScatteringPlotHeight);
     plot_->setObjectName(QStringLiteral("wykresKata"));
     plot_->setAccessibleName(Shown(appearance::kScatteringPlotName));
-    layout.addWidget(Captioned(plot_, Shown(appearance::kScatteringPlotCaption), this), 1, 1, 1, 2);
+    plotLabels_ = new LabelledPicture(plot_, render::kScatteringPlotWidth, render::kScatteringLabelMargins, this);
+    plotLabels_->showLabels(render::ScatteringPlotLabels(model_.decimalSeparator()));
+    layout.addWidget(Captioned(plotLabels_, Shown(appearance::kScatteringPlotCaption), this), 1, 1, 1, 2);
 }
 
-// "Tempo", the step commands and the timeline, in one row.
+// "Tempo", the step commands, the tick and its time in one row, the
+// timeline below.
 QLayout* MeasurementsWindow::createTimeControls() {
     auto* time = new QHBoxLayout;
     auto* tempoLabel = new QLabel(Shown(appearance::kTempoLabel), this);
@@ -222,11 +243,27 @@ QLayout* MeasurementsWindow::createTimeControls() {
     tickText_ = new QLabel(this);
     tickText_->setObjectName(QStringLiteral("opisCzasu"));
     tickText_->setMinimumWidth(100);
+    timeText_ = new QLabel(this);
+    timeText_->setObjectName(QStringLiteral("opisCzasuT"));
+    timeText_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // As wide in every language, for a run's longest time: the units'
+    // symbols are about as wide in each.
+    timeText_->setMinimumWidth(
+        timeText_->fontMetrics().horizontalAdvance(
+            QStringLiteral("t = 8888·dt = 888.88 ") +
+            QString::fromUtf8(appearance::kTimeUnit.data(), static_cast<qsizetype>(appearance::kTimeUnit.size()))) +
+        timeText_->fontMetrics().averageCharWidth());
     for (QWidget* w : std::initializer_list<QWidget*>{tempoLabel, tempo_, stepBack_, step_, toContact_}) {
         time->addWidget(w);
     }
-    time->addWidget(timeline_, 1);
+    // The tick and its time beside the commands, the timeline below them
+    // across the window's width.
+    time->addStretch(1);
     time->addWidget(tickText_);
+    time->addWidget(timeText_);
+    auto* timeRows = new QVBoxLayout;
+    timeRows->addLayout(time);
+    timeRows->addWidget(timeline_);
 
     connect(step_, &QPushButton::clicked, this, &MeasurementsWindow::stepClicked);
     connect(stepBack_, &QPushButton::clicked, this, &MeasurementsWindow::stepBackClicked);
@@ -237,7 +274,7 @@ QLayout* MeasurementsWindow::createTimeControls() {
         // Keys and clicks on the groove move the slider too; the drag is sliderMoved.
         if (action != QAbstractSlider::SliderMove) emit timelineMoved(timeline_->sliderPosition());
     });
-    return time;
+    return timeRows;
 }
 
 // The runs listed, with their buttons at its side and, below it, the pause
@@ -268,6 +305,10 @@ QLayout* MeasurementsWindow::createRunsList() {
     auto* listColumn = new QVBoxLayout;
     listColumn->addWidget(runs_);
     listColumn->addLayout(belowList);
+    help_ = CreateButton("PomocPomiary1", QStringLiteral("?"), this);
+    help_->setAccessibleName(Shown(appearance::kHelpButton));
+    help_->setToolTip(Shown(appearance::kHelpButton));
+    listButtons->addWidget(help_, 0, Qt::AlignRight);
     auto* list = new QHBoxLayout;
     list->addLayout(listColumn, 1);
     list->addLayout(listButtons);
@@ -277,6 +318,7 @@ QLayout* MeasurementsWindow::createRunsList() {
     connect(clear_, &QPushButton::clicked, this, &MeasurementsWindow::clearRunsClicked);
     connect(undoClear_, &QPushButton::clicked, this, &MeasurementsWindow::undoClearClicked);
     connect(pauseAtContact_, &QCheckBox::toggled, this, &MeasurementsWindow::pauseAtContactToggled);
+    connect(help_, &QPushButton::clicked, this, &MeasurementsWindow::showHelp);
     return list;
 }
 
@@ -294,7 +336,9 @@ void MeasurementsWindow::showValues() {
     FillTable(values_, rows);
     angleBetween_->setText(FromUtf8(model_.AngleBetweenText()));
     momentum_->showPicture(render::RasterizeMomentumDiagram(model_.values()));
+    momentumLabels_->showLabels(render::MomentumDiagramLabels(model_.values(), model_.decimalSeparator()));
     energy_->showPicture(render::RasterizeEnergyBars(model_.values()));
+    energyLabels_->showLabels(render::EnergyBarsLabels(model_.values(), model_.decimalSeparator()));
 }
 
 void MeasurementsWindow::showPlot() {
@@ -334,9 +378,17 @@ void MeasurementsWindow::showTimeControls(const control::TimeControls& controls)
     if (timeline_->value() != tick) timeline_->setValue(tick);
     timeline_->setEnabled(reached > 0);
     tickText_->setText(Shown(appearance::kTickOfTicks).arg(tick).arg(reached));
+    timeText_->setText(FromUtf8(control::TimeAtTickText(tick, model_.decimalSeparator())));
     stepBack_->setEnabled(controls.canStepBack);
     step_->setEnabled(controls.canStep);
     toContact_->setEnabled(controls.canGoToContact);
+}
+
+void MeasurementsWindow::showHelp() {
+    if (helpWindow_ == nullptr) helpWindow_ = new MeasurementsHelp(this);
+    helpWindow_->show();
+    helpWindow_->raise();
+    helpWindow_->activateWindow();
 }
 
 void MeasurementsWindow::copyRuns() {

@@ -29,6 +29,8 @@ class QPushButton;
 class QSlider;
 class QTableWidget;
 class PixelPicture;
+class LabelledPicture;
+class MeasurementsHelp;
 
 class MeasurementsWindow : public QMainWindow {
     Q_OBJECT
@@ -75,6 +77,7 @@ private:
     void showRuns();
     void copyRuns();
     void saveRuns();
+    void showHelp();
 
     const control::MeasurementsModel& model_;
     QWidget* contents_ = nullptr;
@@ -84,6 +87,14 @@ private:
     PixelPicture* momentum_ = nullptr;
     PixelPicture* energy_ = nullptr;
     PixelPicture* plot_ = nullptr;
+    // The pictures with their words and numbers beside them.
+    LabelledPicture* momentumLabels_ = nullptr;
+    LabelledPicture* energyLabels_ = nullptr;
+    LabelledPicture* plotLabels_ = nullptr;
+    QLabel* units_ = nullptr;
+    QLabel* timeText_ = nullptr;
+    QPushButton* help_ = nullptr;
+    MeasurementsHelp* helpWindow_ = nullptr;
     QComboBox* tempo_ = nullptr;
     QPushButton* stepBack_ = nullptr;
     QPushButton* step_ = nullptr;

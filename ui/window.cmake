@@ -9,6 +9,8 @@ add_library(kolidar_window STATIC
   measurements_companion.h measurements_companion.cpp
   kept_runs_file.h kept_runs_file.cpp
   pixel_picture.h pixel_picture.cpp
+  labelled_picture.h labelled_picture.cpp
+  measurements_help.h measurements_help.cpp
   resources/window.qrc
 )
 target_include_directories(kolidar_window PUBLIC ${PROJECT_SOURCE_DIR})

@@ -3,6 +3,7 @@
 // script calls.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "appearance/language.h"
 #include "appearance/measurements_texts.h"
 #include "appearance/window_layout.h"
+#include "control/measurement_words.h"
 #include "control/outcome.h"
 #include "control/run_store.h"
 #include "control/session.h"
@@ -262,6 +264,23 @@ EMSCRIPTEN_KEEPALIVE const uint8_t* kolidar_energy_picture() {
 }
 EMSCRIPTEN_KEEPALIVE const uint8_t* kolidar_scattering_picture() {
     return Picture(web::ScatteringPicture(program->measurements));
+}
+
+// The words and numbers beside the three pictures (web/panel_view.h).
+EMSCRIPTEN_KEEPALIVE const char* kolidar_momentum_labels() {
+    return Text(web::MomentumLabelsText(program->measurements));
+}
+EMSCRIPTEN_KEEPALIVE const char* kolidar_energy_labels() { return Text(web::EnergyLabelsText(program->measurements)); }
+EMSCRIPTEN_KEEPALIVE const char* kolidar_scattering_labels() {
+    return Text(web::ScatteringLabelsText(program->measurements));
+}
+// "t = 12·dt = 0,40 jc" at the tick on show, and the line on the units.
+EMSCRIPTEN_KEEPALIVE const char* kolidar_time_text() {
+    const control::TimeControls t = program->control.timeControls();
+    return Text(control::TimeAtTickText(std::min(t.tick, t.reached), program->measurements.decimalSeparator()));
+}
+EMSCRIPTEN_KEEPALIVE const char* kolidar_units_text() {
+    return Text(control::UnitsLegendText(program->measurements.decimalSeparator()));
 }
 
 EMSCRIPTEN_KEEPALIVE uint32_t kolidar_run_fingerprint(int speed, int mass, int impact) {

@@ -1,6 +1,40 @@
 #include "web/panel_view.h"
 
+#include <cstdio>
+
 namespace web {
+
+namespace {
+
+std::string LabelsText(const std::vector<render::PictureLabel>& labels, render::LabelMargins margins) {
+    auto align = [](render::TextAlign a) {
+        return a == render::TextAlign::Start ? "start" : a == render::TextAlign::Centre ? "centre" : "end";
+    };
+    std::string text = std::to_string(margins.left) + '\t' + std::to_string(margins.top) + '\t' +
+                       std::to_string(margins.right) + '\t' + std::to_string(margins.bottom);
+    for (const render::PictureLabel& label : labels) {
+        char colour[8];
+        std::snprintf(colour, sizeof colour, "#%02x%02x%02x", label.color.r, label.color.g, label.color.b);
+        text += '\n' + label.name + '\t' + label.text + '\t' + std::to_string(label.x) + '\t' +
+                std::to_string(label.y) + '\t' + align(label.horizontal) + '\t' + align(label.vertical) + '\t' + colour;
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string MomentumLabelsText(const control::MeasurementsModel& model) {
+    return LabelsText(render::MomentumDiagramLabels(model.values(), model.decimalSeparator()),
+                      render::kMomentumLabelMargins);
+}
+
+std::string EnergyLabelsText(const control::MeasurementsModel& model) {
+    return LabelsText(render::EnergyBarsLabels(model.values(), model.decimalSeparator()), render::kEnergyLabelMargins);
+}
+
+std::string ScatteringLabelsText(const control::MeasurementsModel& model) {
+    return LabelsText(render::ScatteringPlotLabels(model.decimalSeparator()), render::kScatteringLabelMargins);
+}
 
 render::PixelBuffer MomentumPicture(const control::MeasurementsModel& model) {
     return render::RasterizeMomentumDiagram(model.values());

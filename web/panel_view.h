@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "control/measurements_model.h"
+#include "render/measurement_labels.h"
 #include "render/measurement_pictures.h"
 #include "render/pixel_buffer.h"
 
@@ -21,6 +22,14 @@ render::PixelBuffer ScatteringPicture(const control::MeasurementsModel& model);
 // The values table with its heading row, cells separated by tabs, rows by
 // "\n": the page splits it back into an HTML table.  No cell holds either.
 std::string TableText(const control::MeasurementsModel& model);
+
+// The words and numbers beside each picture (render/measurement_labels.h):
+// a first line with the margins they take (left, top, right, bottom), then
+// one line per label: name, text, x, y, horizontal and vertical alignment
+// ("start", "centre", "end") and colour ("#rrggbb"), separated by tabs.
+std::string MomentumLabelsText(const control::MeasurementsModel& model);
+std::string EnergyLabelsText(const control::MeasurementsModel& model);
+std::string ScatteringLabelsText(const control::MeasurementsModel& model);
 
 
 }  // namespace web

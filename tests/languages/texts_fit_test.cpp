@@ -28,6 +28,7 @@
 #include "tests/support/controls.h"
 #include "ui/about_dialog.h"
 #include "ui/description_dialog.h"
+#include "ui/labelled_picture.h"
 #include "ui/languages.h"
 #include "ui/main_window.h"
 #include "ui/measurements_window.h"
@@ -214,6 +215,21 @@ TEST_P(MeasurementsTexts, AreNotCutShort) {
     }
     EXPECT_EQ(captions.size(), 4);
     ExpectOneDistinctAcceleratorEach(captions, "Pomiary");
+
+    // The pictures' words and numbers stand inside their boxes, clear of
+    // each other.
+    for (const LabelledPicture* box : window.findChildren<LabelledPicture*>()) {
+        std::vector<QRect> placed;
+        for (const QLabel* label : box->findChildren<QLabel*>()) {
+            if (label->isHidden()) continue;
+            EXPECT_TRUE(box->rect().contains(label->geometry())) << label->text().toStdString();
+            for (const QRect& other : placed) {
+                EXPECT_FALSE(other.intersects(label->geometry())) << label->text().toStdString();
+            }
+            placed.push_back(label->geometry());
+        }
+        EXPECT_FALSE(placed.empty());
+    }
 
     // The values table's row names fit its first column.
     const auto* values = ControlNamed<QTableWidget>(window, QStringLiteral("tabelaWartosci"));

@@ -53,7 +53,7 @@ std::vector<std::string> ShownTexts(const std::string& page) {
 
 // The same in every language: names, symbols and numbers.
 bool LanguageNeutral(const std::string& text) {
-    static const std::set<std::string> kNeutral{"Kolidar 2D", "v1 =", "m =", "b =", "m = m1/m2", "×", "1×", "½×", "¼×",
+    static const std::set<std::string> kNeutral{"Kolidar 2D", "v1 =", "m =", "b =", "m = m1/m2", "×", "?", "1×", "½×", "¼×",
                                                 // The picker names each language in itself.
                                                 "Polski", "English", "Українська",
                                                 // The theme colour and the viewport's settings.

@@ -18,7 +18,8 @@
   // Elements whose words the scripts write (from the core, the help texts or
   // the panel's state): they follow a switch by being written again.
   const kWrittenByScripts = ['#StaticText1', 'output', '#wykres1Opis', '#announcer', 'table', '#katMiedzyTorami',
-    '#komunikatPomiary', '[data-text]', '#RichEdit1', '#Memo1', 'select'].join(', ');
+    '#komunikatPomiary', '[data-text]', '#RichEdit1', '#Memo1', 'select', '#opisJednostek',
+    '.picture-labels'].join(', ');
   // The page's own texts, then the "Pomiary" panel's, which are the desktop's.
   const kPageContexts = ['Page', 'Measurements'];
 

@@ -24,10 +24,27 @@ export const MeasurementsPanel = (() => {
 
   // One of the three pictures on its canvas: the core's pixels scaled to the
   // screen's density by our own nearest-neighbour rule, never smoothed.
+  // The horizontal and vertical alignments of a label (web/panel_view.h) as
+  // the part of its own box that stands at its point.
+  const kShift = {start: '0%', centre: '-50%', end: '-100%'};
+
+  // One of the three pictures on its canvas: the core's pixels scaled to the
+  // screen's density by our own nearest-neighbour rule, never smoothed; and
+  // beside them, as text, the words and numbers the core places for it.
   class PanelPicture {
-    // `draw(core)` has the core draw the picture and gives its address.
-    constructor(id, {width, height}, draw, changedBy) {
+    // `draw(core)` has the core draw the picture and gives its address;
+    // `labels(core)` gives the address of its labels' text.
+    constructor(id, {width, height}, draw, labels, changedBy) {
       this.canvas = /** @type {HTMLCanvasElement} */ (document.getElementById(id));
+      // The canvas and its labels in one box that holds the labels' margins.
+      this.box = document.createElement('div');
+      this.box.className = 'labelled';
+      this.canvas.before(this.box);
+      this.labelBox = document.createElement('div');
+      this.labelBox.className = 'picture-labels';
+      this.labelBox.id = `${id}Etykiety`;
+      this.box.append(this.canvas, this.labelBox);
+      this.labels = labels;
       this.context = this.canvas.getContext('2d', {alpha: false});
       this.scaled = new KolidarScaledPicture(width, height);
       this.width = width;
@@ -52,6 +69,30 @@ export const MeasurementsPanel = (() => {
       const pointer = this.draw(core);
       this.bytes = core.HEAPU8.slice(pointer, pointer + this.width * this.height * 4);
       this.put();
+      this.showLabels(core.UTF8ToString(this.labels(core)));
+    }
+
+    // The labels at their points, in CSS pixels of the picture's own size:
+    // the first line the margins around the canvas, then a label a line.
+    showLabels(text) {
+      const [margins, ...lines] = text.split('\n');
+      const [left, top, right, bottom] = margins.split('\t').map(Number);
+      this.box.style.padding = `${top}px ${right}px ${bottom}px ${left}px`;
+      const spans = lines.map((line, i) => {
+        const [name, words, x, y, horizontal, vertical, colour] = line.split('\t');
+        const span = /** @type {HTMLElement} */ (this.labelBox.children[i] ?? document.createElement('span'));
+        span.dataset.name = name;
+        if (span.textContent !== words) span.textContent = words;
+        span.style.left = `${left + Number(x)}px`;
+        span.style.top = `${top + Number(y)}px`;
+        span.style.transform = `translate(${kShift[horizontal]}, ${kShift[vertical]})`;
+        span.style.color = colour;
+        return span;
+      });
+      const children = this.labelBox.children;
+      if (spans.length !== children.length || spans.some((span, i) => children[i] !== span)) {
+        this.labelBox.replaceChildren(...spans);
+      }
     }
 
     put() {
@@ -111,6 +152,10 @@ export const MeasurementsPanel = (() => {
       this.toContact = $('DoZderzenia1');
       this.timeline = /** @type {HTMLInputElement} */ ($('OsCzasu1'));
       this.tickText = /** @type {HTMLOutputElement} */ ($('opisCzasu'));
+      this.timeText = /** @type {HTMLOutputElement} */ ($('opisCzasuT'));
+      this.units = $('opisJednostek');
+      this.help = /** @type {HTMLDialogElement} */ ($('pomocPomiary'));
+      this.helpButton = $('PomocPomiary1');
       this.runs = /** @type {HTMLTableElement} */ ($('listaPrzebiegow'));
       this.runsBox = this.runs.parentElement;
       this.copy = $('Kopiuj1');
@@ -121,18 +166,29 @@ export const MeasurementsPanel = (() => {
       this.runsMessage = /** @type {HTMLOutputElement} */ ($('komunikatPrzebiegi'));
       this.message = $('komunikatPomiary');
       this.pictures = [
-        new PanelPicture('wykresPedu', constants.pictures.momentum, (c) => c._kolidar_momentum_picture(), kValues),
-        new PanelPicture('wykresEnergii', constants.pictures.energy, (c) => c._kolidar_energy_picture(), kValues),
-        new PanelPicture('wykresKata', constants.pictures.scattering, (c) => c._kolidar_scattering_picture(), kPlot),
+        new PanelPicture('wykresPedu', constants.pictures.momentum, (c) => c._kolidar_momentum_picture(),
+            (c) => c._kolidar_momentum_labels(), kValues),
+        new PanelPicture('wykresEnergii', constants.pictures.energy, (c) => c._kolidar_energy_picture(),
+            (c) => c._kolidar_energy_labels(), kValues),
+        new PanelPicture('wykresKata', constants.pictures.scattering, (c) => c._kolidar_scattering_picture(),
+            (c) => c._kolidar_scattering_labels(), kPlot),
       ];
       this.commands = commands;
       this.showAllHeadings();
       this.pauseAtContact.checked = core._kolidar_pauses_at_contact() === 1;
 
       $('zamknijPomiary').addEventListener('click', () => this.close());
+      this.helpButton.addEventListener('click', () => this.openHelp());
+      this.helpClose = $('zamknijPomocPomiary');
+      this.helpClose.addEventListener('click', () => this.help.close());
+      // Esc closes the help alone, not the panel under it.
+      this.help.addEventListener('keydown', (event) => {
+        if (event.key === 'Escape') event.stopPropagation();
+      });
+      this.help.addEventListener('close', () => this.helpButton.focus());
       this.element.addEventListener('keydown', (event) => {
         // Esc in the open list of the tempo select closes only the list.
-        if (event.key === 'Escape' && !event.defaultPrevented) {
+        if (event.key === 'Escape' && !event.defaultPrevented && !this.help.open) {
           event.preventDefault();
           this.close();
         }
@@ -153,6 +209,12 @@ export const MeasurementsPanel = (() => {
         commands.undoClear();
       });
       this.pauseAtContact.addEventListener('change', () => commands.pauseAtContact(this.pauseAtContact.checked));
+    }
+
+    // The help on "Pomiary": what each part shows, in which units.
+    openHelp() {
+      if (!this.help.open) this.help.showModal();
+      this.helpClose.focus();
     }
 
     get isOpen() {
@@ -204,6 +266,7 @@ export const MeasurementsPanel = (() => {
       this.showAllHeadings();
       this.say('');
       this.tickText.value = this.tickWords();
+      this.timeText.value = this.text(this.core._kolidar_time_text());
       if (this.isOpen) this.showChanges(kEverything);
     }
 
@@ -249,6 +312,8 @@ export const MeasurementsPanel = (() => {
       fillBody(this.values.tBodies[0], rows, 1);
       const angle = this.text(this.core._kolidar_angle_between());
       if (this.angle.textContent !== angle) this.angle.textContent = angle;
+      const units = this.text(this.core._kolidar_units_text());
+      if (this.units.textContent !== units) this.units.textContent = units;
     }
 
     showRuns() {
@@ -273,6 +338,8 @@ export const MeasurementsPanel = (() => {
       this.enable(this.timeline, reached > 0);
       const text = this.tickWords(tick, reached);
       if (this.tickText.value !== text) this.tickText.value = text;
+      const time = this.text(core._kolidar_time_text());
+      if (this.timeText.value !== time) this.timeText.value = time;
       const can = core._kolidar_time_commands();
       this.enable(this.stepBack, (can & kCanStepBack) !== 0);
       this.enable(this.step, (can & kCanStep) !== 0);

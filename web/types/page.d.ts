@@ -55,6 +55,11 @@ interface KolidarCore {
   _kolidar_momentum_picture(): number;
   _kolidar_energy_picture(): number;
   _kolidar_scattering_picture(): number;
+  _kolidar_momentum_labels(): number;
+  _kolidar_energy_labels(): number;
+  _kolidar_scattering_labels(): number;
+  _kolidar_time_text(): number;
+  _kolidar_units_text(): number;
   _kolidar_run_fingerprint(speed: number, mass: number, impact: number): number;
   _malloc(bytes: number): number;
   _free(pointer: number): void;
