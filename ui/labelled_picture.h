@@ -28,12 +28,14 @@ public:
     void showLabels(const std::vector<render::PictureLabel>& labels);
     // The label of that name, or none.
     QLabel* label(const std::string& name) const;
+    // Takes the picture's size now: a hidden picture tells of a new size
+    // only once it is shown, and the window measures before that.
+    void relayout();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void relayout();
     void place(QLabel& label, const render::PictureLabel& where) const;
 
     PixelPicture* picture_;

@@ -137,9 +137,14 @@ void MeasurementsWindow::fitPictures() {
     auto scaleTo = [this](int k) {
         for (PixelPicture* picture : {momentum_, energy_, plot_}) {
             picture->setScale(k);
-            // The picture's captioned box would learn of its new size on the
-            // event loop's next pass; the size it needs is wanted now.
-            picture->parentWidget()->updateGeometry();
+            // The boxes around the picture (its labels, its caption) would
+            // learn of its new size on the event loop's next pass; the size
+            // they need is wanted now.
+            if (auto* labelled = qobject_cast<LabelledPicture*>(picture->parentWidget())) labelled->relayout();
+            for (QWidget* box = picture->parentWidget(); box != nullptr && box != contents_;
+                 box = box->parentWidget()) {
+                box->updateGeometry();
+            }
         }
     };
     int k = PixelPicture::NaturalScale(devicePixelRatioF());
@@ -158,6 +163,11 @@ void MeasurementsWindow::createControls() {
     contents_ = new QWidget(this);
     auto* layout = new QGridLayout(contents_);
     layout->setSpacing(6);
+    // Short enough, with the runs list's 120 px, to stand in line with the
+    // main window on a 1920 x 1080 screen: its top and bottom margins are
+    // no wider than the rows' spacing.
+    const QMargins margins = layout->contentsMargins();
+    layout->setContentsMargins(margins.left(), 6, margins.right(), 6);
     // In this order, which is also the order of the Tab key.
     layout->addLayout(createValues(), 0, 0, 1, 2);
     createPictures(*layout);
@@ -192,6 +202,9 @@ QLayout* MeasurementsWindow::createValues() {
     units_->setWordWrap(true);
     units_->setFixedWidth(tableWidth);
     units_->setFixedHeight(units_->heightForWidth(tableWidth));
+    // No height that depends on its width (as the pictures' captions), or
+    // the scroll area would scroll a window that holds everything.
+    units_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     units_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* tableColumn = new QVBoxLayout;
     tableColumn->addWidget(values_);
@@ -224,8 +237,8 @@ void MeasurementsWindow::createPictures(QGridLayout& layout) {
     layout.addWidget(Captioned(plotLabels_, Shown(appearance::kScatteringPlotCaption), this), 1, 1, 1, 2);
 }
 
-// "Tempo", the step commands, the tick and its time in one row, the
-// timeline below.
+// "Tempo", the step commands and the pause at the contact in one row, the
+// timeline with the tick and its time below.
 QLayout* MeasurementsWindow::createTimeControls() {
     auto* time = new QHBoxLayout;
     auto* tempoLabel = new QLabel(Shown(appearance::kTempoLabel), this);
@@ -253,17 +266,23 @@ QLayout* MeasurementsWindow::createTimeControls() {
             QStringLiteral("t = 8888·dt = 888.88 ") +
             QString::fromUtf8(appearance::kTimeUnit.data(), static_cast<qsizetype>(appearance::kTimeUnit.size()))) +
         timeText_->fontMetrics().averageCharWidth());
+    pauseAtContact_ = new QCheckBox(Shown(appearance::kPauseAtContact), this);
+    pauseAtContact_->setObjectName(QStringLiteral("PauzaPrzyZderzeniu1"));
     for (QWidget* w : std::initializer_list<QWidget*>{tempoLabel, tempo_, stepBack_, step_, toContact_}) {
         time->addWidget(w);
     }
-    // The tick and its time beside the commands, the timeline below them
-    // across the window's width.
     time->addStretch(1);
-    time->addWidget(tickText_);
-    time->addWidget(timeText_);
+    time->addWidget(pauseAtContact_);
+    // The timeline below the commands, with the tick and its time at its
+    // end: one row each, so that the window stays short enough to stand
+    // in line with the main window on a 1920 x 1080 screen.
+    auto* timelineRow = new QHBoxLayout;
+    timelineRow->addWidget(timeline_, 1);
+    timelineRow->addWidget(tickText_);
+    timelineRow->addWidget(timeText_);
     auto* timeRows = new QVBoxLayout;
     timeRows->addLayout(time);
-    timeRows->addWidget(timeline_);
+    timeRows->addLayout(timelineRow);
 
     connect(step_, &QPushButton::clicked, this, &MeasurementsWindow::stepClicked);
     connect(stepBack_, &QPushButton::clicked, this, &MeasurementsWindow::stepBackClicked);
@@ -277,8 +296,8 @@ QLayout* MeasurementsWindow::createTimeControls() {
     return timeRows;
 }
 
-// The runs listed, with their buttons at its side and, below it, the pause
-// at the contact and what keeping the list between sessions came to.
+// The runs listed, with their buttons at its side and, below it, what
+// keeping the list between sessions came to (shown only when it failed).
 QLayout* MeasurementsWindow::createRunsList() {
     runs_ = CreateTable("listaPrzebiegow", control::RunList::Header(), this);
     runs_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -289,8 +308,6 @@ QLayout* MeasurementsWindow::createRunsList() {
     clear_ = CreateButton("Wyczysc2", Shown(appearance::kClearRuns), this);
     undoClear_ = CreateButton("Cofnij2", Shown(appearance::kUndoClear), this);
     undoClear_->setAccessibleName(Shown(appearance::kUndoClearName));
-    pauseAtContact_ = new QCheckBox(Shown(appearance::kPauseAtContact), this);
-    pauseAtContact_->setObjectName(QStringLiteral("PauzaPrzyZderzeniu1"));
     runsMessage_ = new QLabel(this);
     runsMessage_->setObjectName(QStringLiteral("komunikatPrzebiegi"));
     runsMessage_->setWordWrap(true);
@@ -299,12 +316,9 @@ QLayout* MeasurementsWindow::createRunsList() {
     auto* listButtons = new QVBoxLayout;
     for (QPushButton* button : {copy_, save_, clear_, undoClear_}) listButtons->addWidget(button);
     listButtons->addStretch();
-    auto* belowList = new QHBoxLayout;
-    belowList->addWidget(pauseAtContact_);
-    belowList->addWidget(runsMessage_, 1);
     auto* listColumn = new QVBoxLayout;
     listColumn->addWidget(runs_);
-    listColumn->addLayout(belowList);
+    listColumn->addWidget(runsMessage_);
     help_ = CreateButton("PomocPomiary1", QStringLiteral("?"), this);
     help_->setAccessibleName(Shown(appearance::kHelpButton));
     help_->setToolTip(Shown(appearance::kHelpButton));
