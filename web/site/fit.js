@@ -33,8 +33,10 @@
   const kPanelWidth = 664;
   const kNarrowestPanel = 320;
   const kLeastPanelHeight = 240;
-  // Below the window, the panel keeps at least this part of the height.
+  // Below the window, the panel keeps at least this part of the height,
+  // and room for its margins and the language picker below it.
   const kPanelShare = 0.4;
+  const kBelowPanel = 48;
   // Below the window on a screen too low for it: the window is set beside
   // instead, if below it would be shown smaller than this.
   const kSmallestBelow = 0.9;
@@ -247,6 +249,7 @@
       const panelBox = /** @type {HTMLElement} */ (document.getElementById('formPomiary'));
       const body = document.body;
       panelBox.style.removeProperty('--panel-width');
+      delete body.dataset.narrowPanel;
       this.setPanelScale(1);
       if (panelBox.hidden) {
         delete body.dataset.panel;
@@ -265,13 +268,14 @@
         const width = panelBox.getBoundingClientRect().width;
         return {width: viewport.width - width, height: viewport.height};
       }
-      const panelHeight = Math.max(kLeastPanelHeight, kPanelShare * viewport.height);
+      const panelHeight = Math.max(kLeastPanelHeight, kPanelShare * viewport.height) + kBelowPanel;
       const below = {width: viewport.width, height: Math.max(1, viewport.height - panelHeight)};
       const belowScale = estimateScale(below, density);
       const aloneScale = estimateScale(viewport, density);
       const besideWidth = Math.floor(viewport.width - windowSize(aloneScale).width);
       if (belowScale < Math.min(kSmallestBelow, aloneScale) && besideWidth >= kNarrowestPanel) {
         body.dataset.panel = 'beside';
+        body.dataset.narrowPanel = '';
         panelBox.style.setProperty('--panel-width', `${besideWidth}px`);
         return {width: viewport.width - besideWidth, height: viewport.height};
       }

@@ -135,6 +135,15 @@ export const MeasurementsPanel = (() => {
       this.turned = false;
       this.showAllHeadings();
 
+      // The pictures scroll with the panel, by whole CSS pixels rather than
+      // device pixels: each scroll puts them back onto the device pixels.
+      let placing = 0;
+      this.element.addEventListener('scroll', () => {
+        placing ||= requestAnimationFrame(() => {
+          placing = 0;
+          for (const picture of this.pictures) picture.place();
+        });
+      }, {passive: true});
       $('zamknijPomiary').addEventListener('click', () => this.close());
       this.element.addEventListener('keydown', (event) => {
         // Esc in the open list of the tempo select closes only the list.
