@@ -159,7 +159,10 @@ describe('the page for screen readers', {skip: !haveChromium() && `no browser at
       const page = await openPage(site.context, site.server.address, kManualClock);
       await page.emulateMedia({forcedColors: 'active'});
       await kStates['the about dialog open'](page);
-      assert.notEqual(await page.$eval('#form2 .freeware', (e) => getComputedStyle(e).color), 'rgb(255, 0, 0)');
+      const colours = await page.$$eval('#form2 .freeware, #form2 .titlebar', (elements) =>
+        elements.map((e) => getComputedStyle(e).color));
+      assert.notEqual(colours[0], 'rgb(255, 0, 0)');
+      assert.equal(colours[0], colours[1], 'the system\'s text colour, as the title\'s');
       await page.emulateMedia({forcedColors: 'none'});
       await page.close();
     });

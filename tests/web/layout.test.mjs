@@ -292,9 +292,13 @@ describe('the page with "Pomiary" on every screen', {skip: !haveChromium() && `n
                 const box = canvas.getBoundingClientRect();
                 const root = getComputedStyle(document.documentElement);
                 const zoom = Number(root.getPropertyValue(canvas.id === 'wykres1' ? '--scale' : '--panel-scale'));
-                return {left: Math.round(box.left * density), top: Math.round(box.top * density),
+                return {exactLeft: box.left * density, exactTop: box.top * density,
+                  left: Math.round(box.left * density), top: Math.round(box.top * density),
                   width: canvas.width, height: canvas.height, ratio: Math.max(canvas.id === 'wykres1' ? 0 : 1, zoom * density)};
               });
+              // Its corner on a device pixel, wherever the panel has scrolled to.
+              assert.ok(Math.abs(place.exactLeft - place.left) < 0.01 && Math.abs(place.exactTop - place.top) < 0.01,
+                  `${id} at ${place.exactLeft}, ${place.exactTop} device pixels`);
               const picture = expected[id];
               // A picture a device pixel short of size x ratio is eased to what it holds (scaled_picture.js).
               const shows = (length, pictureLength) => Math.floor((length - 0.5) / place.ratio) >= pictureLength - 1;

@@ -176,6 +176,8 @@ export const MeasurementsPanel = (() => {
         this.command.setAttribute('aria-expanded', 'true');
         this.commands.layout();
         this.showChanges(kEverything);
+        // Where the texts just shown have put them.
+        for (const picture of this.pictures) picture.place();
       }
       this.element.scrollIntoView({block: 'nearest', inline: 'nearest'});
       this.element.focus({preventScroll: true});
