@@ -5,6 +5,7 @@ import globals from 'globals';
 
 const shared = {
   createKolidar: 'readonly',
+  KolidarFit: 'readonly',
   KolidarHelpDialogs: 'readonly',
   KolidarHelpMenu: 'readonly',
   KolidarLanguage: 'readonly',

@@ -30,14 +30,16 @@ describe('the page for screen readers', {skip: !haveChromium() && `no browser at
     return rule === 'color-contrast' && node.any.every((check) => check.data?.fgColor === '#ff0000');
   }
 
-  async function violations(page) {
+  // `exceptTheRed`: false where the reader asked for more contrast, which
+  // the dialogs' red then gives.
+  async function violations(page, exceptTheRed = true) {
     const {AxeBuilder} = await import('@axe-core/playwright');
     const results = await new AxeBuilder({page})
       .withTags(['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22a', 'wcag22aa', 'best-practice'])
       .analyze();
     const failures = [];
     for (const violation of results.violations) {
-      const nodes = violation.nodes.filter((node) => !isTheDialogsRed(violation.id, node));
+      const nodes = violation.nodes.filter((node) => !(exceptTheRed && isTheDialogsRed(violation.id, node)));
       if (nodes.length > 0) failures.push(`${violation.id}: ${violation.help} (${nodes.map((n) => n.target.join(' ')).join(', ')})`);
     }
     return failures;
@@ -104,6 +106,66 @@ describe('the page for screen readers', {skip: !haveChromium() && `no browser at
         });
       }
     }
+  });
+
+  // On a phone the window's parts are in a column and "Pomiary" below them.
+  test('axe finds nothing in the phone\'s layout', async (t) => {
+    const phone = await site.browser.newContext({viewport: {width: 412, height: 839}, screen: {width: 412, height: 915},
+      deviceScaleFactor: 2.625, isMobile: true, hasTouch: true, locale: 'en-US'});
+    for (const state of ['idle', 'the help menu open', 'the description dialog open', '"Pomiary" open after a run']) {
+      await t.test(state, async () => {
+        const page = await openPage(phone, site.server.address, kManualClock);
+        assert.equal(await page.getAttribute('html', 'data-layout'), 'column');
+        await kStates[state](page);
+        assert.deepEqual(await violations(page), []);
+        assert.deepEqual(page.kolidarErrors, []);
+        await page.close();
+      });
+    }
+    await phone.close();
+  });
+
+  // A reader who asks for more contrast gets the dialogs' red darker, dark
+  // enough for WCAG AA on their faces; everyone else the red as it is.
+  test('the dialogs\' red is darker where the reader asks for more contrast, and only there', async (t) => {
+    const kRows = [
+      // the reader's wish, the red of "Freeware" and of the description's red words
+      ['no-preference', 'rgb(255, 0, 0)'],
+      ['less', 'rgb(255, 0, 0)'],
+      ['more', 'rgb(192, 0, 0)'],
+    ];
+    for (const [wish, red] of kRows) {
+      await t.test(wish, async () => {
+        const page = await openPage(site.context, site.server.address, kManualClock);
+        const cdp = await page.context().newCDPSession(page);
+        await cdp.send('Emulation.setEmulatedMedia', {features: [{name: 'prefers-contrast', value: wish}]});
+        await page.evaluate(() => new Promise(requestAnimationFrame));
+        await kStates['the about dialog open'](page);
+        assert.equal(await page.$eval('#form2 .freeware', (e) => getComputedStyle(e).color), red, 'Freeware');
+        if (wish === 'more') assert.deepEqual(await violations(page, false), [], 'no exception for the red needed');
+        await page.click('#form2 .ok');
+        await kStates['the description dialog open'](page);
+        const words = await page.$$eval('#RichEdit1 span', (spans) =>
+          spans.filter((span) => span.style.color === 'rgb(255, 0, 0)').map((span) => getComputedStyle(span).color));
+        assert.ok(words.length > 0, 'the description has red words');
+        assert.deepEqual(new Set(words), new Set([red]), 'the description\'s red words');
+        if (wish === 'more') assert.deepEqual(await violations(page, false), [], 'no exception for the red needed');
+        await cdp.detach();
+        await page.close();
+      });
+    }
+    // Forced colours: the system's own, whatever the page asks for.
+    await t.test('forced colours', async () => {
+      const page = await openPage(site.context, site.server.address, kManualClock);
+      await page.emulateMedia({forcedColors: 'active'});
+      await kStates['the about dialog open'](page);
+      const colours = await page.$$eval('#form2 .freeware, #form2 .titlebar', (elements) =>
+        elements.map((e) => getComputedStyle(e).color));
+      assert.notEqual(colours[0], 'rgb(255, 0, 0)');
+      assert.equal(colours[0], colours[1], 'the system\'s text colour, as the title\'s');
+      await page.emulateMedia({forcedColors: 'none'});
+      await page.close();
+    });
   });
 
   test('the canvas is a picture described in the desktop\'s words, with a live region for news', async () => {

@@ -10,9 +10,10 @@ import {
 } from './site.mjs';
 
 const kManualClock = '?clock=manual';
-// Wide enough for the panel beside the window; one device pixel per CSS
-// pixel, so each picture's canvas holds the picture itself.
-const kWide = {locale: 'en-US', viewport: {width: 1400, height: 900}};
+// Just wide enough for the panel beside the window, both at their own
+// sizes, and one device pixel per CSS pixel, so each picture's canvas holds
+// the picture itself (on a wider screen the panel is zoomed with the window).
+const kWide = {locale: 'en-US', viewport: {width: 580 + 664, height: 900}};
 // Just room for the window at its own size beside the panel, where the main
 // canvas holds the frame itself, as in the native references.
 const kFrameSize = {locale: 'en-US', viewport: {width: 580 + 664, height: 406}};

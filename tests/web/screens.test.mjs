@@ -119,8 +119,10 @@ describe('the page on every screen', {skip: !haveChromium() && `no browser at ${
     };
   });
 
+  // Screens as wide as the window or wider show it whole; on a narrower one
+  // its parts are set in a column (layout.test.mjs).
   test('the window fits each screen at the largest scale, in proportion', async (t) => {
-    for (const [name, screen] of kScreens) {
+    for (const [name, screen] of kScreens.filter(([, options]) => options.viewport.width >= kWindowWidth)) {
       await t.test(name, async () => {
         const page = await openOn(screen);
         const shown = await layout(page);

@@ -367,7 +367,7 @@
     // A language file that cannot be had leaves the page in Polish.
     const choosingLanguage = language.use(KolidarLanguage.initialChoice()).catch(() => language.use('pl'));
     for (const slider of Object.values(sliders)) drawTicks(slider.input);
-    fit.onFitted = () => panel?.fit();
+    fit.onFitted = () => panel?.fit(fit.panelScale);
     fit.follow();
     // The frame for the locale's sign, where the first frame guessed another.
     start.showStoredFrame(separator);

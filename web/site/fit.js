@@ -23,6 +23,23 @@
   const kMenuHeight = 20;
   const kBordersAcross = 2;
   const kBordersDown = 3;
+  // Below this width the window, shown whole, would be smaller than 0.9 of
+  // its size, its labels too small to read and its sliders too short to
+  // hit: the page then sets its parts one below the other, the picture at
+  // the full width (style.css, html[data-layout="column"]).
+  const kColumnBelow = 0.9 * (kClientWidth + kBordersAcross);
+  // "Pomiary" at its own size (style.css), the narrowest it is set beside
+  // the window at, and the least height it keeps below it.
+  const kPanelWidth = 664;
+  const kNarrowestPanel = 320;
+  const kLeastPanelHeight = 240;
+  // Below the window, the panel keeps at least this part of the height,
+  // and room for its margins and the language picker below it.
+  const kPanelShare = 0.4;
+  const kBelowPanel = 48;
+  // Below the window on a screen too low for it: the window is set beside
+  // instead, if below it would be shown smaller than this.
+  const kSmallestBelow = 0.9;
 
   const viewportSize = () =>
     ({width: document.documentElement.clientWidth, height: document.documentElement.clientHeight});
@@ -76,6 +93,71 @@
     return 1;
   }
 
+  /**
+   * In the column layout: the picture as wide as the viewport, in whole
+   * device pixels and never more than the viewport, but not below one
+   * device pixel per frame pixel.
+   * @param {{width: number, height: number}} viewport
+   * @param {number} density
+   */
+  function columnScale(viewport, density) {
+    return Math.max(Math.floor(viewport.width * density + 1e-6) / (kFrameWidth * density), 1 / density);
+  }
+
+  /**
+   * Puts a canvas of width x height device pixels exactly onto the device
+   * pixels under it.  Browsers put a box's edges on whole pixels before they
+   * draw it, some on device pixels and some (Chromium emulating a density)
+   * on CSS pixels, so the canvas's box is put where both are whole, at the
+   * nearest point of their common grid and a whole number of grid steps in
+   * size.  A transform, which is not rounded, then moves and scales it onto
+   * the picture's device pixels at its place.  The canvas's style moves it by
+   * --shift-x and --shift-y, and scales it from its top left corner.
+   * @param {HTMLCanvasElement} canvas
+   * @param {number} width
+   * @param {number} height
+   * @param {number} zoom the zoom of what holds the canvas: lengths inside
+   *     are its own pixels, which the zoom makes CSS pixels
+   * @param {boolean} [once] corrected once and not measured again, for the first frame
+   */
+  function placeOnDevicePixels(canvas, width, height, zoom, once = false) {
+    const density = window.devicePixelRatio;
+    const grid = commonGrid(density);
+    const style = canvas.style;
+    const boxWidth = grid * Math.ceil(width / density / grid);
+    const boxHeight = grid * Math.ceil(height / density / grid);
+    style.transform = '';
+    style.setProperty('--shift-x', '0px');
+    style.setProperty('--shift-y', '0px');
+    style.width = `${boxWidth / zoom}px`;
+    style.height = `${boxHeight / zoom}px`;
+    const place = canvas.getBoundingClientRect();
+    const left = Math.round(place.left * density);
+    const top = Math.round(place.top * density);
+    // The layout keeps positions to a fraction of a pixel; a second try
+    // takes up what the first left over.
+    let shiftX = 0;
+    let shiftY = 0;
+    let box = place;
+    for (let attempt = 0; attempt < (once ? 1 : 3); ++attempt) {
+      /** @type {(edge: number, scroll: number) => number} */
+      const offGrid = (edge, scroll) => grid * Math.round((edge + scroll) / grid) - (edge + scroll);
+      const dx = offGrid(box.left, window.scrollX);
+      const dy = offGrid(box.top, window.scrollY);
+      if (Math.abs(dx) < 1e-4 && Math.abs(dy) < 1e-4) break;
+      shiftX += dx / zoom;
+      shiftY += dy / zoom;
+      style.setProperty('--shift-x', `${shiftX}px`);
+      style.setProperty('--shift-y', `${shiftY}px`);
+      box = once ? DOMRect.fromRect({x: box.left + dx, y: box.top + dy, width: box.width, height: box.height})
+          : canvas.getBoundingClientRect();
+    }
+    const moveX = (left - Math.round(box.left * density)) / density / zoom;
+    const moveY = (top - Math.round(box.top * density)) / density / zoom;
+    style.transform = `translate(${moveX}px, ${moveY}px) ` +
+        `scale(${width / (boxWidth * density)}, ${height / (boxHeight * density)})`;
+  }
+
   /** @typedef {{width: number, height: number, density: number, scale: number}} Fitted */
 
   class WindowFit {
@@ -90,6 +172,8 @@
       /** @type {CanvasRenderingContext2D | null} */
       this.canvasContext = null;
       this.scale = 1;
+      // The zoom of "Pomiary" (placePanel).
+      this.panelScale = 1;
       // The zoom last fitted with the panel closed, and for what room:
       // closing the panel puts the window back exactly as it was, not at a
       // zoom fitted anew from the panel's, which can differ in the last digits.
@@ -109,32 +193,95 @@
       document.documentElement.style.setProperty('--scale', String(scale));
     }
 
+    // The window's own zoom, by which lengths inside it become CSS pixels:
+    // the picture's scale, but in the column layout the window is not
+    // zoomed, only its picture is scaled to the full width.
+    get zoom() {
+      return this.column ? 1 : this.scale;
+    }
+
+    get column() {
+      return document.documentElement.dataset.layout === 'column';
+    }
+
+    /**
+     * The column layout on a viewport too narrow for the window, the
+     * window's own layout on any other.
+     * @param {{width: number, height: number}} viewport
+     */
+    chooseLayout(viewport) {
+      const root = document.documentElement;
+      if (viewport.width < kColumnBelow) root.dataset.layout = 'column';
+      else delete root.dataset.layout;
+    }
+
+    /** @param {number} scale */
+    setPanelScale(scale) {
+      this.panelScale = scale;
+      document.documentElement.style.setProperty('--panel-scale', String(scale));
+    }
+
     // The zoom from the viewport's size and the window's, without measuring
     // the window, and the picture placed from one measurement.
     estimate() {
       if (this.form.hidden) return;
-      this.setScale(estimateScale(viewportSize(), window.devicePixelRatio));
+      const viewport = viewportSize();
+      this.chooseLayout(viewport);
+      const density = window.devicePixelRatio;
+      this.setScale(this.column ? columnScale(viewport, density) : estimateScale(viewport, density));
       this.sizePicture(true);
     }
 
-    // The "Pomiary" panel goes beside the window where both fit with the
-    // window at its own size or larger, else below it; beside, the window is
-    // fitted to the room the panel leaves.
-    placePanel() {
+    /**
+     * Where the "Pomiary" panel goes, and the room it leaves the window.
+     * Beside the window where both fit with the window at its own size or
+     * larger: both at one zoom then, so that the panel's text and pictures
+     * grow with the window's on a large screen.  Else below it, the window
+     * made smaller so that the panel has the rest of the height and the
+     * picture stays in view while the panel scrolls; but on a screen too low
+     * for that (a phone held sideways) beside it in the width the window
+     * leaves, if that is enough.  In the column layout the panel is below,
+     * at its own size.
+     * @param {{width: number, height: number}} viewport
+     */
+    placePanel(viewport) {
       // Looked up when needed: the first frame is shown before the panel's markup is read.
       const panelBox = /** @type {HTMLElement} */ (document.getElementById('formPomiary'));
+      const body = document.body;
+      panelBox.style.removeProperty('--panel-width');
+      delete body.dataset.narrowPanel;
+      this.setPanelScale(1);
       if (panelBox.hidden) {
-        delete document.body.dataset.panel;
-        return viewportSize();
+        delete body.dataset.panel;
+        return viewport;
       }
-      const viewport = viewportSize();
-      document.body.dataset.panel = 'beside';
-      const width = panelBox.getBoundingClientRect().width;
-      // The window's own width, without its zoom.
-      const windowWidth = this.form.getBoundingClientRect().width / this.scale;
-      if (viewport.width >= windowWidth + width) return {width: viewport.width - width, height: viewport.height};
-      document.body.dataset.panel = 'below';
-      return viewport;
+      const density = window.devicePixelRatio;
+      if (this.column) {
+        body.dataset.panel = 'below';
+        return viewport;
+      }
+      // The window's own width and height.
+      const own = windowSize(1);
+      if (viewport.width >= own.width + kPanelWidth) {
+        body.dataset.panel = 'beside';
+        this.setPanelScale(Math.max(1, Math.min(viewport.width / (own.width + kPanelWidth), viewport.height / own.height)));
+        const width = panelBox.getBoundingClientRect().width;
+        return {width: viewport.width - width, height: viewport.height};
+      }
+      const panelHeight = Math.max(kLeastPanelHeight, kPanelShare * viewport.height) + kBelowPanel;
+      const below = {width: viewport.width, height: Math.max(1, viewport.height - panelHeight)};
+      const belowScale = estimateScale(below, density);
+      const aloneScale = estimateScale(viewport, density);
+      const besideWidth = Math.floor(viewport.width - windowSize(aloneScale).width);
+      if (belowScale < Math.min(kSmallestBelow, aloneScale) && besideWidth >= kNarrowestPanel) {
+        body.dataset.panel = 'beside';
+        body.dataset.narrowPanel = '';
+        panelBox.style.setProperty('--panel-width', `${besideWidth}px`);
+        return {width: viewport.width - besideWidth, height: viewport.height};
+      }
+      body.dataset.panel = 'below';
+      this.setPanelScale(Math.max(1, Math.min(belowScale, (viewport.width - 16) / kPanelWidth)));
+      return below;
     }
 
     /**
@@ -146,9 +293,16 @@
     fit(afresh = false) {
       const form = this.form;
       if (form.hidden) return;
-      const viewport = this.placePanel();
-      const alone = document.body.dataset.panel === undefined;
       const density = window.devicePixelRatio;
+      const whole = viewportSize();
+      this.chooseLayout(whole);
+      const viewport = this.placePanel(whole);
+      if (this.column) {
+        this.setScale(columnScale(viewport, density));
+        this.fitted();
+        return;
+      }
+      const alone = document.body.dataset.panel === undefined;
       const last = this.fittedAlone;
       if (alone && last && last.width === viewport.width && last.height === viewport.height && last.density === density) {
         this.setScale(last.scale);
@@ -190,65 +344,19 @@
     // those device pixels.
     /** @param {boolean} [once] placed from one measurement, not corrected by a second */
     sizePicture(once = false) {
-      const ratio = this.scale * window.devicePixelRatio;
+      const density = window.devicePixelRatio;
+      const ratio = this.scale * density;
       const width = Math.round(kFrameWidth * ratio);
       const height = Math.round(kFrameHeight * ratio);
-      this.placePicture(width, height, once);
+      // The column layout keeps the picture's room below the menu.
+      const root = document.documentElement.style;
+      root.setProperty('--picture-width', `${width / density}px`);
+      root.setProperty('--picture-height', `${height / density}px`);
+      placeOnDevicePixels(this.canvas, width, height, this.zoom, once);
       if (!this.picture.resize(width, height, ratio)) return;
       this.canvas.width = width;
       this.canvas.height = height;
       this.repaint();
-    }
-
-    /**
-     * Browsers put a box's edges on whole pixels before they draw it, some
-     * on device pixels and some (Chromium emulating a density) on CSS
-     * pixels, so the canvas's box is put where both are whole, at the
-     * nearest point of their common grid and a whole number of grid steps in
-     * size.  A transform, which is not rounded, then moves and scales it onto
-     * the picture's device pixels at its place in the window.
-     * @param {number} width
-     * @param {number} height
-     * @param {boolean} once corrected once and not measured again, for the first frame
-     */
-    placePicture(width, height, once) {
-      const {canvas, scale} = this;
-      const density = window.devicePixelRatio;
-      const grid = commonGrid(density);
-      const style = canvas.style;
-      const boxWidth = grid * Math.ceil(width / density / grid);
-      const boxHeight = grid * Math.ceil(height / density / grid);
-      style.transform = '';
-      style.setProperty('--shift-x', '0px');
-      style.setProperty('--shift-y', '0px');
-      // Lengths inside the window are its own pixels, which its zoom makes CSS pixels.
-      style.width = `${boxWidth / scale}px`;
-      style.height = `${boxHeight / scale}px`;
-      const place = canvas.getBoundingClientRect();
-      const left = Math.round(place.left * density);
-      const top = Math.round(place.top * density);
-      // The layout keeps positions to a fraction of a pixel; a second try
-      // takes up what the first left over.
-      let shiftX = 0;
-      let shiftY = 0;
-      let box = place;
-      for (let attempt = 0; attempt < (once ? 1 : 3); ++attempt) {
-        /** @type {(edge: number, scroll: number) => number} */
-        const offGrid = (edge, scroll) => grid * Math.round((edge + scroll) / grid) - (edge + scroll);
-        const dx = offGrid(box.left, window.scrollX);
-        const dy = offGrid(box.top, window.scrollY);
-        if (Math.abs(dx) < 1e-4 && Math.abs(dy) < 1e-4) break;
-        shiftX += dx / scale;
-        shiftY += dy / scale;
-        style.setProperty('--shift-x', `${shiftX}px`);
-        style.setProperty('--shift-y', `${shiftY}px`);
-        box = once ? DOMRect.fromRect({x: box.left + dx, y: box.top + dy, width: box.width, height: box.height})
-            : canvas.getBoundingClientRect();
-      }
-      const moveX = (left - Math.round(box.left * density)) / density / scale;
-      const moveY = (top - Math.round(box.top * density)) / density / scale;
-      style.transform = `translate(${moveX}px, ${moveY}px) ` +
-          `scale(${width / (boxWidth * density)}, ${height / (boxHeight * density)})`;
     }
 
     // The canvas's drawing context, asked for once the window is laid out:
@@ -272,6 +380,7 @@
     /**
      * A help dialog at the window's zoom, or smaller if it would not fit the
      * screen, but not below 1: a dialog that does not fit at 1 scrolls inside.
+     * In the column layout the window is not zoomed, nor are the dialogs.
      * @param {HTMLElement} dialog
      */
     fitDialog(dialog) {
@@ -280,7 +389,7 @@
       const room = viewportSize();
       const fits = Math.min((room.width - 8) / (dialog.scrollWidth + border),
           (room.height - 8) / (dialog.scrollHeight + border));
-      dialog.style.setProperty('--dialog-scale', String(Math.min(this.scale, Math.max(1, fits))));
+      dialog.style.setProperty('--dialog-scale', String(Math.min(this.zoom, Math.max(1, fits))));
     }
 
     // The measured zoom for the page just opened, and from then on at every
@@ -300,7 +409,7 @@
     }
   }
 
-  const Fit = {WindowFit, estimateScale};
+  const Fit = {WindowFit, estimateScale, columnScale, placeOnDevicePixels};
   if (typeof module === 'object' && module.exports) module.exports = Fit;
   else /** @type {any} */ (globalThis).KolidarFit = Fit;
 })();

@@ -24,6 +24,11 @@
       this.fit = fit;
       /** @type {HelpTexts | null} The texts come a moment after the first frame. */
       this.texts = null;
+      // The style sheet darkens the dialogs' red for a reader who asks for more contrast.
+      const moreContrast = matchMedia('(prefers-contrast: more), (forced-colors: active)');
+      const mark = () => document.documentElement.toggleAttribute('data-more-contrast', moreContrast.matches);
+      mark();
+      moreContrast.addEventListener('change', mark);
     }
 
     /** @param {HelpTexts} texts */
@@ -87,6 +92,8 @@
         const span = document.createElement('span');
         span.textContent = this.language.text(run.text, 'Description');
         span.style.color = look.colour;
+        // For the style sheet, which darkens the red for more contrast.
+        span.dataset.colour = look.colour;
         if (look.bold) span.style.fontWeight = '700';
         if (look.italic) span.style.fontStyle = 'italic';
         if (look.underline) span.style.textDecoration = 'underline';

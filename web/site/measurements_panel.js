@@ -52,17 +52,25 @@ export const MeasurementsPanel = (() => {
       this.draw = draw;
       this.changedBy = changedBy;
       this.bytes = null;  // the last picture, for a change of density
+      this.zoom = 1;
     }
 
-    // Device pixels for the canvas's CSS size; the panel is not zoomed.
-    fit() {
-      const density = window.devicePixelRatio || 1;
-      const width = Math.max(this.width, Math.round(this.width * density));
-      const height = Math.max(this.height, Math.round(this.height * density));
-      if (!this.scaled.resize(width, height, Math.max(1, density))) return;
+    // Device pixels for the picture at the panel's zoom, on the device
+    // pixels under it (fit.js), as the window's picture is.
+    fit(zoom) {
+      const ratio = Math.max(1, zoom * (window.devicePixelRatio || 1));
+      const width = Math.round(this.width * ratio);
+      const height = Math.round(this.height * ratio);
+      this.place(width, height, zoom);
+      if (!this.scaled.resize(width, height, ratio)) return;
       this.canvas.width = width;
       this.canvas.height = height;
       if (this.bytes) this.put();
+    }
+
+    place(width = this.canvas.width, height = this.canvas.height, zoom = this.zoom) {
+      this.zoom = zoom;
+      KolidarFit.placeOnDevicePixels(this.canvas, width, height, zoom);
     }
 
     show(core) {
@@ -174,9 +182,21 @@ export const MeasurementsPanel = (() => {
             (c) => c._kolidar_scattering_labels(), kPlot),
       ];
       this.commands = commands;
+      // The panel's zoom (fit.js), and whether the values table is turned.
+      this.zoom = 1;
+      this.turned = false;
       this.showAllHeadings();
       this.pauseAtContact.checked = core._kolidar_pauses_at_contact() === 1;
 
+      // The pictures scroll with the panel, by whole CSS pixels rather than
+      // device pixels: each scroll puts them back onto the device pixels.
+      let placing = 0;
+      this.element.addEventListener('scroll', () => {
+        placing ||= requestAnimationFrame(() => {
+          placing = 0;
+          for (const picture of this.pictures) picture.place();
+        });
+      }, {passive: true});
       $('zamknijPomiary').addEventListener('click', () => this.close());
       this.helpButton.addEventListener('click', () => this.openHelp());
       this.helpClose = $('zamknijPomocPomiary');
@@ -227,8 +247,9 @@ export const MeasurementsPanel = (() => {
         this.element.hidden = false;
         this.command.setAttribute('aria-expanded', 'true');
         this.commands.layout();
-        for (const picture of this.pictures) picture.fit();
         this.showChanges(kEverything);
+        // Where the texts just shown have put them.
+        for (const picture of this.pictures) picture.place();
       }
       this.element.scrollIntoView({block: 'nearest', inline: 'nearest'});
       this.element.focus({preventScroll: true});
@@ -270,9 +291,13 @@ export const MeasurementsPanel = (() => {
       if (this.isOpen) this.showChanges(kEverything);
     }
 
-    fit() {
+    // After the page placed the panel anew, at its zoom: the pictures at
+    // that size, and the values table turned where it is wider than the panel.
+    fit(zoom = this.zoom) {
+      this.zoom = zoom;
       if (!this.isOpen) return;
-      for (const picture of this.pictures) picture.fit();
+      this.turnValues();
+      for (const picture of this.pictures) picture.fit(zoom);
     }
 
     showChanges(also, timelineDue = true) {
@@ -290,7 +315,7 @@ export const MeasurementsPanel = (() => {
     }
 
     showAllHeadings() {
-      this.showHeadings(this.values, this.text(this.core._kolidar_values_table()));
+      this.showHeadings(this.values, this.valuesText());
       this.showHeadings(this.runs, this.text(this.core._kolidar_runs_tsv()));
     }
 
@@ -307,8 +332,30 @@ export const MeasurementsPanel = (() => {
       for (const cell of table.tHead.querySelectorAll('th')) cell.scope = 'col';
     }
 
+    // The values table's text as the core gives it, a ball's quantities in
+    // a row, or turned where that row is wider than the panel (a phone): a
+    // ball's quantities in a column, every one of them in sight.
+    valuesText() {
+      const text = this.text(this.core._kolidar_values_table());
+      if (!this.turned) return text;
+      const rows = rowsOf(text);
+      return rows[0].map((_, c) => rows.map((row) => row[c] ?? '').join('\t')).join('\n');
+    }
+
+    turnValues() {
+      const show = (turned) => {
+        this.turned = turned;
+        this.values.classList.toggle('turned', turned);
+        this.showHeadings(this.values, this.valuesText());
+        this.showValues();
+      };
+      show(false);
+      const box = this.values.parentElement;
+      if (this.values.getBoundingClientRect().width > box.getBoundingClientRect().width + 0.5) show(true);
+    }
+
     showValues() {
-      const rows = rowsOf(this.text(this.core._kolidar_values_table())).slice(1);
+      const rows = rowsOf(this.valuesText()).slice(1);
       fillBody(this.values.tBodies[0], rows, 1);
       const angle = this.text(this.core._kolidar_angle_between());
       if (this.angle.textContent !== angle) this.angle.textContent = angle;

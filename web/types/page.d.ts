@@ -109,3 +109,4 @@ declare var KolidarHelpDialogs: any;
 declare var KolidarHelpMenu: any;
 declare var KolidarScaledPicture: any;
 declare var KolidarStoredFrame: any;
+declare var KolidarFit: any;
