@@ -7,7 +7,7 @@
 
 #include "appearance/translatable.h"
 
-namespace appearance {
+namespace appearance::lab {
 
 inline constexpr std::string_view kLabTitle = KOLIDAR_TEXT("Lab", "Laboratorium");
 
@@ -38,6 +38,19 @@ inline constexpr std::string_view kSetupFileName = KOLIDAR_TEXT("Lab", "kolidar-
 inline constexpr std::string_view kSetupFilter = KOLIDAR_TEXT("Lab", "Ustawienia (*.json)");
 inline constexpr std::string_view kSetupTable = KOLIDAR_TEXT("Lab", "Ustawienia kul");
 inline constexpr std::string_view kBallHeading = KOLIDAR_TEXT("Lab", "Kula");
+
+// The window's groups and dialogs' titles.
+inline constexpr std::string_view kSetupGroup = KOLIDAR_TEXT("Lab", "Ustawienia");
+inline constexpr std::string_view kTimeGroup = KOLIDAR_TEXT("Lab", "Czas");
+inline constexpr std::string_view kOptionsGroup = KOLIDAR_TEXT("Lab", "Opcje rysunku");
+inline constexpr std::string_view kFrameChoice = KOLIDAR_TEXT("Lab", "Układ odniesienia");
+inline constexpr std::string_view kOpenSetupTitle = KOLIDAR_TEXT("Lab", "Otwórz ustawienia");
+inline constexpr std::string_view kSaveSetupTitle = KOLIDAR_TEXT("Lab", "Zapisz ustawienia");
+inline constexpr std::string_view kSaveLogTitle = KOLIDAR_TEXT("Lab", "Zapisz zderzenia");
+inline constexpr std::string_view kOpenFileFailed = KOLIDAR_TEXT("Lab", "Nie udało się otworzyć pliku %1: %2");
+// e in per cent beside its slider, %1 a whole number: a formula, the same
+// in every language.
+inline constexpr std::string_view kRestitutionValue = "e = %1 %";
 
 // The picture's options.
 inline constexpr std::string_view kShowMomenta = KOLIDAR_TEXT("Lab", "Strzałki pędu");
@@ -102,4 +115,4 @@ inline constexpr std::string_view kCollisionWords = KOLIDAR_TEXT("Lab", "Zderzen
 // %1 the ball's number, %2 its speed.
 inline constexpr std::string_view kSpeedAfterWords = KOLIDAR_TEXT("Lab", "kula %1 %2 m/s");
 
-}  // namespace appearance
+}  // namespace appearance::lab

@@ -61,7 +61,7 @@ TextTable BallTable(const std::vector<ShownBall>& now, const std::vector<ShownBa
                     std::string_view decimalSeparator) {
     auto figure = [decimalSeparator](double value) { return Figure(value, decimalSeparator); };
     TextTable table;
-    table.headings = {Words(appearance::kBallHeading),
+    table.headings = {Words(appearance::lab::kBallHeading),
                       "m (kg)",
                       "v (m/s)",
                       "vx (m/s)",
@@ -78,8 +78,8 @@ TextTable BallTable(const std::vector<ShownBall>& now, const std::vector<ShownBa
     }
     const Sums total = SumOf(now), initial = SumOf(start);
     table.rows.push_back(
-        {Words(appearance::kTotal), figure(total.m), "", "", "", figure(total.px), figure(total.py), figure(total.ek)});
-    table.rows.push_back({Words(appearance::kChangeSinceStart), "", "", "", "", figure(total.px - initial.px),
+        {Words(appearance::lab::kTotal), figure(total.m), "", "", "", figure(total.px), figure(total.py), figure(total.ek)});
+    table.rows.push_back({Words(appearance::lab::kChangeSinceStart), "", "", "", "", figure(total.px - initial.px),
                           figure(total.py - initial.py), figure(total.ek - initial.ek)});
     return table;
 }
@@ -87,19 +87,19 @@ TextTable BallTable(const std::vector<ShownBall>& now, const std::vector<ShownBa
 std::string CollisionPartners(const lab::Collision& collision) {
     const std::string ball = std::to_string(collision.a + 1);
     switch (collision.b) {
-        case lab::WallPartner(lab::Wall::Left): return Filled(Words(appearance::kBallAndLeftWall), ball);
-        case lab::WallPartner(lab::Wall::Right): return Filled(Words(appearance::kBallAndRightWall), ball);
-        case lab::WallPartner(lab::Wall::Bottom): return Filled(Words(appearance::kBallAndBottomWall), ball);
-        case lab::WallPartner(lab::Wall::Top): return Filled(Words(appearance::kBallAndTopWall), ball);
-        default: return Filled(Words(appearance::kBallAndBall), ball, std::to_string(collision.b + 1));
+        case lab::WallPartner(lab::Wall::Left): return Filled(Words(appearance::lab::kBallAndLeftWall), ball);
+        case lab::WallPartner(lab::Wall::Right): return Filled(Words(appearance::lab::kBallAndRightWall), ball);
+        case lab::WallPartner(lab::Wall::Bottom): return Filled(Words(appearance::lab::kBallAndBottomWall), ball);
+        case lab::WallPartner(lab::Wall::Top): return Filled(Words(appearance::lab::kBallAndTopWall), ball);
+        default: return Filled(Words(appearance::lab::kBallAndBall), ball, std::to_string(collision.b + 1));
     }
 }
 
 TextTable CollisionTable(const std::vector<LoggedCollision>& log, int64_t tick, const lab::World& start,
                          std::string_view decimalSeparator) {
     TextTable table;
-    table.headings = {Words(appearance::kLogTime), Words(appearance::kLogWho), Words(appearance::kLogMomentum),
-                      Words(appearance::kLogEnergyLost), Words(appearance::kLogPredicted)};
+    table.headings = {Words(appearance::lab::kLogTime), Words(appearance::lab::kLogWho), Words(appearance::lab::kLogMomentum),
+                      Words(appearance::lab::kLogEnergyLost), Words(appearance::lab::kLogPredicted)};
     for (const LoggedCollision& logged : log) {
         if (logged.tick > tick) break;
         const lab::Collision& c = logged.collision;

@@ -19,38 +19,38 @@ constexpr std::array<LabPreset, 8> kPresets{{
     // The main screen's default run: equal masses, ball 2 at rest, ball 1's
     // path one radius beside ball 2's centre; no walls, as there the balls
     // leave the field.
-    {appearance::kPresetLikeMainScreen,
+    {appearance::lab::kPresetLikeMainScreen,
      R"({"kolidar": 1, "e": 1, "walls": false, "dimensions": 2, "balls": [
   {"m": 1, "r": 0.15, "x": 0.6, "y": 1.15, "vx": 1.5, "vy": 0},
   {"m": 1, "r": 0.15, "x": 2, "y": 1, "vx": 0, "vy": 0}]})"},
-    {appearance::kPresetHeadOn,
+    {appearance::lab::kPresetHeadOn,
      R"({"kolidar": 1, "e": 1, "walls": true, "dimensions": 1, "balls": [
   {"m": 1, "r": 0.15, "x": 1, "y": 1, "vx": 1.5, "vy": 0},
   {"m": 1, "r": 0.15, "x": 3, "y": 1, "vx": -1.5, "vy": 0}]})"},
-    {appearance::kPresetLightIntoHeavy,
+    {appearance::lab::kPresetLightIntoHeavy,
      R"({"kolidar": 1, "e": 1, "walls": true, "dimensions": 1, "balls": [
   {"m": 0.5, "r": 0.1, "x": 0.8, "y": 1, "vx": 2, "vy": 0},
   {"m": 5, "r": 0.25, "x": 2.4, "y": 1, "vx": 0, "vy": 0}]})"},
-    {appearance::kPresetHeavyIntoLight,
+    {appearance::lab::kPresetHeavyIntoLight,
      R"({"kolidar": 1, "e": 1, "walls": true, "dimensions": 1, "balls": [
   {"m": 5, "r": 0.25, "x": 0.8, "y": 1, "vx": 1.5, "vy": 0},
   {"m": 0.5, "r": 0.1, "x": 2, "y": 1, "vx": 0, "vy": 0}]})"},
-    {appearance::kPresetGlancing,
+    {appearance::lab::kPresetGlancing,
      R"({"kolidar": 1, "e": 1, "walls": true, "dimensions": 2, "balls": [
   {"m": 1, "r": 0.15, "x": 0.8, "y": 1.2, "vx": 1.5, "vy": 0},
   {"m": 1, "r": 0.15, "x": 2.2, "y": 1, "vx": 0, "vy": 0}]})"},
-    {appearance::kPresetInelastic,
+    {appearance::lab::kPresetInelastic,
      R"({"kolidar": 1, "e": 0, "walls": true, "dimensions": 1, "balls": [
   {"m": 1, "r": 0.15, "x": 0.8, "y": 1, "vx": 1.5, "vy": 0},
   {"m": 1, "r": 0.15, "x": 2.2, "y": 1, "vx": 0, "vy": 0}]})"},
-    {appearance::kPresetCradle,
+    {appearance::lab::kPresetCradle,
      R"({"kolidar": 1, "e": 1, "walls": true, "dimensions": 1, "balls": [
   {"m": 1, "r": 0.125, "x": 0.5, "y": 1, "vx": 1.5, "vy": 0},
   {"m": 1, "r": 0.125, "x": 1.75, "y": 1, "vx": 0, "vy": 0},
   {"m": 1, "r": 0.125, "x": 2, "y": 1, "vx": 0, "vy": 0},
   {"m": 1, "r": 0.125, "x": 2.25, "y": 1, "vx": 0, "vy": 0},
   {"m": 1, "r": 0.125, "x": 2.5, "y": 1, "vx": 0, "vy": 0}]})"},
-    {appearance::kPresetBreak,
+    {appearance::lab::kPresetBreak,
      R"({"kolidar": 1, "e": 0.9, "walls": true, "dimensions": 2, "balls": [
   {"m": 1, "r": 0.125, "x": 0.6, "y": 1, "vx": 3, "vy": 0},
   {"m": 1, "r": 0.125, "x": 2.5, "y": 1, "vx": 0, "vy": 0},

@@ -222,7 +222,7 @@ Outcome LabScreenControl::EditSetup(int ball, std::optional<BallField> field, Ed
     Outcome outcome;
     Refusal refusal{ball, field, {}};
     if (state_ != LabRunState::Idle) {
-        refusal.message = Words(appearance::kOnlyWhileSettingUp);
+        refusal.message = Words(appearance::lab::kOnlyWhileSettingUp);
     } else {
         refusal.message = edit();
     }
@@ -374,7 +374,7 @@ std::string LabScreenControl::CollisionLogFile() const {
 }
 
 std::string LabScreenControl::FrameName() const {
-    return Words(frame_ == ReferenceFrame::Laboratory ? appearance::kLabFrame : appearance::kCentreOfMassFrame);
+    return Words(frame_ == ReferenceFrame::Laboratory ? appearance::lab::kLabFrame : appearance::lab::kCentreOfMassFrame);
 }
 
 }  // namespace lab_control

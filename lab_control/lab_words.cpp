@@ -45,9 +45,9 @@ std::string LabPictureWords(const std::vector<ShownBall>& balls, std::string_vie
         const std::string x = Figure(ball.x, decimalSeparator), y = Figure(ball.y, decimalSeparator);
         const std::string shownSpeed = Figure(speed, decimalSeparator);
         if (shownSpeed == Figure(0.0, decimalSeparator)) {
-            text += Filled(Words(appearance::kBallAtRestWords), {number, x, y});
+            text += Filled(Words(appearance::lab::kBallAtRestWords), {number, x, y});
         } else {
-            text += Filled(Words(appearance::kBallWords),
+            text += Filled(Words(appearance::lab::kBallWords),
                            {number, x, y, shownSpeed, std::to_string(DirectionDegrees(ball.vx, ball.vy))});
         }
     }
@@ -66,7 +66,7 @@ std::string CollisionAnnouncement(const std::vector<lab::Collision>& collisions,
         balls.insert(c.a);
         if (c.b >= 0) balls.insert(c.b);
     }
-    std::string text = Filled(Words(appearance::kCollisionWords), {who});
+    std::string text = Filled(Words(appearance::lab::kCollisionWords), {who});
     bool first = true;
     for (int ball : balls) {
         if (ball >= static_cast<int>(after.size())) continue;
@@ -74,7 +74,7 @@ std::string CollisionAnnouncement(const std::vector<lab::Collision>& collisions,
         if (!first) text += ", ";
         first = false;
         text += Filled(
-            Words(appearance::kSpeedAfterWords),
+            Words(appearance::lab::kSpeedAfterWords),
             {std::to_string(ball + 1), Figure(std::sqrt(shown.vx * shown.vx + shown.vy * shown.vy), decimalSeparator)});
     }
     return text + ".";

@@ -36,7 +36,7 @@ double& FieldOf(lab::BallSetup& ball, BallField field) {
 // Typed ranges are shown with a comma or a full stop as typed numbers are
 // read; the shortest text is the one the setup file holds.
 std::string RangeRefusal(double low, double high) {
-    return Filled(Words(appearance::kOutOfRange), lab::ShortestText(low), lab::ShortestText(high));
+    return Filled(Words(appearance::lab::kOutOfRange), lab::ShortestText(low), lab::ShortestText(high));
 }
 
 bool InsideBox(const lab::BallSetup& ball) {
@@ -64,9 +64,9 @@ int OverlappedBall(const lab::Setup& setup, int ball) {
 
 // Why the setup, changed at `ball`, cannot be started from; empty if it can.
 std::string PlaceProblem(const lab::Setup& setup, int ball) {
-    if (setup.walls && !InsideBox(setup.balls[static_cast<size_t>(ball)])) return Words(appearance::kOutsideBox);
+    if (setup.walls && !InsideBox(setup.balls[static_cast<size_t>(ball)])) return Words(appearance::lab::kOutsideBox);
     if (int other = OverlappedBall(setup, ball); other >= 0) {
-        return Filled(Words(appearance::kOverlapsBall), std::to_string(other + 1));
+        return Filled(Words(appearance::lab::kOverlapsBall), std::to_string(other + 1));
     }
     return {};
 }
@@ -162,7 +162,7 @@ bool ReadTypedNumber(std::string_view text, double& value) {
 
 std::string SetBallText(lab::Setup& setup, int ball, BallField field, std::string_view typed) {
     double value = 0.0;
-    if (!ReadTypedNumber(typed, value)) return Words(appearance::kNotANumber);
+    if (!ReadTypedNumber(typed, value)) return Words(appearance::lab::kNotANumber);
     return SetBallValue(setup, ball, field, value);
 }
 
@@ -183,7 +183,7 @@ std::string SetBallValue(lab::Setup& setup, int ball, BallField field, double va
                 return RangeRefusal(-lab::kMaxSpeedComponent, lab::kMaxSpeedComponent);
             }
             if (field == BallField::Vy && setup.dimensions == 1 && value != 0.0) {
-                return Words(appearance::kOneDimensionVy);
+                return Words(appearance::lab::kOneDimensionVy);
             }
             break;
         case BallField::X:
@@ -200,7 +200,7 @@ std::string SetBallValue(lab::Setup& setup, int ball, BallField field, double va
     } else if (std::string problem = PlaceProblem(changed, ball); !problem.empty()) {
         return problem;
     }
-    if (!lab::SetupProblem(changed).empty()) return Words(appearance::kOutsideBox);
+    if (!lab::SetupProblem(changed).empty()) return Words(appearance::lab::kOutsideBox);
     setup = std::move(changed);
     return {};
 }
@@ -225,7 +225,7 @@ std::string SetBallCount(lab::Setup& setup, int count) {
             }
             if (changed.dimensions == 1) break;
         }
-        if (!placed) return Words(appearance::kNoRoom);
+        if (!placed) return Words(appearance::lab::kNoRoom);
     }
     setup = std::move(changed);
     return {};
@@ -236,8 +236,8 @@ std::string SetWalls(lab::Setup& setup, bool walls) {
     changed.walls = walls;
     for (int i = 0; i < static_cast<int>(changed.balls.size()); ++i) {
         if (walls && !InsideBox(changed.balls[static_cast<size_t>(i)])) {
-            return Words(appearance::kBallHeading) + " " + std::to_string(i + 1) + ": " +
-                   Words(appearance::kOutsideBox);
+            return Words(appearance::lab::kBallHeading) + " " + std::to_string(i + 1) + ": " +
+                   Words(appearance::lab::kOutsideBox);
         }
     }
     setup = std::move(changed);
@@ -254,7 +254,7 @@ std::string SetDimensions(lab::Setup& setup, int dimensions) {
         }
         for (int i = 1; i < static_cast<int>(changed.balls.size()); ++i) {
             if (std::string problem = PlaceProblem(changed, i); !problem.empty()) {
-                return Words(appearance::kBallHeading) + " " + std::to_string(i + 1) + ": " + problem;
+                return Words(appearance::lab::kBallHeading) + " " + std::to_string(i + 1) + ": " + problem;
             }
         }
     }

@@ -189,11 +189,6 @@ void DrawLabPicture(Surface& surface, const lab_control::LabScreenControl& contr
         surface.SetPenColor(LabBallColor(index));
         surface.SetBrushColor(fill);
         surface.Ellipse(x1, y1, x2, y2);
-        const std::string number = std::to_string(i + 1);
-        const TextExtent extent = MeasureText(number);
-        surface.SetBrushColor(kWhite);
-        surface.SetFontColor(kBlack);
-        surface.TextOut(Pixel(centre.x) - extent.width / 2, Pixel(centre.y) - extent.height / 2, number);
     }
     for (size_t i = 0; i < balls.size(); ++i) {
         const lab_control::ShownBall& ball = balls[i];
@@ -204,6 +199,15 @@ void DrawLabPicture(Surface& surface, const lab_control::LabScreenControl& contr
             Arrow(surface, centre, tip, Darker(LabBallColor(static_cast<int>(i))), 6);
         }
         Arrow(surface, centre, VelocityTip(ball.x, ball.y, ball.vx, ball.vy), kBlack, kArrowWidth);
+    }
+    // The numbers last, so that no arrow hides them.
+    for (size_t i = 0; i < balls.size(); ++i) {
+        const LabPoint centre = PictureFromLab(balls[i].x, balls[i].y);
+        const std::string number = std::to_string(i + 1);
+        const TextExtent extent = MeasureText(number);
+        surface.SetBrushColor(kWhite);
+        surface.SetFontColor(kBlack);
+        surface.TextOut(Pixel(centre.x) - extent.width / 2, Pixel(centre.y) - extent.height / 2, number);
     }
     if (options.centreOfMass) DrawCentreOfMass(surface, control.ShownCentreOfMass());
 }

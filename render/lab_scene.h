@@ -14,10 +14,10 @@
 
 namespace render {
 
-// The picture's scale and size: 200 pixels a metre, the 4 m x 2 m box and a
+// The picture's scale and size: 180 pixels a metre, the 4 m x 2 m box and a
 // margin round it.
-inline constexpr int kLabPixelsPerMetre = 200;
-inline constexpr int kLabMargin = 50;
+inline constexpr int kLabPixelsPerMetre = 180;
+inline constexpr int kLabMargin = 40;
 inline constexpr int kLabPictureWidth = 4 * kLabPixelsPerMetre + 2 * kLabMargin;
 inline constexpr int kLabPictureHeight = 2 * kLabPixelsPerMetre + 2 * kLabMargin;
 // Arrows: pixels per m/s of velocity and per kg m/s of momentum.

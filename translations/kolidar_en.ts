@@ -360,6 +360,46 @@ Please send your comments through the web page given below.</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>Ustawienia</source>
+        <translation>Setup</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Czas</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opcje rysunku</source>
+        <translation>Picture options</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Układ odniesienia</source>
+        <translation>Frame of reference</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Otwórz ustawienia</source>
+        <translation>Open setup</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zapisz ustawienia</source>
+        <translation>Save setup</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zapisz zderzenia</source>
+        <translation>Save collisions</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nie udało się otworzyć pliku %1: %2</source>
+        <translation>Could not open the file %1: %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Strzałki pędu</source>
         <translation>Momentum arrows</translation>
     </message>
@@ -607,7 +647,7 @@ Please send your comments through the web page given below.</translation>
         <translation>Impact parameter</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="+185"/>
+        <location filename="../ui/main_window.cpp" line="+186"/>
         <source>&amp;Start</source>
         <translation>&amp;Start</translation>
     </message>
@@ -630,6 +670,11 @@ Please send your comments through the web page given below.</translation>
         <location line="+1"/>
         <source>Po&amp;miary</source>
         <translation>&amp;Measurements</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Laboratorium</source>
+        <translation>&amp;Laboratory</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -360,6 +360,46 @@ Uwagi prosimy kierować przez stronę podaną niżej.</source>
     </message>
     <message>
         <location line="+3"/>
+        <source>Ustawienia</source>
+        <translation>Налаштування</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Czas</source>
+        <translation>Час</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opcje rysunku</source>
+        <translation>Параметри рисунка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Układ odniesienia</source>
+        <translation>Система відліку</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Otwórz ustawienia</source>
+        <translation>Відкрити налаштування</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zapisz ustawienia</source>
+        <translation>Зберегти налаштування</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zapisz zderzenia</source>
+        <translation>Зберегти зіткнення</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nie udało się otworzyć pliku %1: %2</source>
+        <translation>Не вдалося відкрити файл %1: %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Strzałki pędu</source>
         <translation>Стрілки імпульсу</translation>
     </message>
@@ -607,7 +647,7 @@ Uwagi prosimy kierować przez stronę podaną niżej.</source>
         <translation>Прицільний параметр</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="+185"/>
+        <location filename="../ui/main_window.cpp" line="+186"/>
         <source>&amp;Start</source>
         <translation>&amp;Старт</translation>
     </message>
@@ -630,6 +670,11 @@ Uwagi prosimy kierować przez stronę podaną niżej.</source>
         <location line="+1"/>
         <source>Po&amp;miary</source>
         <translation>Ви&amp;мірювання</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Laboratorium</source>
+        <translation>&amp;Лабораторія</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -8,10 +8,13 @@ add_library(kolidar_window STATIC
   measurements_window.h measurements_window.cpp
   measurements_companion.h measurements_companion.cpp
   pixel_picture.h pixel_picture.cpp
+  lab_window.h lab_window.cpp
+  lab_picture_view.h lab_picture_view.cpp
   resources/window.qrc
 )
 target_include_directories(kolidar_window PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(kolidar_window PUBLIC Qt6::Widgets appearance render_qt render sim session kolidar_dialogs)
+target_link_libraries(kolidar_window PUBLIC Qt6::Widgets appearance render_qt render render_lab lab_screen sim session
+                                            kolidar_dialogs)
 
 add_executable(kolidar main.cpp)
 target_link_libraries(kolidar PRIVATE kolidar_window kolidar_startup kolidar_languages lab_control)

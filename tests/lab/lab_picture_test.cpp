@@ -52,9 +52,9 @@ TEST(LabPicture, BoxWallGridAndBalls) {
     EXPECT_EQ(At(walled, ball2), render::LabBallColor(1));
     EXPECT_EQ(At(walled, ball1), render::LabBallFill(0, 1.0, 4.0));
     EXPECT_GT(render::LabBallFill(0, 1.0, 4.0).g, render::LabBallColor(0).g);
-    EXPECT_EQ(At(walled, PictureFromLab(1.0, 1.0 - 0.2 + 0.004)), render::LabBallColor(0));
+    EXPECT_EQ(At(walled, PictureFromLab(1.0, 1.0 - 0.2 + 1.0 / render::kLabPixelsPerMetre)), render::LabBallColor(0));
     // Ball 1's velocity arrow, to the right; none for ball 2 at rest.
-    EXPECT_EQ(At(walled, PictureFromLab(1.0 + 1.5 * 40 / 200 * 0.8, 1.0)), render::kBlack);
+    EXPECT_EQ(At(walled, PictureFromLab(1.0 + 1.5 * render::kLabVelocityScale / render::kLabPixelsPerMetre * 0.8, 1.0)), render::kBlack);
     EXPECT_NE(At(walled, PictureFromLab(3.0 + 0.1, 1.0)), render::kBlack);
     // Walls off: no wall, the world shown past the box's edge.
     control.FromStart();
