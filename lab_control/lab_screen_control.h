@@ -136,6 +136,8 @@ public:
     std::vector<ShownBall> ShownBalls() const;
     std::vector<ShownBall> ShownStart() const;
     CentreOfMass ShownCentreOfMass() const { return CentreOfMassOf(ShownBalls()); }
+    // How far the chosen frame has moved from the laboratory's.
+    FrameShift ShownShift() const { return ShiftOfFrame(run_.world(), start_, frame_); }
     // Each ball's centre at every tick up to the one on show, in the frame:
     // paths[ball][tick].
     std::vector<std::vector<ShownBall>> ShownPaths() const;

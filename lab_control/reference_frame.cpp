@@ -30,16 +30,22 @@ std::vector<ShownBall> BallsNow(const lab::World& world) {
     return balls;
 }
 
+FrameShift ShiftOfFrame(const lab::World& now, const lab::World& start, ReferenceFrame frame) {
+    if (frame == ReferenceFrame::Laboratory) return {};
+    // The shift that brings the centre of mass back to its starting place.
+    const CentreOfMass centre = CentreOfMassOf(BallsNow(now));
+    const CentreOfMass origin = CentreOfMassOf(BallsNow(start));
+    return {centre.x - origin.x, centre.y - origin.y};
+}
+
 std::vector<ShownBall> BallsInFrame(const lab::World& now, const lab::World& start, ReferenceFrame frame) {
     std::vector<ShownBall> balls = BallsNow(now);
     if (frame == ReferenceFrame::Laboratory) return balls;
     const CentreOfMass centre = CentreOfMassOf(balls);
-    const CentreOfMass origin = CentreOfMassOf(BallsNow(start));
-    // The shift that brings the centre of mass back to its starting place.
-    const double shiftX = centre.x - origin.x, shiftY = centre.y - origin.y;
+    const FrameShift shift = ShiftOfFrame(now, start, frame);
     for (ShownBall& ball : balls) {
-        ball.x -= shiftX;
-        ball.y -= shiftY;
+        ball.x -= shift.x;
+        ball.y -= shift.y;
         ball.vx -= centre.vx;
         ball.vy -= centre.vy;
     }

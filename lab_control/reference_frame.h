@@ -35,6 +35,14 @@ CentreOfMass CentreOfMassOf(const std::vector<ShownBall>& balls);
 // The world's balls as they are at its time, in the laboratory frame.
 std::vector<ShownBall> BallsNow(const lab::World& world);
 
+// How far the frame has moved from the laboratory's since the start, in
+// metres: the picture draws the box and its grid shifted back by this.
+// Zero in the laboratory frame.
+struct FrameShift {
+    double x = 0.0, y = 0.0;
+};
+FrameShift ShiftOfFrame(const lab::World& now, const lab::World& start, ReferenceFrame frame);
+
 // The balls of `now` in `frame`; `start` is the run's world at tick 0, whose
 // centre of mass the centre-of-mass frame keeps in place.
 std::vector<ShownBall> BallsInFrame(const lab::World& now, const lab::World& start, ReferenceFrame frame);

@@ -55,14 +55,16 @@ Color Darker(Color c) {
     return {static_cast<uint8_t>(c.r / 2), static_cast<uint8_t>(c.g / 2), static_cast<uint8_t>(c.b / 2)};
 }
 
-void DrawBox(Surface& surface, bool walls) {
+// The box and its grid, moved by (dx, dy) pixels: in the centre-of-mass
+// frame the laboratory moves past.
+void DrawBox(Surface& surface, bool walls, int dx, int dy) {
     surface.SetPenWidth(1);
     surface.SetPenStyle(PenStyle::Solid);
     surface.SetPenColor(kOutside);
     surface.SetBrushColor(kOutside);
     surface.Rectangle(0, 0, kLabPictureWidth, kLabPictureHeight);
-    const int left = kLabMargin, top = kLabMargin;
-    const int right = kLabMargin + 4 * kLabPixelsPerMetre, bottom = kLabMargin + 2 * kLabPixelsPerMetre;
+    const int left = kLabMargin + dx, top = kLabMargin + dy;
+    const int right = left + 4 * kLabPixelsPerMetre, bottom = top + 2 * kLabPixelsPerMetre;
     surface.SetPenColor(kWhite);
     surface.SetBrushColor(kWhite);
     surface.Rectangle(left, top, right, bottom);
@@ -163,7 +165,8 @@ Color LabBallFill(int ball, double m, double heaviest) {
 }
 
 void DrawLabPicture(Surface& surface, const lab_control::LabScreenControl& control) {
-    DrawBox(surface, control.setup().walls);
+    const lab_control::FrameShift shift = control.ShownShift();
+    DrawBox(surface, control.setup().walls, Pixel(-shift.x * kLabPixelsPerMetre), Pixel(shift.y * kLabPixelsPerMetre));
     const lab_control::LabOptions& options = control.options();
     if (options.paths) DrawPaths(surface, control);
     const std::vector<lab_control::ShownBall> balls = control.ShownBalls();

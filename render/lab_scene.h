@@ -21,8 +21,8 @@ inline constexpr int kLabMargin = 40;
 inline constexpr int kLabPictureWidth = 4 * kLabPixelsPerMetre + 2 * kLabMargin;
 inline constexpr int kLabPictureHeight = 2 * kLabPixelsPerMetre + 2 * kLabMargin;
 // Arrows: pixels per m/s of velocity and per kg m/s of momentum.
-inline constexpr double kLabVelocityScale = 40.0;
-inline constexpr double kLabMomentumScale = 30.0;
+inline constexpr double kLabVelocityScale = 60.0;
+inline constexpr double kLabMomentumScale = 40.0;
 
 struct LabPoint {
     double x = 0.0, y = 0.0;

@@ -392,10 +392,16 @@ QWidget* LabWindow::createMeasurements() {
     logButtons->addWidget(saveLog_);
     logBox->addLayout(logButtons);
     logBox->addWidget(log_);
+    // Compact rows, so that five balls, their totals and the change fit
+    // without scrolling.
+    for (QTableWidget* table : {values_, log_}) {
+        table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    }
     values_->setMinimumHeight(values_->horizontalHeader()->sizeHint().height() +
-                              (lab::kMaxBalls + 2) * values_->verticalHeader()->defaultSectionSize() + 4);
-    layout->addWidget(values_, 3);
-    layout->addLayout(logBox, 2);
+                              (lab::kMaxBalls + 3) * values_->verticalHeader()->defaultSectionSize() +
+                              2 * values_->frameWidth());
+    layout->addWidget(values_, 1);
+    layout->addLayout(logBox, 1);
     return box;
 }
 

@@ -54,7 +54,8 @@ TEST(LabPicture, BoxWallGridAndBalls) {
     EXPECT_GT(render::LabBallFill(0, 1.0, 4.0).g, render::LabBallColor(0).g);
     EXPECT_EQ(At(walled, PictureFromLab(1.0, 1.0 - 0.2 + 1.0 / render::kLabPixelsPerMetre)), render::LabBallColor(0));
     // Ball 1's velocity arrow, to the right; none for ball 2 at rest.
-    EXPECT_EQ(At(walled, PictureFromLab(1.0 + 1.5 * render::kLabVelocityScale / render::kLabPixelsPerMetre * 0.8, 1.0)), render::kBlack);
+    EXPECT_EQ(At(walled, PictureFromLab(1.0 + 1.5 * render::kLabVelocityScale / render::kLabPixelsPerMetre * 0.8, 1.0)),
+              render::kBlack);
     EXPECT_NE(At(walled, PictureFromLab(3.0 + 0.1, 1.0)), render::kBlack);
     // Walls off: no wall, the world shown past the box's edge.
     control.FromStart();
@@ -93,15 +94,22 @@ TEST(LabPicture, OptionsMomentaPathsAndCentreOfMass) {
 }
 
 TEST(LabPicture, CentreOfMassFrameMovesThePictureWithTheCentre) {
-    // Ball 1 alone, moving: in its centre-of-mass frame it stays put.
-    LabScreenControl control = ControlOn(lab_testing::MakeSetup(1.0, true, 2, {{1.0, 0.2, 1.0, 1.0, 1.5, 0.0}}));
+    // Ball 1 alone, moving left: in its centre-of-mass frame it stays put
+    // and the box moves right past it.
+    LabScreenControl control = ControlOn(lab_testing::MakeSetup(1.0, true, 2, {{1.0, 0.2, 3.0, 1.0, -1.5, 0.0}}));
     control.FrameChosen(lab_control::ReferenceFrame::CentreOfMass);
-    control.StepForward();
     const render::PixelBuffer start = Picture(control);
-    for (int i = 0; i < 20; ++i) control.StepForward();
-    EXPECT_EQ(Picture(control), start);
+    for (int i = 0; i < 24; ++i) control.StepForward();  // 0.6 m on
+    const render::PixelBuffer later = Picture(control);
+    const LabPoint ball = PictureFromLab(3.0, 0.9);
+    EXPECT_EQ(At(later, ball), At(start, ball));
+    EXPECT_EQ(At(later, ball), render::LabBallColor(0));
+    // The left wall, 0.6 m further right.
+    const double wallX = render::kLabMargin - 3.0, y = 300.0, moved = 0.6 * render::kLabPixelsPerMetre;
+    EXPECT_EQ(At(later, {wallX + moved, y}), At(start, {wallX, y}));
+    EXPECT_EQ(At(later, {wallX, y}), At(start, {10.0, 10.0})) << "outside the box now";
     control.FrameChosen(lab_control::ReferenceFrame::Laboratory);
-    EXPECT_NE(Picture(control), start);
+    EXPECT_NE(At(Picture(control), ball), render::LabBallColor(0)) << "in the laboratory it has moved on";
 }
 
 }  // namespace
