@@ -95,7 +95,7 @@ bool LabPictureView::focusNextPrevChild(bool next) {
     // Tab walks through the balls first, then on to the next control.
     const int count = static_cast<int>(control_.setup().balls.size());
     const int ball = control_.selectedBall() + (next ? 1 : -1);
-    if (hasFocus() && control_.setupEditable() && ball >= 0 && ball < count) {
+    if (control_.setupEditable() && ball >= 0 && ball < count) {
         emit ballSelected(ball);
         return true;
     }

@@ -130,6 +130,7 @@ TEST_F(LabWindowTest, OpensBesideTheMainWindowAsAWindowOfItsOwnAndRaisesAgain) {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Laboratorium"));
     EXPECT_EQ(window.accessibleName(), QStringLiteral("Laboratorium"));
     EXPECT_FALSE(window.testAttribute(Qt::WA_QuitOnClose));
+    EXPECT_EQ(window.parentWidget(), form.get()) << "owned by the main window, so that \"Koniec\" ends it too";
     EXPECT_TRUE(form->screen()->availableGeometry().contains(window.frameGeometry().topLeft()));
     window.close();
     EXPECT_EQ(&open(), &window) << "the same window, shown again";
@@ -225,6 +226,32 @@ TEST_F(LabWindowTest, PresetDragTypeRunStepBackCentreOfMassSaveAndOpen) {
     chooseFile("labOpen", path);
     EXPECT_EQ(labControl().setup(), setup);
     EXPECT_EQ(cell("labSetupTable", 1, 0), QStringLiteral("2.5"));
+}
+
+// The keyboard alone: a ball chosen by its number or with Tab, moved with
+// the arrows, its velocity changed with Shift + arrows.
+TEST_F(LabWindowTest, KeyboardSelectsMovesAndSpeedsUpABall) {
+    open();
+    choosePreset(4);  // "Skośne": two balls, 2D
+    QWidget& picture = control<QWidget>("labPicture");
+    picture.setFocus();
+    QTest::keyClick(&picture, Qt::Key_2);
+    EXPECT_EQ(labControl().selectedBall(), 1);
+    const lab::BallSetup before = labControl().setup().balls[1];
+    QTest::keyClick(&picture, Qt::Key_Up);
+    QTest::keyClick(&picture, Qt::Key_Right);
+    QTest::keyClick(&picture, Qt::Key_Right);
+    QTest::keyClick(&picture, Qt::Key_Left, Qt::ShiftModifier);
+    const lab::BallSetup after = labControl().setup().balls[1];
+    EXPECT_NEAR(after.y - before.y, lab_control::kNudgeDistance, 1e-12);
+    EXPECT_NEAR(after.x - before.x, 2 * lab_control::kNudgeDistance, 1e-12);
+    EXPECT_NEAR(after.vx - before.vx, -lab_control::kNudgeVelocity, 1e-12);
+    EXPECT_EQ(cell("labSetupTable", 1, 4), QString::fromStdString(lab::ShortestText(after.vx)));
+    // Shift + Tab and Tab walk through the balls.
+    QTest::keyClick(&picture, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(labControl().selectedBall(), 0);
+    QTest::keyClick(&picture, Qt::Key_Tab);
+    EXPECT_EQ(labControl().selectedBall(), 1);
 }
 
 // The values the window shows after stepping to a time, against what the
