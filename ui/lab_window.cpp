@@ -1,5 +1,7 @@
 #include "ui/lab_window.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -107,6 +109,13 @@ QString SetupNumber(double value, const std::string& separator) {
     return FromUtf8(text);
 }
 
+// Screen readers meet the lab as a window of its own, as they meet the main
+// one, not as a bare pane.
+QAccessibleInterface* LabWindowInterface(const QString& /*className*/, QObject* object) {
+    if (auto* window = qobject_cast<LabWindow*>(object)) return new QAccessibleWidget(window, QAccessible::Window);
+    return nullptr;
+}
+
 }  // namespace
 
 LabWindow::LabWindow(std::string decimalSeparator, QWidget* owner)
@@ -114,6 +123,11 @@ LabWindow::LabWindow(std::string decimalSeparator, QWidget* owner)
       decimalSeparator_(std::move(decimalSeparator)),
       control_(decimalSeparator_),
       picture_(render::kLabPictureWidth, render::kLabPictureHeight) {
+    static const bool installed = [] {
+        QAccessible::installFactory(LabWindowInterface);
+        return true;
+    }();
+    (void)installed;
     setObjectName(QStringLiteral("Laboratorium"));
     setWindowTitle(Shown(appearance::lab::kLabTitle));
     setAccessibleName(Shown(appearance::lab::kLabTitle));
