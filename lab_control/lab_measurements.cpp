@@ -76,9 +76,10 @@ TextTable BallTable(const std::vector<ShownBall>& now, const std::vector<ShownBa
                               figure(ball.m * ball.vx), figure(ball.m * ball.vy),
                               figure(ball.m * (ball.vx * ball.vx + ball.vy * ball.vy) / 2.0)});
     }
-    const Sums total = SumOf(now), initial = SumOf(start);
-    table.rows.push_back(
-        {Words(appearance::lab::kTotal), figure(total.m), "", "", "", figure(total.px), figure(total.py), figure(total.ek)});
+    const Sums total = SumOf(now);
+    const Sums initial = SumOf(start);
+    table.rows.push_back({Words(appearance::lab::kTotal), figure(total.m), "", "", "", figure(total.px),
+                          figure(total.py), figure(total.ek)});
     table.rows.push_back({Words(appearance::lab::kChangeSinceStart), "", "", "", "", figure(total.px - initial.px),
                           figure(total.py - initial.py), figure(total.ek - initial.ek)});
     return table;
@@ -98,8 +99,9 @@ std::string CollisionPartners(const lab::Collision& collision) {
 TextTable CollisionTable(const std::vector<LoggedCollision>& log, int64_t tick, const lab::World& start,
                          std::string_view decimalSeparator) {
     TextTable table;
-    table.headings = {Words(appearance::lab::kLogTime), Words(appearance::lab::kLogWho), Words(appearance::lab::kLogMomentum),
-                      Words(appearance::lab::kLogEnergyLost), Words(appearance::lab::kLogPredicted)};
+    table.headings = {Words(appearance::lab::kLogTime), Words(appearance::lab::kLogWho),
+                      Words(appearance::lab::kLogMomentum), Words(appearance::lab::kLogEnergyLost),
+                      Words(appearance::lab::kLogPredicted)};
     for (const LoggedCollision& logged : log) {
         if (logged.tick > tick) break;
         const lab::Collision& c = logged.collision;

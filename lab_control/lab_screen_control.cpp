@@ -170,10 +170,10 @@ Outcome LabScreenControl::GoToNextCollision() {
 Outcome LabScreenControl::GoToPreviousCollision() {
     if (state_ == LabRunState::Idle) return {};
     const int64_t from = run_.tick();
-    for (auto logged = log_.rbegin(); logged != log_.rend(); ++logged) {
-        if (logged->tick < from) return ShowTick(logged->tick, true);
-    }
-    return {};
+    const auto previous =
+        std::find_if(log_.rbegin(), log_.rend(), [from](const LoggedCollision& logged) { return logged.tick < from; });
+    if (previous == log_.rend()) return {};
+    return ShowTick(previous->tick, true);
 }
 
 Outcome LabScreenControl::GoToTick(int64_t tick) {
@@ -343,7 +343,8 @@ std::vector<std::vector<ShownBall>> LabScreenControl::ShownPaths() const {
     const CentreOfMass origin = CentreOfMassOf(history_.front());
     for (size_t tick = 0; tick < ticks; ++tick) {
         const std::vector<ShownBall>& at = history_[tick];
-        double shiftX = 0.0, shiftY = 0.0;
+        double shiftX = 0.0;
+        double shiftY = 0.0;
         if (frame_ == ReferenceFrame::CentreOfMass) {
             const CentreOfMass centre = CentreOfMassOf(at);
             shiftX = centre.x - origin.x;
@@ -374,7 +375,8 @@ std::string LabScreenControl::CollisionLogFile() const {
 }
 
 std::string LabScreenControl::FrameName() const {
-    return Words(frame_ == ReferenceFrame::Laboratory ? appearance::lab::kLabFrame : appearance::lab::kCentreOfMassFrame);
+    return Words(frame_ == ReferenceFrame::Laboratory ? appearance::lab::kLabFrame
+                                                      : appearance::lab::kCentreOfMassFrame);
 }
 
 }  // namespace lab_control

@@ -43,9 +43,9 @@ using control::Outcome;
 enum class LabRunState { Idle, Running, Paused };
 
 // The longest run: ten minutes of the lab's time.
-inline constexpr int64_t kLabMaxTicks = 10 * 60 * lab::kLabTicksPerSecond;
+inline constexpr int64_t kLabMaxTicks = int64_t{10} * 60 * lab::kLabTicksPerSecond;
 // How far "Do następnego zderzenia" looks ahead of the time reached.
-inline constexpr int64_t kNextCollisionSearchTicks = 60 * lab::kLabTicksPerSecond;
+inline constexpr int64_t kNextCollisionSearchTicks = int64_t{60} * lab::kLabTicksPerSecond;
 // The keyboard's steps: arrows move a ball, Shift + arrows change its
 // velocity.
 inline constexpr double kNudgeDistance = 0.05;  // m

@@ -42,7 +42,8 @@ std::string LabPictureWords(const std::vector<ShownBall>& balls, std::string_vie
         const ShownBall& ball = balls[i];
         const double speed = std::sqrt(ball.vx * ball.vx + ball.vy * ball.vy);
         const std::string number = std::to_string(i + 1);
-        const std::string x = Figure(ball.x, decimalSeparator), y = Figure(ball.y, decimalSeparator);
+        const std::string x = Figure(ball.x, decimalSeparator);
+        const std::string y = Figure(ball.y, decimalSeparator);
         const std::string shownSpeed = Figure(speed, decimalSeparator);
         if (shownSpeed == Figure(0.0, decimalSeparator)) {
             text += Filled(Words(appearance::lab::kBallAtRestWords), {number, x, y});

@@ -4,7 +4,10 @@ namespace lab_control {
 
 CentreOfMass CentreOfMassOf(const std::vector<ShownBall>& balls) {
     CentreOfMass centre;
-    double mx = 0.0, my = 0.0, px = 0.0, py = 0.0;
+    double mx = 0.0;
+    double my = 0.0;
+    double px = 0.0;
+    double py = 0.0;
     for (const ShownBall& ball : balls) {
         centre.m += ball.m;
         mx += ball.m * ball.x;

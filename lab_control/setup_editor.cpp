@@ -56,7 +56,9 @@ int OverlappedBall(const lab::Setup& setup, int ball) {
     for (int j = 0; j < static_cast<int>(setup.balls.size()); ++j) {
         if (j == ball) continue;
         const lab::BallSetup& b = setup.balls[static_cast<size_t>(j)];
-        const double dx = a.x - b.x, dy = a.y - b.y, reach = a.r + b.r;
+        const double dx = a.x - b.x;
+        const double dy = a.y - b.y;
+        const double reach = a.r + b.r;
         if (dx * dx + dy * dy < reach * reach) return j;
     }
     return -1;
@@ -85,7 +87,10 @@ bool Fits(const lab::Setup& setup, int ball, bool confined) {
 // halving.  Returns whether it got all the way.
 bool MoveStraight(lab::Setup& setup, int ball, double x, double y, bool confined) {
     lab::BallSetup& moved = setup.balls[static_cast<size_t>(ball)];
-    const double x0 = moved.x, y0 = moved.y, dx = x - x0, dy = y - y0;
+    const double x0 = moved.x;
+    const double y0 = moved.y;
+    const double dx = x - x0;
+    const double dy = y - y0;
     const double length = std::sqrt(dx * dx + dy * dy);
     if (length == 0.0) return true;
     const int steps = std::max(1, static_cast<int>(length / (lab::kMinRadius / 2)) + 1);
@@ -101,7 +106,8 @@ bool MoveStraight(lab::Setup& setup, int ball, double x, double y, bool confined
             fitting = s;
             continue;
         }
-        double low = fitting, high = s;
+        double low = fitting;
+        double high = s;
         for (int halving = 0; halving < 48; ++halving) {
             const double middle = low + (high - low) / 2;
             placeAt(middle);
@@ -117,6 +123,40 @@ bool MoveStraight(lab::Setup& setup, int ball, double x, double y, bool confined
     return true;
 }
 
+// Copies the digits at `at` onward into `json`; returns how many.
+size_t CopyDigits(std::string_view text, size_t& at, std::string& json) {
+    const size_t first = at;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') json += text[at++];
+    return at - first;
+}
+
+// A typed number in JSON's syntax, which the setup file's reader turns into
+// the nearest double: a comma is a decimal point, as Polish writes it, and a
+// missing whole or fractional part is a zero.  False for anything else.
+bool JsonNumberOf(std::string_view text, std::string& json) {
+    size_t at = 0;
+    if (at < text.size() && (text[at] == '-' || text[at] == '+')) {
+        if (text[at] == '-') json += '-';
+        ++at;
+    }
+    const size_t whole = CopyDigits(text, at, json);
+    if (whole == 0) json += '0';
+    size_t fraction = 0;
+    if (at < text.size() && (text[at] == '.' || text[at] == ',')) {
+        ++at;
+        json += '.';
+        fraction = CopyDigits(text, at, json);
+        if (fraction == 0) json += '0';
+    }
+    if (whole == 0 && fraction == 0) return false;
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        json += text[at++];
+        if (at < text.size() && (text[at] == '-' || text[at] == '+')) json += text[at++];
+        if (CopyDigits(text, at, json) == 0) return false;
+    }
+    return at == text.size();
+}
+
 }  // namespace
 
 double FieldValue(const lab::BallSetup& ball, BallField field) {
@@ -127,35 +167,8 @@ double FieldValue(const lab::BallSetup& ball, BallField field) {
 bool ReadTypedNumber(std::string_view text, double& value) {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    // Into JSON's syntax, which the setup file's reader turns into the
-    // nearest double: a comma is a decimal point, as Polish writes it.
     std::string json;
-    size_t at = 0;
-    if (at < text.size() && (text[at] == '-' || text[at] == '+')) {
-        if (text[at] == '-') json += '-';
-        ++at;
-    }
-    auto digits = [&] {
-        const size_t first = at;
-        while (at < text.size() && text[at] >= '0' && text[at] <= '9') json += text[at++];
-        return at - first;
-    };
-    const size_t whole = digits();
-    if (whole == 0) json += '0';
-    size_t fraction = 0;
-    if (at < text.size() && (text[at] == '.' || text[at] == ',')) {
-        ++at;
-        json += '.';
-        fraction = digits();
-        if (fraction == 0) json += '0';
-    }
-    if (whole == 0 && fraction == 0) return false;
-    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
-        json += text[at++];
-        if (at < text.size() && (text[at] == '-' || text[at] == '+')) json += text[at++];
-        if (digits() == 0) return false;
-    }
-    if (at != text.size()) return false;
+    if (!JsonNumberOf(text, json)) return false;
     value = lab::ReadNumberText(json);
     return std::isfinite(value);
 }

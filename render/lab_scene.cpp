@@ -32,10 +32,12 @@ Point ToPoint(LabPoint p) { return {Pixel(p.x), Pixel(p.y)}; }
 // A line from `from` to `to` with a filled head at `to`; nothing when it is
 // shorter than its head.
 void Arrow(Surface& surface, LabPoint from, LabPoint to, Color color, int width) {
-    const double dx = to.x - from.x, dy = to.y - from.y;
+    const double dx = to.x - from.x;
+    const double dy = to.y - from.y;
     const double length = std::sqrt(dx * dx + dy * dy);
     if (length < 2.0) return;
-    const double ux = dx / length, uy = dy / length;
+    const double ux = dx / length;
+    const double uy = dy / length;
     const double head = std::min(kHeadLength, length);
     const LabPoint base{to.x - ux * head, to.y - uy * head};
     surface.SetPenStyle(PenStyle::Solid);
@@ -63,8 +65,10 @@ void DrawBox(Surface& surface, bool walls, int dx, int dy) {
     surface.SetPenColor(kOutside);
     surface.SetBrushColor(kOutside);
     surface.Rectangle(0, 0, kLabPictureWidth, kLabPictureHeight);
-    const int left = kLabMargin + dx, top = kLabMargin + dy;
-    const int right = left + 4 * kLabPixelsPerMetre, bottom = top + 2 * kLabPixelsPerMetre;
+    const int left = kLabMargin + dx;
+    const int top = kLabMargin + dy;
+    const int right = left + 4 * kLabPixelsPerMetre;
+    const int bottom = top + 2 * kLabPixelsPerMetre;
     surface.SetPenColor(kWhite);
     surface.SetBrushColor(kWhite);
     surface.Rectangle(left, top, right, bottom);
@@ -178,8 +182,10 @@ void DrawLabPicture(Surface& surface, const lab_control::LabScreenControl& contr
         const int index = static_cast<int>(i);
         const LabPoint centre = PictureFromLab(ball.x, ball.y);
         const double radius = ball.r * kLabPixelsPerMetre;
-        const int x1 = Pixel(centre.x - radius), y1 = Pixel(centre.y - radius);
-        const int x2 = Pixel(centre.x + radius), y2 = Pixel(centre.y + radius);
+        const int x1 = Pixel(centre.x - radius);
+        const int y1 = Pixel(centre.y - radius);
+        const int x2 = Pixel(centre.x + radius);
+        const int y2 = Pixel(centre.y + radius);
         if (index == control.selectedBall() && control.setupEditable()) {
             // The ball the keyboard moves, ringed.
             surface.SetPenWidth(1);

@@ -76,7 +76,8 @@ void LabPictureView::keyPressEvent(QKeyEvent* event) {
         emit ballSelected(event->key() - Qt::Key_1);
         return;
     }
-    int x = 0, y = 0;
+    int x = 0;
+    int y = 0;
     switch (event->key()) {
         case Qt::Key_Left: x = -1; break;
         case Qt::Key_Right: x = 1; break;

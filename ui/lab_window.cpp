@@ -81,8 +81,9 @@ void FillTable(QTableWidget* table, const lab_control::TextTable& text) {
     for (int c = 0; c < static_cast<int>(text.headings.size()); ++c) {
         const QString heading = FromUtf8(text.headings[static_cast<size_t>(c)]);
         QTableWidgetItem* item = table->horizontalHeaderItem(c);
-        if (item == nullptr || item->text() != heading)
+        if (item == nullptr || item->text() != heading) {
             table->setHorizontalHeaderItem(c, new QTableWidgetItem(heading));
+        }
     }
     table->setRowCount(static_cast<int>(text.rows.size()));
     for (int r = 0; r < static_cast<int>(text.rows.size()); ++r) {

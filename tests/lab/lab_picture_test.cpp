@@ -48,7 +48,8 @@ TEST(LabPicture, BoxWallGridAndBalls) {
     EXPECT_EQ(At(walled, {grid.x + 3, grid.y + 3}), kWhite);
     // Ball 2 (the heaviest) in its full colour, ball 1 paler; their rims in
     // their own colours.
-    const LabPoint ball1 = PictureFromLab(1.0, 0.9), ball2 = PictureFromLab(3.0, 0.9);
+    const LabPoint ball1 = PictureFromLab(1.0, 0.9);
+    const LabPoint ball2 = PictureFromLab(3.0, 0.9);
     EXPECT_EQ(At(walled, ball2), render::LabBallColor(1));
     EXPECT_EQ(At(walled, ball1), render::LabBallFill(0, 1.0, 4.0));
     EXPECT_GT(render::LabBallFill(0, 1.0, 4.0).g, render::LabBallColor(0).g);
@@ -105,7 +106,9 @@ TEST(LabPicture, CentreOfMassFrameMovesThePictureWithTheCentre) {
     EXPECT_EQ(At(later, ball), At(start, ball));
     EXPECT_EQ(At(later, ball), render::LabBallColor(0));
     // The left wall, 0.6 m further right.
-    const double wallX = render::kLabMargin - 3.0, y = 300.0, moved = 0.6 * render::kLabPixelsPerMetre;
+    const double wallX = render::kLabMargin - 3.0;
+    const double y = 300.0;
+    const double moved = 0.6 * render::kLabPixelsPerMetre;
     EXPECT_EQ(At(later, {wallX + moved, y}), At(start, {wallX, y}));
     EXPECT_EQ(At(later, {wallX, y}), At(start, {10.0, 10.0})) << "outside the box now";
     control.FrameChosen(lab_control::ReferenceFrame::Laboratory);

@@ -15,7 +15,7 @@ using lab_control::LabPresets;
 using lab_control::PresetSetup;
 
 TEST(LabPresets, EightEachReadAndPassTheSetupChecks) {
-    ASSERT_EQ(LabPresets().size(), 8u);
+    ASSERT_EQ(LabPresets().size(), 8U);
     std::set<std::string> names;
     for (size_t i = 0; i < LabPresets().size(); ++i) {
         const auto& preset = LabPresets()[i];
@@ -28,15 +28,20 @@ TEST(LabPresets, EightEachReadAndPassTheSetupChecks) {
         // Saved and opened again, the same setup.
         EXPECT_EQ(std::get<lab::Setup>(lab::ReadSetupFile(lab::WriteSetupFile(setup))), setup) << preset.name;
     }
-    EXPECT_EQ(names.size(), 8u);
+    EXPECT_EQ(names.size(), 8U);
 }
 
 TEST(LabPresets, ShowWhatTheirNamesSay) {
-    const lab::Setup likeMain = PresetSetup(0), headOn = PresetSetup(1), lightIntoHeavy = PresetSetup(2),
-                     heavyIntoLight = PresetSetup(3), glancing = PresetSetup(4), inelastic = PresetSetup(5),
-                     cradle = PresetSetup(6), breakUp = PresetSetup(7);
+    const lab::Setup likeMain = PresetSetup(0);
+    const lab::Setup headOn = PresetSetup(1);
+    const lab::Setup lightIntoHeavy = PresetSetup(2);
+    const lab::Setup heavyIntoLight = PresetSetup(3);
+    const lab::Setup glancing = PresetSetup(4);
+    const lab::Setup inelastic = PresetSetup(5);
+    const lab::Setup cradle = PresetSetup(6);
+    const lab::Setup breakUp = PresetSetup(7);
     // The main screen's run: equal masses, the target at rest, one radius aside.
-    ASSERT_EQ(likeMain.balls.size(), 2u);
+    ASSERT_EQ(likeMain.balls.size(), 2U);
     EXPECT_EQ(likeMain.balls[0].m, likeMain.balls[1].m);
     EXPECT_EQ(likeMain.balls[1].vx, 0.0);
     EXPECT_DOUBLE_EQ(likeMain.balls[0].y - likeMain.balls[1].y, likeMain.balls[1].r);
@@ -48,12 +53,12 @@ TEST(LabPresets, ShowWhatTheirNamesSay) {
     EXPECT_LT(std::abs(glancing.balls[0].y - glancing.balls[1].y), glancing.balls[0].r + glancing.balls[1].r);
     EXPECT_EQ(inelastic.e, 0.0);
     // Five balls, the last four touching in a row, one coming in.
-    ASSERT_EQ(cradle.balls.size(), 5u);
+    ASSERT_EQ(cradle.balls.size(), 5U);
     for (size_t i = 2; i < 5; ++i) {
         EXPECT_EQ(cradle.balls[i].x - cradle.balls[i - 1].x, cradle.balls[i].r + cradle.balls[i - 1].r) << i;
     }
     EXPECT_GT(cradle.balls[0].vx, 0.0);
-    ASSERT_EQ(breakUp.balls.size(), 5u);
+    ASSERT_EQ(breakUp.balls.size(), 5U);
     for (size_t i = 1; i < 5; ++i) EXPECT_EQ(breakUp.balls[i].vx, 0.0);
 }
 

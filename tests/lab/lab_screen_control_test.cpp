@@ -79,7 +79,9 @@ TEST_P(LabStatesAndEvents, LeaveTheStateTheTableSays) {
     EXPECT_EQ(outcome.runStateChanged, c.runStateChanged);
     EXPECT_EQ(outcome.redraw == control::Redraw::Yes, c.redraw);
     // Locking or freeing the setup's controls goes with leaving or entering Idle.
-    if ((c.from == LabRunState::Idle) != (c.to == LabRunState::Idle)) EXPECT_TRUE(outcome.slidersChanged);
+    if ((c.from == LabRunState::Idle) != (c.to == LabRunState::Idle)) {
+        EXPECT_TRUE(outcome.slidersChanged);
+    }
 }
 
 using S = LabRunState;
@@ -144,7 +146,7 @@ TEST(LabScreenControl, EveryWayToATickGivesThePlainRunsStateAtHalfElasticity) {
     LabScreenControl control = ControlOn(setup);
     control.Start();
     for (int i = 0; i < 120; ++i) control.Tick();
-    ASSERT_GE(control.collisionLog().size(), 1u) << "the balls have met by 2 s";
+    ASSERT_GE(control.collisionLog().size(), 1U) << "the balls have met by 2 s";
     const int64_t contact = control.collisionLog().front().tick;
     EXPECT_EQ(control.collisionLog().front().collision.b, 1);
     // Back past the collision a tick at a time.
@@ -190,7 +192,8 @@ TEST(LabScreenControl, FromStartReturnsToTheSetupAndForgetsTheRun) {
 
 // The total momentum of the balls as shown.
 std::pair<double, double> Momentum(const std::vector<lab_control::ShownBall>& balls) {
-    double px = 0, py = 0;
+    double px = 0;
+    double py = 0;
     for (const auto& b : balls) {
         px += b.m * b.vx;
         py += b.m * b.vy;
@@ -239,7 +242,7 @@ TEST(CentreOfMassFrame, MomentaAddToZeroAndSpeedsAreKeptAtFullElasticity) {
 TEST(LabMeasurements, TablesFollowTheRunAndThePredictionMatchesTheLoss) {
     LabScreenControl control = ControlOn(HeadOn(0.5));
     const lab_control::TextTable start = control.BallTableNow();
-    ASSERT_EQ(start.rows.size(), 4u);  // two balls, the totals, the change
+    ASSERT_EQ(start.rows.size(), 4U);  // two balls, the totals, the change
     EXPECT_EQ(start.rows[0], (std::vector<std::string>{"1", "1,00", "1,50", "1,50", "0,00", "1,50", "0,00", "1,13"}));
     EXPECT_EQ(start.rows[2][0], "Razem");
     EXPECT_EQ(start.rows[2][5], "0,00");
@@ -253,7 +256,7 @@ TEST(LabMeasurements, TablesFollowTheRunAndThePredictionMatchesTheLoss) {
     EXPECT_EQ(after.rows[3][5], "0,00");
     EXPECT_EQ(after.rows[3][7], "-1,69");
     const lab_control::TextTable log = control.CollisionTableNow();
-    ASSERT_EQ(log.rows.size(), 1u);
+    ASSERT_EQ(log.rows.size(), 1U);
     EXPECT_EQ(log.rows[0][1], "kula 1 i kula 2");
     EXPECT_EQ(log.rows[0][2], "2,25");  // 1 kg from 1.5 to -0.75 m/s
     EXPECT_EQ(log.rows[0][3], "1,69");

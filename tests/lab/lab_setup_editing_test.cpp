@@ -86,10 +86,10 @@ TEST(SetupEditing, OneDimensionKeepsTheLineAndRefusesAcrossIt) {
 TEST(SetupEditing, BallCountAddsBallsWhereThereIsRoomAndDropsTheLast) {
     lab::Setup setup = TwoBalls();
     EXPECT_EQ(lab_control::SetBallCount(setup, 5), "");
-    ASSERT_EQ(setup.balls.size(), 5u);
+    ASSERT_EQ(setup.balls.size(), 5U);
     EXPECT_EQ(lab::SetupProblem(setup), "");
     EXPECT_EQ(lab_control::SetBallCount(setup, 1), "");
-    ASSERT_EQ(setup.balls.size(), 1u);
+    ASSERT_EQ(setup.balls.size(), 1U);
     EXPECT_EQ(setup.balls[0], TwoBalls().balls[0]);
     lab::Setup line = TwoBalls(true, 1);
     EXPECT_EQ(lab_control::SetBallCount(line, 4), "");

@@ -88,7 +88,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string expected;
-    int index = 0, differing = 0;
+    int index = 0;
+    int differing = 0;
     while (std::getline(reference, expected)) {
         const std::string computed = RunLine(index / kRunsPerPreset, index % kRunsPerPreset);
         ++index;
