@@ -6,17 +6,17 @@ namespace lab_control {
 
 namespace {
 
-void AdvanceOneTick(lab::World& world, int64_t& tick) {
+void AdvanceOneTick(lab::World& world, int64_t& tick, std::vector<lab::Collision>* log = nullptr) {
     ++tick;
-    world.AdvanceTo(LabTickTime(tick));
+    world.AdvanceTo(LabTickTime(tick), log);
 }
 
 }  // namespace
 
 LabRun::LabRun(const lab::Setup& setup) : world_(setup), checkpoints_{world_} {}
 
-void LabRun::StepForward() {
-    AdvanceOneTick(world_, tick_);
+void LabRun::StepForward(std::vector<lab::Collision>* newCollisions) {
+    AdvanceOneTick(world_, tick_, tick_ == reached_ ? newCollisions : nullptr);
     if (tick_ <= reached_) return;
     reached_ = tick_;
     if (tick_ % kLabCheckpointInterval == 0) checkpoints_.push_back(world_);

@@ -29,7 +29,9 @@ public:
     // The setup must be one SetupProblem accepts.
     explicit LabRun(const lab::Setup& setup);
 
-    void StepForward();
+    // One tick on.  A tick reached for the first time appends the contacts
+    // its frame resolved to `newCollisions`, when given.
+    void StepForward(std::vector<lab::Collision>* newCollisions = nullptr);
     // One tick back; nothing at tick 0.
     void StepBack();
     // Any tick up to the furthest reached so far (clamped to them).

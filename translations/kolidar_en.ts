@@ -252,6 +252,374 @@ Please send your comments through the web page given below.</translation>
     </message>
 </context>
 <context>
+    <name>Lab</name>
+    <message>
+        <location filename="../appearance/lab_texts.h" line="+12"/>
+        <source>Laboratorium</source>
+        <translation>Laboratory</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Jak w Kolidarze</source>
+        <translation>As in Kolidar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Czołowe</source>
+        <translation>Head-on</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lekka w ciężką</source>
+        <translation>Light into heavy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ciężka w lekką</source>
+        <translation>Heavy into light</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Skośne</source>
+        <translation>Glancing</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Niesprężyste</source>
+        <translation>Inelastic</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kołyska</source>
+        <translation>Cradle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rozbicie</source>
+        <translation>Break</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gotowe ustawienia:</source>
+        <translation>Presets:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Układ laboratorium</source>
+        <translation>Laboratory frame</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Układ środka masy</source>
+        <translation>Centre-of-mass frame</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Liczba kul:</source>
+        <translation>Balls:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Współczynnik restytucji e:</source>
+        <translation>Coefficient of restitution e:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ściany</source>
+        <translation>Walls</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Otwórz…</source>
+        <translation>Open…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zapisz ustawienia…</source>
+        <translation>Save setup…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kolidar-ustawienia.json</source>
+        <translation>kolidar-setup.json</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ustawienia (*.json)</source>
+        <translation>Setups (*.json)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ustawienia kul</source>
+        <translation>Ball setup</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kula</source>
+        <translation>Ball</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ustawienia</source>
+        <translation>Setup</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Czas</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opcje rysunku</source>
+        <translation>Picture options</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Układ odniesienia</source>
+        <translation>Frame of reference</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Otwórz ustawienia</source>
+        <translation>Open setup</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zapisz ustawienia</source>
+        <translation>Save setup</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zapisz zderzenia</source>
+        <translation>Save collisions</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nie udało się otworzyć pliku %1: %2</source>
+        <translation>Could not open the file %1: %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Strzałki pędu</source>
+        <translation>Momentum arrows</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tory</source>
+        <translation>Paths</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Środek masy</source>
+        <translation>Centre of mass</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rysunek laboratorium</source>
+        <translation>Laboratory picture</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&amp;top</source>
+        <translation>S&amp;top</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tempo:</source>
+        <translation>Pace:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Krok</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Krok wstecz</source>
+        <translation>Step back</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do następnego zderzenia</source>
+        <translation>To the next collision</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do poprzedniego zderzenia</source>
+        <translation>To the previous collision</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Od początku</source>
+        <translation>From the start</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Oś czasu</source>
+        <translation>Timeline</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>t = %1 s z %2 s</source>
+        <translation>t = %1 s of %2 s</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Wartości</source>
+        <translation>Values</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Razem</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zmiana od startu</source>
+        <translation>Change since start</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zderzenia</source>
+        <translation>Collisions</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>t (s)</source>
+        <translation>t (s)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Co się zderzyło</source>
+        <translation>What collided</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Przekazany pęd (kg·m/s)</source>
+        <translation>Momentum passed (kg·m/s)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Utracona Ek (J)</source>
+        <translation>Ek lost (J)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>(1 − e²)·½μu² (J)</source>
+        <translation>(1 − e²)·½μu² (J)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kopiuj</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zapisz…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kolidar-zderzenia.csv</source>
+        <translation>kolidar-collisions.csv</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nie udało się zapisać pliku %1: %2</source>
+        <translation>Could not save the file %1: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nie udało się otworzyć ustawień %1: %2</source>
+        <translation>Could not open the setup %1: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>kula %1 i kula %2</source>
+        <translation>ball %1 and ball %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kula %1 i lewa ściana</source>
+        <translation>ball %1 and the left wall</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kula %1 i prawa ściana</source>
+        <translation>ball %1 and the right wall</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kula %1 i dolna ściana</source>
+        <translation>ball %1 and the bottom wall</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kula %1 i górna ściana</source>
+        <translation>ball %1 and the top wall</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>To nie jest liczba.</source>
+        <translation>That is not a number.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Dozwolone od %1 do %2.</source>
+        <translation>Allowed from %1 to %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kula nachodziłaby na kulę %1.</source>
+        <translation>The ball would overlap ball %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kula wyszłaby poza ściany.</source>
+        <translation>The ball would be outside the walls.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>W 1D każda kula ma vy = 0.</source>
+        <translation>In 1D every ball has vy = 0.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nie ma miejsca na kolejną kulę.</source>
+        <translation>There is no room for another ball.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ustawienia można zmieniać przed startem; wybierz „Od początku”.</source>
+        <translation>The setup can be changed before the start; choose “From the start”.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Kula %1: x %2 m, y %3 m, prędkość %4 m/s, kierunek %5°. </source>
+        <translation>Ball %1: x %2 m, y %3 m, speed %4 m/s, direction %5°. </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kula %1: x %2 m, y %3 m, w spoczynku. </source>
+        <translation>Ball %1: x %2 m, y %3 m, at rest. </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Zderzenie: %1. Prędkości po: </source>
+        <translation>Collision: %1. Speeds after: </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>kula %1 %2 m/s</source>
+        <translation>ball %1 %2 m/s</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <location filename="../appearance/status_texts.h" line="+14"/>
@@ -279,7 +647,7 @@ Please send your comments through the web page given below.</translation>
         <translation>Impact parameter</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="+188"/>
+        <location filename="../ui/main_window.cpp" line="+189"/>
         <source>&amp;Start</source>
         <translation>&amp;Start</translation>
     </message>
@@ -302,6 +670,11 @@ Please send your comments through the web page given below.</translation>
         <location line="+1"/>
         <source>Po&amp;miary</source>
         <translation>&amp;Measurements</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Laboratorium</source>
+        <translation>&amp;Laboratory</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -252,6 +252,374 @@ Uwagi prosimy kierować przez stronę podaną niżej.</source>
     </message>
 </context>
 <context>
+    <name>Lab</name>
+    <message>
+        <location filename="../appearance/lab_texts.h" line="+12"/>
+        <source>Laboratorium</source>
+        <translation>Лабораторія</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Jak w Kolidarze</source>
+        <translation>Як у Колідарі</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Czołowe</source>
+        <translation>Лобове</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lekka w ciężką</source>
+        <translation>Легка в важку</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ciężka w lekką</source>
+        <translation>Важка в легку</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Skośne</source>
+        <translation>Косе</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Niesprężyste</source>
+        <translation>Непружне</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kołyska</source>
+        <translation>Колиска</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rozbicie</source>
+        <translation>Розбивання</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gotowe ustawienia:</source>
+        <translation>Готові налаштування:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Układ laboratorium</source>
+        <translation>Лабораторна система</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Układ środka masy</source>
+        <translation>Система центру мас</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Liczba kul:</source>
+        <translation>Кількість куль:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Współczynnik restytucji e:</source>
+        <translation>Коефіцієнт відновлення e:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ściany</source>
+        <translation>Стінки</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Otwórz…</source>
+        <translation>Відкрити…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zapisz ustawienia…</source>
+        <translation>Зберегти налаштування…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kolidar-ustawienia.json</source>
+        <translation>kolidar-nalashtuvannia.json</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ustawienia (*.json)</source>
+        <translation>Налаштування (*.json)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ustawienia kul</source>
+        <translation>Налаштування куль</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kula</source>
+        <translation>Куля</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ustawienia</source>
+        <translation>Налаштування</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Czas</source>
+        <translation>Час</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opcje rysunku</source>
+        <translation>Параметри рисунка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Układ odniesienia</source>
+        <translation>Система відліку</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Otwórz ustawienia</source>
+        <translation>Відкрити налаштування</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zapisz ustawienia</source>
+        <translation>Зберегти налаштування</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zapisz zderzenia</source>
+        <translation>Зберегти зіткнення</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nie udało się otworzyć pliku %1: %2</source>
+        <translation>Не вдалося відкрити файл %1: %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Strzałki pędu</source>
+        <translation>Стрілки імпульсу</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tory</source>
+        <translation>Траєкторії</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Środek masy</source>
+        <translation>Центр мас</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rysunek laboratorium</source>
+        <translation>Рисунок лабораторії</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Start</source>
+        <translation>&amp;Старт</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&amp;top</source>
+        <translation>С&amp;топ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tempo:</source>
+        <translation>Темп:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Krok</source>
+        <translation>Крок</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Krok wstecz</source>
+        <translation>Крок назад</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do następnego zderzenia</source>
+        <translation>До наступного зіткнення</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do poprzedniego zderzenia</source>
+        <translation>До попереднього зіткнення</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Od początku</source>
+        <translation>Спочатку</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Oś czasu</source>
+        <translation>Шкала часу</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>t = %1 s z %2 s</source>
+        <translation>t = %1 с з %2 с</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Wartości</source>
+        <translation>Значення</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Razem</source>
+        <translation>Разом</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zmiana od startu</source>
+        <translation>Зміна від старту</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zderzenia</source>
+        <translation>Зіткнення</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>t (s)</source>
+        <translation>t (с)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Co się zderzyło</source>
+        <translation>Що зіткнулося</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Przekazany pęd (kg·m/s)</source>
+        <translation>Переданий імпульс (кг·м/с)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Utracona Ek (J)</source>
+        <translation>Втрачена Ek (Дж)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>(1 − e²)·½μu² (J)</source>
+        <translation>(1 − e²)·½μu² (Дж)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kopiuj</source>
+        <translation>Копіювати</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zapisz…</source>
+        <translation>Зберегти…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kolidar-zderzenia.csv</source>
+        <translation>kolidar-zitknennia.csv</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nie udało się zapisać pliku %1: %2</source>
+        <translation>Не вдалося зберегти файл %1: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nie udało się otworzyć ustawień %1: %2</source>
+        <translation>Не вдалося відкрити налаштування %1: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>kula %1 i kula %2</source>
+        <translation>куля %1 і куля %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kula %1 i lewa ściana</source>
+        <translation>куля %1 і ліва стінка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kula %1 i prawa ściana</source>
+        <translation>куля %1 і права стінка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kula %1 i dolna ściana</source>
+        <translation>куля %1 і нижня стінка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kula %1 i górna ściana</source>
+        <translation>куля %1 і верхня стінка</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>To nie jest liczba.</source>
+        <translation>Це не число.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Dozwolone od %1 do %2.</source>
+        <translation>Дозволено від %1 до %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kula nachodziłaby na kulę %1.</source>
+        <translation>Куля накладалася б на кулю %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kula wyszłaby poza ściany.</source>
+        <translation>Куля вийшла б за стінки.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>W 1D każda kula ma vy = 0.</source>
+        <translation>В 1D кожна куля має vy = 0.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nie ma miejsca na kolejną kulę.</source>
+        <translation>Немає місця для ще однієї кулі.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ustawienia można zmieniać przed startem; wybierz „Od początku”.</source>
+        <translation>Налаштування можна змінювати до старту; виберіть «Спочатку».</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Kula %1: x %2 m, y %3 m, prędkość %4 m/s, kierunek %5°. </source>
+        <translation>Куля %1: x %2 м, y %3 м, швидкість %4 м/с, напрям %5°. </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kula %1: x %2 m, y %3 m, w spoczynku. </source>
+        <translation>Куля %1: x %2 м, y %3 м, у спокої. </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Zderzenie: %1. Prędkości po: </source>
+        <translation>Зіткнення: %1. Швидкості після: </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>kula %1 %2 m/s</source>
+        <translation>куля %1 %2 м/с</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <location filename="../appearance/status_texts.h" line="+14"/>
@@ -279,7 +647,7 @@ Uwagi prosimy kierować przez stronę podaną niżej.</source>
         <translation>Прицільний параметр</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="+188"/>
+        <location filename="../ui/main_window.cpp" line="+189"/>
         <source>&amp;Start</source>
         <translation>&amp;Старт</translation>
     </message>
@@ -302,6 +670,11 @@ Uwagi prosimy kierować przez stronę podaną niżej.</source>
         <location line="+1"/>
         <source>Po&amp;miary</source>
         <translation>Ви&amp;мірювання</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Laboratorium</source>
+        <translation>&amp;Лабораторія</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -23,6 +23,7 @@
 #include "ui/circle_shape.h"
 #include "ui/description_dialog.h"
 #include "ui/frame_picture.h"
+#include "ui/lab_window.h"
 #include "ui/measurements_companion.h"
 #include "ui/screen_readers.h"
 #include "ui/static_text.h"
@@ -190,6 +191,7 @@ void MainWindow::createMenu() {
     restartAction_ = CreateCommand("wyczysc1", QCoreApplication::translate("MainWindow", "&Restart"), menuBar_);
     quitAction_ = CreateCommand("Koniec1", QCoreApplication::translate("MainWindow", "&Koniec"), menuBar_);
     measurementsAction_ = CreateCommand("Pomiary1", QCoreApplication::translate("MainWindow", "Po&miary"), menuBar_);
+    labAction_ = CreateCommand("Laboratorium1", QCoreApplication::translate("MainWindow", "&Laboratorium"), menuBar_);
     helpMenu_ = menuBar_->addMenu(QCoreApplication::translate("MainWindow", "&Pomoc"));
     helpMenu_->setObjectName(QStringLiteral("Pomoc1"));
     descriptionAction_ =
@@ -201,6 +203,7 @@ void MainWindow::createMenu() {
     connect(restartAction_, &QAction::triggered, this, &MainWindow::RestartClicked);
     connect(quitAction_, &QAction::triggered, this, &MainWindow::QuitClicked);
     connect(measurementsAction_, &QAction::triggered, this, &MainWindow::MeasurementsClicked);
+    connect(labAction_, &QAction::triggered, this, &MainWindow::LabClicked);
     connect(descriptionAction_, &QAction::triggered, this, &MainWindow::DescriptionClicked);
     connect(aboutAction_, &QAction::triggered, this, &MainWindow::AboutClicked);
 }
@@ -275,6 +278,7 @@ void MainWindow::Show(const control::Outcome& outcome) {
 void MainWindow::MeasurementsClicked() { measurements_->Open(); }
 
 void MainWindow::KeepRunsIn(const QString& path) { Show(session_.RestoreRuns(measurements_->KeepRunsIn(path))); }
+void MainWindow::LabClicked() { LabWindow::OpenBeside(lab_, *this, decimalSeparator_); }
 
 void MainWindow::StartClicked() { Handle(&control::RunControl::Start); }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <string>
 
@@ -22,6 +23,7 @@ class CircleShape;
 class FramePicture;
 class StaticText;
 class MeasurementsCompanion;
+class LabWindow;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -47,6 +49,7 @@ public slots:
     void RestartClicked();
     void QuitClicked();
     void MeasurementsClicked();
+    void LabClicked();
     void DescriptionClicked();
     void AboutClicked();
     void TimerTicked();
@@ -79,6 +82,8 @@ private:
     // draw changed, so a tick repaints only that.
     render::QtFrame frame_;
     MeasurementsCompanion* measurements_ = nullptr;
+    // "Laboratorium", once opened; its run is its own.
+    QPointer<LabWindow> lab_;
 
     CircleShape* speedMark_ = nullptr;
     FramePicture* picture_ = nullptr;
@@ -97,6 +102,7 @@ private:
     QAction* restartAction_ = nullptr;
     QAction* quitAction_ = nullptr;
     QAction* measurementsAction_ = nullptr;
+    QAction* labAction_ = nullptr;
     QMenu* helpMenu_ = nullptr;
     QAction* descriptionAction_ = nullptr;
     QAction* aboutAction_ = nullptr;

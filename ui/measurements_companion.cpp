@@ -10,37 +10,9 @@
 #include <vector>
 
 #include "appearance/measurements_texts.h"
+#include "ui/companion_window.h"
 #include "ui/translated_text.h"
-#include "ui/window_placement.h"
 
-namespace {
-
-// What a user of the main window must keep seeing while "Pomiary" is open:
-// the picture and the sliders, in screen coordinates.
-QRect KeptInSight(const QWidget& mainWindow) {
-    QRect kept;
-    for (const char* name : {"wykres1", "suwakv1", "suwakm1", "suwakb"}) {
-        if (const auto* part = mainWindow.findChild<const QWidget*>(QString::fromLatin1(name))) {
-            kept |= QRect(part->mapToGlobal(QPoint(0, 0)), part->size());
-        }
-    }
-    return kept;
-}
-
-// The other windows that show more of the main window's run, open now.
-std::vector<QRect> OpenCompanions(const QWidget& mainWindow, const QWidget& opening) {
-    std::vector<QRect> open;
-    for (const QObject* child : mainWindow.children()) {
-        const auto* window = qobject_cast<const QWidget*>(child);
-        if (window != nullptr && window != &opening && window->isWindow() && window->isVisible() &&
-            !window->isModal()) {
-            open.push_back(window->frameGeometry());
-        }
-    }
-    return open;
-}
-
-}  // namespace
 
 MeasurementsCompanion::MeasurementsCompanion(QWidget& mainWindow, const control::Session& session)
     : QObject(&mainWindow), mainWindow_(mainWindow), session_(session) {}
@@ -67,36 +39,13 @@ void MeasurementsCompanion::Open() {
         window_->showTimeControls(session_.control().timeControls());
         window_->layout()->activate();
         window_->adjustSize();
-        // The window manager frames this window as it framed the main one;
-        // once it has, the window is placed again with its own frame, which
-        // may be larger (a resizable window has grips).
-        place(kolidar::FrameMarginsOf(mainWindow_));
-        kolidar::CallWhenFramed(*window_, [this] {
-            if (window_ != nullptr) place(kolidar::FrameMarginsOf(*window_));
-        });
+        kolidar::PlaceBesideMainWindow(*window_, mainWindow_);
         window_->show();
     }
     window_->raise();
     window_->activateWindow();
 }
 
-void MeasurementsCompanion::place(QMargins frame) {
-    const QScreen* screen = mainWindow_.screen();
-    if (screen == nullptr) return;
-    const std::vector<QRect> open = OpenCompanions(mainWindow_, *window_);
-    const kolidar::CompanionPlace place = kolidar::PlaceCompanion({
-        .main = mainWindow_.frameGeometry(),
-        .keepVisible = KeptInSight(mainWindow_),
-        .wanted = window_->sizeHint().grownBy(frame),
-        .smallest = window_->minimumSize().grownBy(frame),
-        .area = screen->availableGeometry(),
-        .open = open,
-    });
-    if (place.main != mainWindow_.frameGeometry().topLeft()) mainWindow_.move(place.main);
-    window_->resize(place.companion.size().shrunkBy(frame));
-    // Qt takes a window's position as that of its frame.
-    window_->move(place.companion.topLeft());
-}
 
 void MeasurementsCompanion::Show(const control::Outcome& outcome) {
     if (outcome.measurements.runs && keptRuns_ != nullptr) {

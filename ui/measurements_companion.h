@@ -4,7 +4,6 @@
 // window, which alone acts on the session.
 #pragma once
 
-#include <QMargins>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -55,9 +54,6 @@ signals:
     void pauseAtContactToggled(bool pause);
 
 private:
-    // Sizes and moves the window (and the main window, if it must move) by
-    // the rule of window_placement.h, taking its frame to be `frame`.
-    void place(QMargins frame);
     void showRunsMessage(QString message);
 
     QWidget& mainWindow_;

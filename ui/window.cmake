@@ -10,11 +10,15 @@ add_library(kolidar_window STATIC
   kept_runs_file.h kept_runs_file.cpp
   pixel_picture.h pixel_picture.cpp
   labelled_picture.h labelled_picture.cpp
+  companion_window.h companion_window.cpp
   measurements_help.h measurements_help.cpp
+  lab_window.h lab_window.cpp
+  lab_picture_view.h lab_picture_view.cpp
   resources/window.qrc
 )
 target_include_directories(kolidar_window PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(kolidar_window PUBLIC Qt6::Widgets appearance render_qt render sim session kolidar_dialogs)
+target_link_libraries(kolidar_window PUBLIC Qt6::Widgets appearance render_qt render render_lab lab_screen sim session
+                                            kolidar_dialogs)
 
 add_executable(kolidar main.cpp)
 target_link_libraries(kolidar PRIVATE kolidar_window kolidar_startup kolidar_languages lab_control)

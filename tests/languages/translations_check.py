@@ -23,9 +23,10 @@ LANGUAGES = ("en", "uk")
 POLISH_LETTERS = set("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ")
 
 # Texts English writes as Polish does: the menu commands, which the
-# description names, and the menu bar's accessible name.
+# description names, and the menu bar's accessible name; the lab's headings
+# of a symbol and its unit.
 SAME_IN = {
-    "en": {"&Start", "S&top", "&Restart", "Start ", "Stop ", "Restart ", "Menu"},
+    "en": {"&Start", "S&top", "&Restart", "Start ", "Stop ", "Restart ", "Menu", "t (s)", "(1 − e²)·½μu² (J)"},
     "uk": set(),
 }
 

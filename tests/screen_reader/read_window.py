@@ -1,10 +1,12 @@
 """Reads the running program as a screen reader would, over AT-SPI.
 
-Usage: read_window.py dump | check
+Usage: read_window.py dump | check | lab
   dump   prints the window's accessible tree, one object a line
   check  finds the sliders by name, starts a run through the menu's
          accessible action and reads the picture's description after it,
          then opens "Pomiary", which must be a window of its own
+  lab    opens "Laboratorium" through the menu, reads its picture's words,
+         goes to the next collision and hears it announced
 """
 import sys
 import time
@@ -169,9 +171,41 @@ def check(application):
     print(f"Pomiary: {measurements.getRoleName()}")
 
 
+def first_named(root, name):
+    for node, _ in walk(root):
+        if node.name == name:
+            return node
+    return None
+
+
+def check_lab(application):
+    ears = Ears()
+    window = wait_for("the main window", lambda: first(application, "frame", "Kolidar 2D"))
+    press(wait_for("the menu command Laboratorium", lambda: first(window, "menu item", "Laboratorium")))
+    lab = wait_for("the lab's window", lambda: first(application, "frame", "Laboratorium"))
+    picture = wait_for("the lab's picture", lambda: first_named(lab, "Rysunek laboratorium"))
+    print(f"the lab's picture: {picture.description!r}")
+    if "w spoczynku" not in picture.description:
+        sys.exit("the lab's picture does not say that ball 2 is at rest")
+    if not picture.description.startswith("Układ laboratorium. Kula 1: x 0.60 m, y 1.15 m, prędkość 1.50 m/s"):
+        sys.exit("the lab's picture does not name its frame and say where ball 1 is and how fast")
+    press(wait_for("the button Do następnego zderzenia",
+                   lambda: first(lab, "push button", "Do następnego zderzenia")))
+    words = "Zderzenie: kula 1 i kula 2. Prędkości po: kula 1 "
+    wait_for("the collision's announcement", lambda: True if ears.said("showing", "notification", words) else None)
+    print(f"announced: {[t for k, r, t in ears.heard if r == 'notification']}")
+    # The words follow the frame on show: ball 2 is moving now.
+    wait_for("the picture's words after the collision",
+             lambda: picture if "Kula 2: x" in picture.description and "w spoczynku" not in picture.description
+             else None)
+
+
 def main():
     application = wait_for("the program on the accessibility bus", program)
-    if sys.argv[1:] == ["dump"]:
+    if sys.argv[1:] == ["lab"]:
+        check_lab(application)
+        print("ok")
+    elif sys.argv[1:] == ["dump"]:
         wait_for("the main window", lambda: first(application, "frame", "Kolidar 2D"))
         dump(application)
     else:

@@ -1,0 +1,50 @@
+// The "Laboratorium" picture, drawn on the drawing surface from what the lab
+// screen's control shows (read only): the box, its border drawn as a wall
+// when walls are on, a light grid every 0.5 m, the balls in their colours
+// with their numbers (the lighter a ball, the paler its fill), velocity
+// arrows, and as options momentum arrows, paths and the centre of mass with
+// its velocity.  Thick lines and large balls, so that it reads on a
+// projector.  Rasterised by our own rules (render/raster_surface.h), so the
+// desktop and the page show the same pixels.
+#pragma once
+
+#include "lab_control/lab_screen_control.h"
+#include "render/pixel_buffer.h"
+#include "render/surface.h"
+
+namespace render {
+
+// The picture's scale and size: 180 pixels a metre, the 4 m x 2 m box and a
+// margin round it.
+inline constexpr int kLabPixelsPerMetre = 180;
+inline constexpr int kLabMargin = 40;
+inline constexpr int kLabPictureWidth = 4 * kLabPixelsPerMetre + 2 * kLabMargin;
+inline constexpr int kLabPictureHeight = 2 * kLabPixelsPerMetre + 2 * kLabMargin;
+// Arrows: pixels per m/s of velocity and per kg m/s of momentum.
+inline constexpr double kLabVelocityScale = 60.0;
+inline constexpr double kLabMomentumScale = 40.0;
+
+struct LabPoint {
+    double x = 0.0, y = 0.0;
+};
+
+// Between the lab's metres (y up) and the picture's pixels (y down), for the
+// mouse as for the drawing; picture points are pixel coordinates, not
+// rounded.
+LabPoint PictureFromLab(double x, double y);
+LabPoint LabFromPicture(double px, double py);
+// Where a velocity arrow of (vx, vy) from the ball at (x, y) ends, in the
+// picture; and the velocity whose arrow would end at a picture point.
+LabPoint VelocityTip(double x, double y, double vx, double vy);
+LabPoint VelocityFromTip(double x, double y, double px, double py);
+
+// Ball i's colour (outline and number's background, before paling).
+Color LabBallColor(int ball);
+// The fill of a ball of mass m when the heaviest on show has `heaviest`.
+Color LabBallFill(int ball, double m, double heaviest);
+
+void DrawLabPicture(Surface& surface, const lab_control::LabScreenControl& control);
+// The same into a kLabPictureWidth x kLabPictureHeight buffer.
+void RasterizeLabPicture(PixelBuffer& picture, const lab_control::LabScreenControl& control);
+
+}  // namespace render

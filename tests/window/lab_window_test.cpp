@@ -1,0 +1,296 @@
+// "Laboratorium" driven as a user drives it: opened from the main window's
+// menu bar, a preset chosen, a ball and a velocity tip dragged, values
+// typed (a bad one refused beside the table), a run, a step back past a
+// collision, the centre-of-mass frame, a setup saved and opened again; and
+// the values on screen against the headless `kolidar --lab` for the same
+// setup and time.
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <string>
+
+#include "lab/setup_file.h"
+#include "lab/shortest_number.h"
+#include "lab/world.h"
+#include "lab_control/lab_presets.h"
+#include "render/lab_scene.h"
+#include "tests/window/form_fixture.h"
+#include "ui/lab_picture_view.h"
+#include "ui/lab_window.h"
+
+namespace windowtest {
+namespace {
+
+using testsupport::ControlNamed;
+
+class LabWindowTest : public FormTest {
+protected:
+    LabWindow* lab() { return form->findChild<LabWindow*>(QStringLiteral("Laboratorium")); }
+    LabWindow& open() {
+        action("Laboratorium1").trigger();
+        LabWindow* window = lab();
+        EXPECT_NE(window, nullptr);
+        return *window;
+    }
+    template <typename T>
+    T& control(const char* name) {
+        return *ControlNamed<T>(*lab(), QString::fromLatin1(name));
+    }
+    void click(const char* name) { QTest::mouseClick(&control<QPushButton>(name), Qt::LeftButton); }
+    QTableWidget& table(const char* name) { return control<QTableWidget>(name); }
+    QString cell(const char* name, int row, int column) {
+        QTableWidgetItem* item = table(name).item(row, column);
+        return item == nullptr ? QString() : item->text();
+    }
+    // A preset chosen with the keyboard on its list, as a user would.
+    void choosePreset(int index) {
+        QComboBox& presets = control<QComboBox>("labPresets");
+        presets.setFocus();
+        while (presets.currentIndex() < index) QTest::keyClick(&presets, Qt::Key_Down);
+        while (presets.currentIndex() > index) QTest::keyClick(&presets, Qt::Key_Up);
+    }
+    // The mouse pressed at `from`, moved to `to` with the button down, let go.
+    void drag(QPointF from, QPointF to) {
+        QWidget& picture = control<QWidget>("labPicture");
+        QTest::mousePress(&picture, Qt::LeftButton, Qt::NoModifier, from.toPoint());
+        for (int step = 1; step <= 4; ++step) {
+            const QPointF at = from + (to - from) * step / 4.0;
+            QMouseEvent move(QEvent::MouseMove, at, picture.mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(&picture, &move);
+        }
+        QTest::mouseRelease(&picture, Qt::LeftButton, Qt::NoModifier, to.toPoint());
+    }
+    // Types `text` into the setup table's cell as a user would: F2, the
+    // text, Enter.
+    void type(int row, int column, const QString& text) {
+        QTableWidget& setup = table("labSetupTable");
+        setup.setFocus();
+        setup.setCurrentCell(row, column);
+        QTest::keyClick(&setup, Qt::Key_F2);
+        // The cell's editor (the window need not be the active one).
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* line : setup.findChildren<QLineEdit*>()) {
+            if (line->isVisible()) editor = line;
+        }
+        ASSERT_NE(editor, nullptr) << "no editor opened";
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The delegate commits the typed text from the event loop.
+        QCoreApplication::processEvents();
+    }
+    // Clicks the button and answers the file dialog it opens with `path`.
+    void chooseFile(const char* button, const QString& path) {
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+        QList<QDialog*> answered;
+        QTimer answer;
+        answer.setInterval(10);
+        const QDeadlineTimer deadline(10000);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || answered.contains(dialog)) return;
+            answered << dialog;
+            if (auto* files = qobject_cast<QFileDialog*>(dialog); files != nullptr && !deadline.hasExpired()) {
+                ControlNamed<QLineEdit>(*files, QStringLiteral("fileNameEdit"))->setText(path);
+                QTimer::singleShot(0, dialog, [dialog] { dialog->accept(); });
+            } else {
+                QTimer::singleShot(0, dialog, [dialog] { dialog->reject(); });
+            }
+        });
+        answer.start();
+        click(button);
+        answer.stop();
+    }
+    const lab_control::LabScreenControl& labControl() { return lab()->control(); }
+    QPointF ballOnPicture(int ball) {
+        const lab::BallSetup& b = labControl().setup().balls[static_cast<size_t>(ball)];
+        const render::LabPoint p = render::PictureFromLab(b.x, b.y);
+        return {p.x, p.y};
+    }
+};
+
+TEST_F(LabWindowTest, OpensBesideTheMainWindowAsAWindowOfItsOwnAndRaisesAgain) {
+    const QSize mainSize = form->frameGeometry().size();
+    EXPECT_EQ(lab(), nullptr);
+    LabWindow& window = open();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.isWindow());
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Laboratorium"));
+    EXPECT_EQ(window.accessibleName(), QStringLiteral("Laboratorium"));
+    EXPECT_FALSE(window.testAttribute(Qt::WA_QuitOnClose));
+    EXPECT_EQ(window.parentWidget(), form.get()) << "owned by the main window, so that \"Koniec\" ends it too";
+    EXPECT_TRUE(form->screen()->availableGeometry().contains(window.frameGeometry().topLeft()));
+    window.close();
+    EXPECT_EQ(&open(), &window) << "the same window, shown again";
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(form->frameGeometry().size(), mainSize) << "the main window unchanged";
+    EXPECT_FALSE(control<QWidget>("labPicture").accessibleDescription().isEmpty());
+}
+
+TEST_F(LabWindowTest, PresetDragTypeRunStepBackCentreOfMassSaveAndOpen) {
+    open();
+    // "Czołowe": two equal balls head on, in 1D with walls.
+    choosePreset(1);
+    EXPECT_EQ(labControl().setup(), lab_control::PresetSetup(1));
+    EXPECT_TRUE(control<QCheckBox>("labWalls").isChecked());
+    EXPECT_TRUE(control<QCheckBox>("labOneDimension").isChecked());
+    EXPECT_EQ(cell("labSetupTable", 1, 2), QStringLiteral("3"));
+
+    // Ball 1 dragged through ball 2: it stops touching it, the table follows.
+    const QImage before = control<LabPictureView>("labPicture").picture();
+    drag(ballOnPicture(0), ballOnPicture(1) + QPointF(100, 0));
+    const lab::Setup dragged = labControl().setup();
+    EXPECT_NEAR(dragged.balls[1].x - dragged.balls[0].x, 0.3, 1e-6);
+    EXPECT_GE(dragged.balls[1].x - dragged.balls[0].x, 0.3);
+    EXPECT_EQ(cell("labSetupTable", 0, 2), QString::fromStdString(lab::ShortestText(dragged.balls[0].x)));
+    EXPECT_NE(control<LabPictureView>("labPicture").picture(), before);
+    // Back to the left by the mouse, then its velocity arrow's tip pulled
+    // out to 2 m/s.
+    // Grabbed off its centre, it moves as far as the mouse does, a metre.
+    const double x0 = labControl().setup().balls[0].x;
+    const QPointF grab = ballOnPicture(0) + QPointF(10, 6);
+    drag(grab, grab - QPointF(render::kLabPixelsPerMetre, 0));
+    EXPECT_NEAR(labControl().setup().balls[0].x, x0 - 1.0, 1.0 / render::kLabPixelsPerMetre);
+    const lab::BallSetup ball1 = labControl().setup().balls[0];
+    const render::LabPoint tip = render::VelocityTip(ball1.x, ball1.y, ball1.vx, ball1.vy);
+    drag({tip.x, tip.y}, {tip.x + 0.5 * render::kLabVelocityScale, tip.y - 20});
+    EXPECT_NEAR(labControl().setup().balls[0].vx, 2.0, 1e-9);
+    EXPECT_EQ(labControl().setup().balls[0].vy, 0.0) << "1D keeps vy at 0";
+
+    // Typed: a word is refused beside the table and the cell shows the
+    // value kept; a mass with a decimal comma is taken.
+    type(1, 0, QStringLiteral("dwa"));
+    EXPECT_TRUE(control<QLabel>("labRefusal").isVisible());
+    EXPECT_TRUE(control<QLabel>("labRefusal").text().contains(QStringLiteral("To nie jest liczba.")))
+        << control<QLabel>("labRefusal").text().toStdString();
+    EXPECT_EQ(cell("labSetupTable", 1, 0), QStringLiteral("1"));
+    type(1, 0, QStringLiteral("2,5"));
+    EXPECT_FALSE(control<QLabel>("labRefusal").isVisible());
+    EXPECT_EQ(labControl().setup().balls[1].m, 2.5);
+    control<QSlider>("labRestitution").setValue(50);
+    EXPECT_EQ(labControl().setup().e, 0.5);
+    const lab::Setup setup = labControl().setup();
+
+    // Run until the first collision is logged, then stop.
+    click("labStart");
+    EXPECT_FALSE(table("labSetupTable").item(0, 0)->flags() & Qt::ItemIsEditable) << "locked while it runs";
+    QTRY_VERIFY_WITH_TIMEOUT(table("labCollisionLog").rowCount() >= 1, 20000);
+    click("labStop");
+    const int64_t contact = labControl().collisionLog().front().tick;
+    // Step back past it: the frame before the collision, bit for bit the
+    // plain run's, and the log without it.
+    click("labPrevious");
+    EXPECT_EQ(labControl().tick(), contact);
+    click("labStepBack");
+    EXPECT_EQ(labControl().tick(), contact - 1);
+    lab::World plain(setup);
+    for (int64_t tick = 1; tick < contact; ++tick) plain.AdvanceTo(lab::LabTickTime(tick));
+    EXPECT_EQ(lab::StateHash(labControl().world()), lab::StateHash(plain));
+    EXPECT_EQ(table("labCollisionLog").rowCount(), 0);
+    click("labStep");
+    EXPECT_EQ(table("labCollisionLog").rowCount(), 1);
+    EXPECT_EQ(cell("labCollisionLog", 0, 1), QStringLiteral("kula 1 i kula 2"));
+    EXPECT_EQ(cell("labCollisionLog", 0, 3), cell("labCollisionLog", 0, 4)) << "the loss (1 - e²) predicts";
+
+    // The centre-of-mass frame: named on screen, the momenta add to zero.
+    QComboBox& frame = control<QComboBox>("labFrame");
+    frame.setFocus();
+    QTest::keyClick(&frame, Qt::Key_Down);
+    EXPECT_EQ(control<QLabel>("labFrameName").text(), QStringLiteral("Układ środka masy"));
+    EXPECT_EQ(cell("labValues", 2, 5), QStringLiteral("0.00"));
+    EXPECT_NE(cell("labValues", 0, 5), QStringLiteral("0.00"));
+    QTest::keyClick(&frame, Qt::Key_Up);
+    EXPECT_EQ(control<QLabel>("labFrameName").text(), QStringLiteral("Układ laboratorium"));
+
+    // Saved, another preset chosen, and opened again: the same setup.
+    click("labFromStart");
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("zderzenie.json"));
+    chooseFile("labSaveSetup", path);
+    ASSERT_TRUE(QFile::exists(path));
+    choosePreset(6);
+    EXPECT_NE(labControl().setup(), setup);
+    chooseFile("labOpen", path);
+    EXPECT_EQ(labControl().setup(), setup);
+    EXPECT_EQ(cell("labSetupTable", 1, 0), QStringLiteral("2.5"));
+}
+
+// The keyboard alone: a ball chosen by its number or with Tab, moved with
+// the arrows, its velocity changed with Shift + arrows.
+TEST_F(LabWindowTest, KeyboardSelectsMovesAndSpeedsUpABall) {
+    open();
+    choosePreset(4);  // "Skośne": two balls, 2D
+    QWidget& picture = control<QWidget>("labPicture");
+    picture.setFocus();
+    QTest::keyClick(&picture, Qt::Key_2);
+    EXPECT_EQ(labControl().selectedBall(), 1);
+    const lab::BallSetup before = labControl().setup().balls[1];
+    QTest::keyClick(&picture, Qt::Key_Up);
+    QTest::keyClick(&picture, Qt::Key_Right);
+    QTest::keyClick(&picture, Qt::Key_Right);
+    QTest::keyClick(&picture, Qt::Key_Left, Qt::ShiftModifier);
+    const lab::BallSetup after = labControl().setup().balls[1];
+    EXPECT_NEAR(after.y - before.y, lab_control::kNudgeDistance, 1e-12);
+    EXPECT_NEAR(after.x - before.x, 2 * lab_control::kNudgeDistance, 1e-12);
+    EXPECT_NEAR(after.vx - before.vx, -lab_control::kNudgeVelocity, 1e-12);
+    EXPECT_EQ(cell("labSetupTable", 1, 4), QString::fromStdString(lab::ShortestText(after.vx)));
+    // Shift + Tab and Tab walk through the balls.
+    QTest::keyClick(&picture, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(labControl().selectedBall(), 0);
+    QTest::keyClick(&picture, Qt::Key_Tab);
+    EXPECT_EQ(labControl().selectedBall(), 1);
+}
+
+// The values the window shows after stepping to a time, against what the
+// headless command prints for the same setup file and time.
+TEST_F(LabWindowTest, ValuesOnScreenAreTheHeadlessCommandsForTheSameSetup) {
+    open();
+    choosePreset(7);  // five balls breaking up
+    for (int i = 0; i < 150; ++i) click("labStep");
+    const int64_t tick = labControl().tick();
+    ASSERT_EQ(tick, 150);
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("rozbicie.json"));
+    ASSERT_TRUE(lab()->saveSetupFile(path));
+    QProcess headless;
+    headless.start(QStringLiteral(KOLIDAR_PROGRAM),
+                   {QStringLiteral("--lab"), path, QStringLiteral("--seconds"),
+                    QString::fromStdString(lab::ShortestText(lab::LabTickTime(tick)))});
+    ASSERT_TRUE(headless.waitForFinished(30000));
+    ASSERT_EQ(headless.exitCode(), 0) << headless.readAllStandardError().toStdString();
+    const QByteArray line = headless.readAllStandardOutput();
+    // {"t": …, "collisions": N, "balls": [{"x": …, "y": …, "vx": …, "vy": …}, …]}
+    const lab::World& shown = labControl().world();
+    EXPECT_TRUE(line.contains(QByteArray("\"collisions\": ") + QByteArray::number(shown.collisions())))
+        << line.toStdString();
+    EXPECT_EQ(static_cast<int64_t>(table("labCollisionLog").rowCount()), shown.collisions());
+    for (int i = 0; i < shown.ballCount(); ++i) {
+        const lab::Ball ball = shown.BallNow(i);
+        const QByteArray expected = QByteArray::fromStdString(
+            "{\"x\": " + lab::ShortestText(ball.x) + ", \"y\": " + lab::ShortestText(ball.y) +
+            ", \"vx\": " + lab::ShortestText(ball.vx) + ", \"vy\": " + lab::ShortestText(ball.vy) + "}");
+        EXPECT_TRUE(line.contains(expected)) << "ball " << i + 1 << ": " << line.toStdString();
+        // The table's figures are those numbers to two decimals.
+        char figure[32];
+        std::snprintf(figure, sizeof figure, "%.2f", ball.vx);
+        QString vx = QString::fromLatin1(figure);
+        if (vx == QStringLiteral("-0.00")) vx = QStringLiteral("0.00");
+        EXPECT_EQ(cell("labValues", i, 3), vx) << "ball " << i + 1;
+    }
+}
+
+}  // namespace
+}  // namespace windowtest
