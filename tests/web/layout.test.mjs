@@ -278,6 +278,9 @@ describe('the page with "Pomiary" on every screen', {skip: !haveChromium() && `n
           await t.test(name, async () => {
             const page = await openOn(screen);
             await runWithPanel(page);
+            // The pictures' words stand over their margins and arrows as
+            // text; here only the pixels beneath them are compared.
+            await page.addStyleTag({content: '.picture-labels { visibility: hidden !important; }'});
             for (const id of ['wykres1', ...kPictures.map(([canvas]) => canvas)]) {
               // The panel's pictures scroll with it, and are placed anew
               // once it has scrolled; the window's picture never moves.

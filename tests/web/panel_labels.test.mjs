@@ -48,16 +48,19 @@ describe('the words beside "Pomiary"\'s pictures', {skip: !haveChromium() && `no
       const label = (picture, name) => box(document.querySelector(`#${picture}Etykiety [data-name="${name}"]`));
       const plot = box(document.getElementById('wykresKata'));
       const energy = box(document.getElementById('wykresEnergii'));
+      // In the picture's own pixels, however far the panel is zoomed.
+      const plotScale = plot.width / kolidarConstants.pictures.scattering.width;
+      const energyScale = energy.width / kolidarConstants.pictures.energy.width;
       const theta90 = label('wykresKata', 'theta90');
       const b100 = label('wykresKata', 'b100');
       const before = label('wykresEnergii', 'before');
       return {
         // 90° at y = 100 of the plot, its text ending 6 pixels left of the axis at x = 40.
-        theta90: [(theta90.top + theta90.bottom) / 2 - plot.top, theta90.right - plot.left],
+        theta90: [((theta90.top + theta90.bottom) / 2 - plot.top) / plotScale, (theta90.right - plot.left) / plotScale],
         // b = 1 centred on x = 140, below the plot's ticks.
-        b100: [(b100.left + b100.right) / 2 - plot.left, b100.top - plot.top],
+        b100: [((b100.left + b100.right) / 2 - plot.left) / plotScale, (b100.top - plot.top) / plotScale],
         // "przed" centred below the bar before, at x = 35.
-        before: [(before.left + before.right) / 2 - energy.left, before.top - energy.top],
+        before: [((before.left + before.right) / 2 - energy.left) / energyScale, (before.top - energy.top) / energyScale],
       };
     });
     const near = (got, want, what) => assert.ok(Math.abs(got - want) <= 1, `${what}: ${got}, not ${want}`);
