@@ -252,6 +252,7 @@ QLayout* MeasurementsWindow::createRunsList() {
     clear_ = CreateButton("Wyczysc2", Shown(appearance::kClearRuns), this);
     undoClear_ = CreateButton("Cofnij2", Shown(appearance::kUndoClear), this);
     undoClear_->setAccessibleName(Shown(appearance::kUndoClearName));
+    copyLink_ = CreateButton("KopiujLink1", Shown(appearance::kCopyLink), this);
     pauseAtContact_ = new QCheckBox(Shown(appearance::kPauseAtContact), this);
     pauseAtContact_->setObjectName(QStringLiteral("PauzaPrzyZderzeniu1"));
     runsMessage_ = new QLabel(this);
@@ -260,7 +261,7 @@ QLayout* MeasurementsWindow::createRunsList() {
     runsMessage_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     runsMessage_->hide();
     auto* listButtons = new QVBoxLayout;
-    for (QPushButton* button : {copy_, save_, clear_, undoClear_}) listButtons->addWidget(button);
+    for (QPushButton* button : {copy_, save_, clear_, undoClear_, copyLink_}) listButtons->addWidget(button);
     listButtons->addStretch();
     auto* belowList = new QHBoxLayout;
     belowList->addWidget(pauseAtContact_);
@@ -276,6 +277,7 @@ QLayout* MeasurementsWindow::createRunsList() {
     connect(save_, &QPushButton::clicked, this, &MeasurementsWindow::saveRuns);
     connect(clear_, &QPushButton::clicked, this, &MeasurementsWindow::clearRunsClicked);
     connect(undoClear_, &QPushButton::clicked, this, &MeasurementsWindow::undoClearClicked);
+    connect(copyLink_, &QPushButton::clicked, this, &MeasurementsWindow::copyLinkClicked);
     connect(pauseAtContact_, &QCheckBox::toggled, this, &MeasurementsWindow::pauseAtContactToggled);
     return list;
 }
