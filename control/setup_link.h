@@ -29,13 +29,13 @@ struct SliderSetup {
 
 // Why a link was refused.
 enum class LinkProblem {
-    TooLong,        // longer than any link the program makes, by far
-    NoSetup,        // an address with no setup in its fragment
-    UnknownKind,    // neither "s=" nor a kind this program knows
-    LabSetup,       // a laboratory setup, which this screen cannot open
-    WrongVersion,   // a version this program does not read
-    Malformed,      // not three whole numbers in plain digits
-    OutOfRange,     // a position beyond its slider's ends
+    TooLong,       // longer than any link the program makes, by far
+    NoSetup,       // an address with no setup in its fragment
+    UnknownKind,   // neither "s=" nor a kind this program knows
+    LabSetup,      // a laboratory setup, which this screen cannot open
+    WrongVersion,  // a version this program does not read
+    Malformed,     // not three whole numbers in plain digits
+    OutOfRange,    // a position beyond its slider's ends
 };
 
 inline constexpr int kSetupLinkVersion = 1;

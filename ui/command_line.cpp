@@ -128,6 +128,26 @@ std::optional<CommandLine> ReadSetup(const std::vector<std::string>& arguments, 
     return std::nullopt;
 }
 
+// --lang and --setup, each with its value apart or after "=": whether
+// arguments[i] is one of them, read into `result` (or the refusal into
+// `refused`), i moved past its value.
+bool ReadOwnValuedOption(const std::vector<std::string>& arguments, std::size_t& i, CommandLine& result,
+                         std::optional<CommandLine>& refused) {
+    const std::string& argument = arguments[i];
+    const auto is = [&argument](std::string_view option) {
+        return argument == option || argument.starts_with(std::string(option) + "=");
+    };
+    if (is(kLangOption)) {
+        refused = ReadLanguage(arguments, i, result);
+        return true;
+    }
+    if (is(kSetupOption)) {
+        refused = ReadSetup(arguments, i, result);
+        return true;
+    }
+    return false;
+}
+
 // The headless lab run's options.  A run longer than a day of simulated time
 // is no lesson's, and would keep the command busy for minutes.
 constexpr double kMaxLabSeconds = 86400.0;
@@ -182,20 +202,18 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         if (argument == "--help" || argument == "-h") return Answer(CommandLine::Action::ShowHelp);
         if (argument == "--version") return Answer(CommandLine::Action::ShowVersion);
 
-        if (argument == kLangOption || argument.starts_with(std::string(kLangOption) + "=")) {
-            if (auto refused = ReadLanguage(arguments, i, result)) return *refused;
-            continue;
-        }
-        if (argument == kSetupOption || argument.starts_with(std::string(kSetupOption) + "=")) {
-            if (auto refused = ReadSetup(arguments, i, result)) return *refused;
+        std::optional<CommandLine> refused;
+        if (ReadOwnValuedOption(arguments, i, result, refused)) {
+            if (refused) return *refused;
             continue;
         }
         const std::string_view name = OptionName(argument);
         if (IsAttachedValueOption(name)) continue;
         const QtOption* option = FindQtOption(name);
         if (option == nullptr) {
-            return Refusal("kolidar: unknown argument \"" + argument +
-                           "\"; the program's own options are --help, --version, --lang and --setup (see kolidar --help)");
+            return Refusal(
+                "kolidar: unknown argument \"" + argument +
+                "\"; the program's own options are --help, --version, --lang and --setup (see kolidar --help)");
         }
         if (!option->takesValue) continue;
         if (i + 1 == arguments.size()) {

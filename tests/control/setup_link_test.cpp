@@ -100,7 +100,7 @@ const BadLink kBadLinks[] = {
     {"OtherKind", "#x=1.6.5.100", LinkProblem::UnknownKind},
     {"QueryInFragment", "#?s=1.6.5.100", LinkProblem::UnknownKind},
     {"LabSetup", "#lab=1.eyJrb2xpZGFyIjoxfQ", LinkProblem::LabSetup},
-    {"TooLong", "#s=1.6.5.100" + std::string(100 * 1024, '0'), LinkProblem::TooLong},
+    {"TooLong", "#s=1.6.5.100" + std::string(size_t{100} * 1024, '0'), LinkProblem::TooLong},
     {"TooLongOfDots", "#s=1." + std::string(3000, '.'), LinkProblem::TooLong},
 };
 

@@ -204,13 +204,13 @@ TEST(SetupCommandLine, RefusesABadLinkInOneLineSayingWhy) {
              {"#s=7.6.5.100", "version"},
              {"#lab=1.e30", "laboratory"},
              {"https://example.org/", "no setup"},
-             {std::string(100 * 1024, 's'), "too long"}}) {
+             {std::string(size_t{100} * 1024, 's'), "too long"}}) {
         const CommandLine parsed = ParseCommandLine({"--setup", link});
         ASSERT_EQ(parsed.action, Action::Refuse) << link;
         EXPECT_TRUE(parsed.refusal.starts_with("kolidar: ")) << parsed.refusal;
         EXPECT_NE(parsed.refusal.find("--setup"), std::string::npos) << parsed.refusal;
         EXPECT_NE(parsed.refusal.find(why), std::string::npos) << parsed.refusal;
-        EXPECT_LT(parsed.refusal.size(), 200u) << parsed.refusal;
+        EXPECT_LT(parsed.refusal.size(), 200U) << parsed.refusal;
     }
     EXPECT_EQ(ParseCommandLine({"--setup"}).action, Action::Refuse);
 }

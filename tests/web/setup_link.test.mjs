@@ -67,6 +67,19 @@ describe('setup links on the page', {skip: !haveChromium() && `no browser at ${c
     assert.equal(await refusal(opened.page), null);
     assert.deepEqual(opened.seen, {console: [], dialogs: [], errors: []});
 
+    // Pasted over the page's own address: only the fragment changes.
+    await opened.page.evaluate(() => {
+      location.hash = '#s=1.3.1.0';
+    });
+    await opened.page.waitForFunction(() => /** @type {HTMLInputElement} */ (document.getElementById('suwakb')).value === '0');
+    assert.deepEqual(await sliders(opened.page), {suwakv1: '3', suwakm1: '1', suwakb: '0'});
+    await opened.page.evaluate(() => {
+      location.hash = '#s=1.3.1.<b>';
+    });
+    await opened.page.waitForSelector('#komunikatLinku:not([hidden])');
+    assert.deepEqual(await sliders(opened.page), {suwakv1: '3', suwakm1: '1', suwakb: '0'}, 'a bad link changes nothing');
+    assert.deepEqual(opened.seen, {console: [], dialogs: [], errors: []});
+
     // The desktop's window, from the same text.
     assert.ok(existsSync(openedSetup), `${openedSetup} is built`);
     for (const given of [link, new URL(link).hash]) {

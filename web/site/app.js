@@ -451,6 +451,12 @@
     $('runAgain').addEventListener('click', runAgain);
     startProgram();
     openSetupLink();
+    // A link pasted into the address bar of the page already open changes
+    // only its fragment: its setup is taken as on opening, unless a run
+    // holds the sliders.
+    window.addEventListener('hashchange', () => {
+      if (core._kolidar_sliders_enabled() === 1) openSetupLink();
+    });
     // Unless the stored frame came first.
     markFirstFrame();
     sliders.suwakv1.input.focus();
