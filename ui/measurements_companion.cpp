@@ -1,15 +1,18 @@
 #include "ui/measurements_companion.h"
 
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
 #include <QWidget>
 
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "appearance/measurements_texts.h"
+#include "control/setup_link.h"
 #include "ui/translated_text.h"
 #include "ui/window_placement.h"
 
@@ -45,6 +48,13 @@ std::vector<QRect> OpenCompanions(const QWidget& mainWindow, const QWidget& open
 MeasurementsCompanion::MeasurementsCompanion(QWidget& mainWindow, const control::Session& session)
     : QObject(&mainWindow), mainWindow_(mainWindow), session_(session) {}
 
+void MeasurementsCompanion::copySetupLink() {
+    const control::RunControl& control = session_.control();
+    const std::string link = control::SetupLink(
+        KOLIDAR_PAGE_URL, {control.speedPosition(), control.massPosition(), control.impactPosition()});
+    QGuiApplication::clipboard()->setText(QString::fromStdString(link));
+}
+
 void MeasurementsCompanion::Open() {
     if (window_ == nullptr) {
         window_ = new MeasurementsWindow(session_.measurements(), &mainWindow_);
@@ -59,6 +69,7 @@ void MeasurementsCompanion::Open() {
         connect(window_, &MeasurementsWindow::undoClearClicked, this, &MeasurementsCompanion::undoClearClicked);
         connect(window_, &MeasurementsWindow::pauseAtContactToggled, this,
                 &MeasurementsCompanion::pauseAtContactToggled);
+        connect(window_, &MeasurementsWindow::copyLinkClicked, this, &MeasurementsCompanion::copySetupLink);
     }
     if (!window_->isVisible()) {
         window_->showAll();

@@ -55,6 +55,9 @@ signals:
     void pauseAtContactToggled(bool pause);
 
 private:
+    // "Kopiuj link": the sliders' setup as a link, on the page's address
+    // where the build names one (KOLIDAR_PAGE_URL), else its fragment alone.
+    void copySetupLink();
     // Sizes and moves the window (and the main window, if it must move) by
     // the rule of window_placement.h, taking its frame to be `frame`.
     void place(QMargins frame);

@@ -308,13 +308,14 @@ QLayout* MeasurementsWindow::createRunsList() {
     clear_ = CreateButton("Wyczysc2", Shown(appearance::kClearRuns), this);
     undoClear_ = CreateButton("Cofnij2", Shown(appearance::kUndoClear), this);
     undoClear_->setAccessibleName(Shown(appearance::kUndoClearName));
+    copyLink_ = CreateButton("KopiujLink1", Shown(appearance::kCopyLink), this);
     runsMessage_ = new QLabel(this);
     runsMessage_->setObjectName(QStringLiteral("komunikatPrzebiegi"));
     runsMessage_->setWordWrap(true);
     runsMessage_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     runsMessage_->hide();
     auto* listButtons = new QVBoxLayout;
-    for (QPushButton* button : {copy_, save_, clear_, undoClear_}) listButtons->addWidget(button);
+    for (QPushButton* button : {copy_, save_, clear_, undoClear_, copyLink_}) listButtons->addWidget(button);
     listButtons->addStretch();
     auto* listColumn = new QVBoxLayout;
     listColumn->addWidget(runs_);
@@ -331,6 +332,7 @@ QLayout* MeasurementsWindow::createRunsList() {
     connect(save_, &QPushButton::clicked, this, &MeasurementsWindow::saveRuns);
     connect(clear_, &QPushButton::clicked, this, &MeasurementsWindow::clearRunsClicked);
     connect(undoClear_, &QPushButton::clicked, this, &MeasurementsWindow::undoClearClicked);
+    connect(copyLink_, &QPushButton::clicked, this, &MeasurementsWindow::copyLinkClicked);
     connect(pauseAtContact_, &QCheckBox::toggled, this, &MeasurementsWindow::pauseAtContactToggled);
     connect(help_, &QPushButton::clicked, this, &MeasurementsWindow::showHelp);
     return list;

@@ -14,7 +14,8 @@ add_library(kolidar_window STATIC
   resources/window.qrc
 )
 target_include_directories(kolidar_window PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(kolidar_window PUBLIC Qt6::Widgets appearance render_qt render sim session kolidar_dialogs)
+target_link_libraries(kolidar_window PUBLIC Qt6::Widgets appearance render_qt render sim session setup_link kolidar_dialogs)
+target_compile_definitions(kolidar_window PRIVATE KOLIDAR_PAGE_URL="${KOLIDAR_PAGE_URL}")
 
 add_executable(kolidar main.cpp)
 target_link_libraries(kolidar PRIVATE kolidar_window kolidar_startup kolidar_languages lab_control)

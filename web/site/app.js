@@ -262,6 +262,7 @@
     $('wyczysc1').addEventListener('click', () => show(core._kolidar_restart()));
     $('Pomiary1').addEventListener('click', openPanel);
     $('Koniec1').addEventListener('click', end);
+    $('KopiujLink1').addEventListener('click', copySetupLink);
     new KolidarHelpMenu((dialogId) => dialogs.open(dialogId));
   }
 
@@ -277,6 +278,8 @@
     $('wykres1Opis').textContent = text(core._kolidar_picture_description());
     panel?.retranslate();
     dialogs.retranslate();
+    const linkMessage = $('komunikatLinku');
+    if (!linkMessage.hidden) linkMessage.textContent = language.text(kLinkRefused, 'Measurements');
     fit.fit();
     keepLanguageOffline();
   }
@@ -293,6 +296,64 @@
     if (files.length === 0 || !('serviceWorker' in navigator) || location.protocol === 'file:') return;
     navigator.serviceWorker.ready.then((registration) => registration.active?.postMessage({keep: files}))
         .catch(() => {});
+  }
+
+  // ---- Setup links ----
+
+  // The link the page was opened with (its fragment, "#s=1.6.5.100"): read
+  // by the core, strictly, as data.  A setup moves the sliders as the user
+  // would; anything else leaves the default setup and says so.  Only
+  // textContent ever shows what came of it.
+  function openSetupLink() {
+    const link = location.hash;
+    if (link === '' || link === '#') return;
+    const bytes = core.lengthBytesUTF8(link);
+    const pointer = core._malloc(bytes + 1);
+    core.stringToUTF8(link, pointer, bytes + 1);
+    const read = core._kolidar_read_setup_link(pointer, bytes);
+    core._free(pointer);
+    if (read !== 1) {
+      showLinkRefused();
+      return;
+    }
+    ['suwakv1', 'suwakm1', 'suwakb'].forEach((name, which) => {
+      const slider = sliders[name];
+      slider.input.value = String(core._kolidar_link_position(which));
+      sliderMoved(slider);
+    });
+  }
+
+  const kLinkRefused = 'Link do ustawień jest uszkodzony lub niepoprawny: pokazano ustawienia domyślne.';
+
+  function showLinkRefused() {
+    const message = $('komunikatLinku');
+    message.textContent = language.text(kLinkRefused, 'Measurements');
+    message.hidden = false;
+    const dismiss = () => {
+      message.hidden = true;
+      document.removeEventListener('pointerdown', dismiss, true);
+      document.removeEventListener('keydown', dismiss, true);
+    };
+    document.addEventListener('pointerdown', dismiss, true);
+    document.addEventListener('keydown', dismiss, true);
+  }
+
+  // "Kopiuj link": this page's address with the setup in its fragment (the
+  // test parameters and any old fragment left off).
+  async function copySetupLink() {
+    const address = new URL(location.href);
+    address.search = '';
+    address.hash = text(core._kolidar_setup_link());
+    const link = address.href;
+    let copied = false;
+    try {
+      await navigator.clipboard.writeText(link);
+      copied = true;
+    } catch {
+      copied = false;
+    }
+    panel?.say(language.text(copied ? 'Skopiowano do schowka.'
+        : 'Nie udało się skopiować: przeglądarka nie daje dostępu do schowka.', 'Measurements'));
   }
 
   // ---- Start and end ----
@@ -389,6 +450,13 @@
     setUpMenu();
     $('runAgain').addEventListener('click', runAgain);
     startProgram();
+    openSetupLink();
+    // A link pasted into the address bar of the page already open changes
+    // only its fragment: its setup is taken as on opening, unless a run
+    // holds the sliders.
+    window.addEventListener('hashchange', () => {
+      if (core._kolidar_sliders_enabled() === 1) openSetupLink();
+    });
     // Unless the stored frame came first.
     markFirstFrame();
     sliders.suwakv1.input.focus();

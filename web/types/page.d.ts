@@ -61,6 +61,9 @@ interface KolidarCore {
   _kolidar_time_text(): number;
   _kolidar_units_text(): number;
   _kolidar_run_fingerprint(speed: number, mass: number, impact: number): number;
+  _kolidar_setup_link(): number;
+  _kolidar_read_setup_link(link: number, length: number): number;
+  _kolidar_link_position(which: number): number;
   _malloc(bytes: number): number;
   _free(pointer: number): void;
   HEAPU8: Uint8Array;
