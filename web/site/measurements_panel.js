@@ -26,14 +26,22 @@ export const MeasurementsPanel = (() => {
   // screen's density by our own nearest-neighbour rule, never smoothed.
   class PanelPicture {
     // `draw(core)` has the core draw the picture and gives its address.
+    /**
+     * @param {string} id
+     * @param {KolidarSize} size
+     * @param {(core: KolidarCore) => number} draw
+     * @param {number} changedBy the change flag that asks for it again
+     */
     constructor(id, {width, height}, draw, changedBy) {
       this.canvas = /** @type {HTMLCanvasElement} */ (document.getElementById(id));
-      this.context = this.canvas.getContext('2d', {alpha: false});
+      // A canvas gives one 2-D context, and this is its first asking.
+      this.context = /** @type {CanvasRenderingContext2D} */ (this.canvas.getContext('2d', {alpha: false}));
       this.scaled = new KolidarScaledPicture(width, height);
       this.width = width;
       this.height = height;
       this.draw = draw;
       this.changedBy = changedBy;
+      /** @type {Uint8Array | null} */
       this.bytes = null;  // the last picture, for a change of density
     }
 
@@ -48,18 +56,21 @@ export const MeasurementsPanel = (() => {
       if (this.bytes) this.put();
     }
 
+    /** @param {KolidarCore} core */
     show(core) {
       const pointer = this.draw(core);
       this.bytes = core.HEAPU8.slice(pointer, pointer + this.width * this.height * 4);
       this.put();
     }
 
+    // Once there is a picture; in a browser, which always has an ImageData.
     put() {
-      this.scaled.draw(this.bytes);
-      this.context.putImageData(this.scaled.image, 0, 0);
+      this.scaled.draw(/** @type {Uint8Array} */ (this.bytes));
+      this.context.putImageData(/** @type {ImageData} */ (this.scaled.image), 0, 0);
     }
   }
 
+  /** @param {HTMLTableRowElement} row @param {string[]} cells @param {number} headerCells */
   function fillRow(row, cells, headerCells) {
     row.replaceChildren(...cells.map((cell, i) => {
       // An empty corner heads nothing: a plain cell, not an empty header.
@@ -71,11 +82,13 @@ export const MeasurementsPanel = (() => {
   }
 
   // Tab-separated rows, the first the headings.
+  /** @param {string} text */
   function rowsOf(text) {
     return text.split('\n').filter((line) => line !== '').map((line) => line.split('\t'));
   }
 
   // Puts the rows into the body, keeping cells whose text is unchanged.
+  /** @param {HTMLTableSectionElement} body @param {string[][]} rows @param {number} headerCells */
   function fillBody(body, rows, headerCells) {
     while (body.rows.length > rows.length) body.deleteRow(-1);
     rows.forEach((cells, r) => {
@@ -95,26 +108,33 @@ export const MeasurementsPanel = (() => {
     // goToTick(tick), tempo(index), clearRuns(); layout() places the window and the panel
     // anew after the panel opened or closed.  `language` words the panel's
     // own composed texts (language.js).
+    /**
+     * @param {KolidarCore} core
+     * @param {KolidarWording} language
+     * @param {KolidarPanelCommands} commands
+     */
     constructor(core, language, commands) {
       /** @param {string} id */
-      const $ = (id) => document.getElementById(id);
+      const $ = (id) => /** @type {HTMLElement} */ (document.getElementById(id));
+      /** @param {string} id */
+      const button = (id) => /** @type {HTMLButtonElement} */ (document.getElementById(id));
       this.core = core;
       this.language = language;
       this.element = $('formPomiary');
-      this.command = $('Pomiary1');
+      this.command = button('Pomiary1');
       this.values = /** @type {HTMLTableElement} */ ($('tabelaWartosci'));
       this.angle = $('katMiedzyTorami');
       this.tempo = /** @type {HTMLSelectElement} */ ($('Tempo1'));
-      this.stepBack = $('KrokWstecz1');
-      this.step = $('Krok1');
-      this.toContact = $('DoZderzenia1');
+      this.stepBack = button('KrokWstecz1');
+      this.step = button('Krok1');
+      this.toContact = button('DoZderzenia1');
       this.timeline = /** @type {HTMLInputElement} */ ($('OsCzasu1'));
       this.tickText = /** @type {HTMLOutputElement} */ ($('opisCzasu'));
       this.runs = /** @type {HTMLTableElement} */ ($('listaPrzebiegow'));
-      this.runsBox = this.runs.parentElement;
-      this.copy = $('Kopiuj1');
-      this.save = $('Zapisz1');
-      this.clear = $('Wyczysc2');
+      this.runsBox = /** @type {HTMLElement} */ (this.runs.parentElement);
+      this.copy = button('Kopiuj1');
+      this.save = button('Zapisz1');
+      this.clear = button('Wyczysc2');
       this.message = $('komunikatPomiary');
       this.pictures = [
         new PanelPicture('wykresPedu', constants.pictures.momentum, (c) => c._kolidar_momentum_picture(), kValues),
@@ -175,6 +195,7 @@ export const MeasurementsPanel = (() => {
     // After every event of the program, with its outcome (the core's bits):
     // while the animation runs, the run control has the timeline moved only
     // on every few ticks, which costs as much as all the rest of the page.
+    /** @param {number} outcome */
     follow(outcome) {
       if (this.isOpen) this.showChanges(0, (outcome & constants.outcome.timeline) !== 0);
     }
@@ -200,6 +221,7 @@ export const MeasurementsPanel = (() => {
       for (const picture of this.pictures) picture.fit();
     }
 
+    /** @param {number} also flags to show whatever the core says */
     showChanges(also, timelineDue = true) {
       const changes = this.core._kolidar_panel_changes() | also;
       if (changes & kValues) this.showValues();
@@ -210,6 +232,7 @@ export const MeasurementsPanel = (() => {
       if (timelineDue) this.showTimeControls();
     }
 
+    /** @param {number} pointer */
     text(pointer) {
       return this.core.UTF8ToString(pointer);
     }
@@ -226,10 +249,13 @@ export const MeasurementsPanel = (() => {
     }
 
     // The heading row of a table, from the first row of its text.
+    /** @param {HTMLTableElement} table @param {string} text */
     showHeadings(table, text) {
       const headings = rowsOf(text)[0];
-      fillRow(table.tHead.rows[0], headings, headings.length);
-      for (const cell of table.tHead.querySelectorAll('th')) cell.scope = 'col';
+      // Both tables are written with their heads (index.html).
+      const head = /** @type {HTMLTableSectionElement} */ (table.tHead);
+      fillRow(head.rows[0], headings, headings.length);
+      for (const cell of head.querySelectorAll('th')) cell.scope = 'col';
     }
 
     showValues() {
@@ -264,6 +290,7 @@ export const MeasurementsPanel = (() => {
     }
 
     // A control that loses its use keeps the keyboard in the panel.
+    /** @param {HTMLButtonElement | HTMLInputElement} control @param {boolean} enabled */
     enable(control, enabled) {
       if (control.disabled === !enabled) return;
       const hadFocus = document.activeElement === control;
@@ -271,6 +298,7 @@ export const MeasurementsPanel = (() => {
       if (hadFocus && !enabled) this.element.focus({preventScroll: true});
     }
 
+    /** @param {string} message */
     say(message) {
       if (this.message.textContent !== message) this.message.textContent = message;
     }
