@@ -20,7 +20,9 @@ export const MeasurementsPanel = (() => {
   const kEverything = kValues | kPlot | kRuns;
   // Which step commands can act (kolidar_time_commands).
   const {canStepBack: kCanStepBack, canStep: kCanStep, canGoToContact: kCanGoToContact} = constants.timeCommands;
-  const kCsvName = 'kolidar-przebiegi.csv';
+  // The panel's own composed texts, by their Polish keys in the language
+  // files (appearance/measurements_texts.h).
+  const kTexts = constants.texts;
 
   // One of the three pictures on its canvas: the core's pixels scaled to the
   // screen's density by our own nearest-neighbour rule, never smoothed.
@@ -245,7 +247,7 @@ export const MeasurementsPanel = (() => {
     // "krok 12 z 80": the tick on show, of the ticks reached.
     tickWords(tick = Math.min(this.core._kolidar_ticks(), this.core._kolidar_ticks_reached()),
         reached = this.core._kolidar_ticks_reached()) {
-      return this.language.format('krok %1 z %2', tick, reached);
+      return this.language.format(kTexts.tickOfTicks, tick, reached);
     }
 
     // The heading row of a table, from the first row of its text.
@@ -310,7 +312,7 @@ export const MeasurementsPanel = (() => {
       const text = this.text(this.core._kolidar_runs_tsv());
       try {
         await navigator.clipboard.writeText(text);
-        this.say(this.language.text('Skopiowano do schowka.'));
+        this.say(this.language.text(kTexts.copied));
         return;
       } catch {
         // Tried below.
@@ -329,8 +331,7 @@ export const MeasurementsPanel = (() => {
       }
       area.remove();
       this.copy.focus();
-      this.say(this.language.text(copied ? 'Skopiowano do schowka.'
-          : 'Nie udało się skopiować: przeglądarka nie daje dostępu do schowka.'));
+      this.say(this.language.text(copied ? kTexts.copied : kTexts.copyRefused));
     }
 
     // The CSV as the core writes it, byte for byte: UTF-8 with its mark.
@@ -340,7 +341,7 @@ export const MeasurementsPanel = (() => {
       const address = URL.createObjectURL(new Blob([bytes], {type: 'text/csv;charset=utf-8'}));
       const link = document.createElement('a');
       link.href = address;
-      link.download = this.language.text(kCsvName);
+      link.download = this.language.text(kTexts.runsFileName);
       document.body.append(link);
       link.click();
       link.remove();

@@ -81,6 +81,8 @@ interface KolidarConstants {
   };
   panel: {values: number; plot: number; runs: number};
   timeCommands: {canStepBack: number; canStep: number; canGoToContact: number};
+  // Polish keys of texts the page composes (appearance/measurements_texts.h).
+  texts: {tickOfTicks: string; runsFileName: string; copied: string; copyRefused: string};
 }
 
 // A language file's texts: {context: {polish: text}} (web/make_language_files.py).
