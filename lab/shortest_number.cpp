@@ -1,11 +1,11 @@
 #include "lab/shortest_number.h"
 
-#include <bit>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 // uselocale and newlocale are POSIX's, which <clocale> does not promise.
 #include <locale.h>  // NOLINT(modernize-deprecated-headers)
@@ -31,7 +31,14 @@ private:
     locale_t previous_;
 };
 
-bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+// The bits as integers (std::bit_cast is missing from Emscripten's library).
+bool SameBits(double a, double b) {
+    std::uint64_t aBits = 0;
+    std::uint64_t bBits = 0;
+    std::memcpy(&aBits, &a, sizeof aBits);
+    std::memcpy(&bBits, &b, sizeof bBits);
+    return aBits == bBits;
+}
 
 }  // namespace
 

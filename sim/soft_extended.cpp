@@ -272,7 +272,9 @@ SoftExtended operator/(SoftExtended a, SoftExtended b) {
     return RoundToExtended(negative, quotient, a.exponent_ - b.exponent_ - 66, remainder != 0);
 }
 
-bool operator==(SoftExtended a, SoftExtended b) { return std::is_eq(a <=> b); }
+// An ordering is compared with the literal 0 (std::is_eq is missing from
+// Emscripten's library), which the nullptr check takes for a null pointer.
+bool operator==(SoftExtended a, SoftExtended b) { return (a <=> b) == 0; }  // NOLINT(modernize-use-nullptr)
 
 std::partial_ordering operator<=>(SoftExtended a, SoftExtended b) {
     using Kind = SoftExtended::Kind;
