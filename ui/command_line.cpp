@@ -189,6 +189,28 @@ CommandLine ReadLabRun(const std::vector<std::string>& arguments) {
     return result;
 }
 
+// The Qt option at `i`, and its value when it takes one (moving `i` past
+// it); the refusal when the option is unknown or its value is missing.
+std::optional<CommandLine> ReadQtOption(const std::vector<std::string>& arguments, std::size_t& i,
+                                        CommandLine& result) {
+    const std::string& argument = arguments[i];
+    const std::string_view name = OptionName(argument);
+    if (IsAttachedValueOption(name)) return std::nullopt;
+    const QtOption* option = FindQtOption(name);
+    if (option == nullptr) {
+        return Refusal("kolidar: unknown argument \"" + argument +
+                       "\"; the program's own options are --help, --version, --lang and --setup (see kolidar --help)");
+    }
+    if (!option->takesValue) return std::nullopt;
+    if (i + 1 == arguments.size()) {
+        return Refusal("kolidar: the option " + argument + " needs a value (see kolidar --help)");
+    }
+    const std::string& value = arguments[++i];
+    if (name == "platform") result.platform = value;
+    if (name == "display") result.display = value;
+    return std::nullopt;
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -207,21 +229,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             if (refused) return *refused;
             continue;
         }
-        const std::string_view name = OptionName(argument);
-        if (IsAttachedValueOption(name)) continue;
-        const QtOption* option = FindQtOption(name);
-        if (option == nullptr) {
-            return Refusal(
-                "kolidar: unknown argument \"" + argument +
-                "\"; the program's own options are --help, --version, --lang and --setup (see kolidar --help)");
-        }
-        if (!option->takesValue) continue;
-        if (i + 1 == arguments.size()) {
-            return Refusal("kolidar: the option " + argument + " needs a value (see kolidar --help)");
-        }
-        const std::string& value = arguments[++i];
-        if (name == "platform") result.platform = value;
-        if (name == "display") result.display = value;
+        if (auto qtRefusal = ReadQtOption(arguments, i, result)) return *qtRefusal;
     }
     return result;
 }
