@@ -339,7 +339,7 @@
       showLinkRefused();
       return;
     }
-    ['suwakv1', 'suwakm1', 'suwakb'].forEach((name, which) => {
+    /** @type {const} */ (['suwakv1', 'suwakm1', 'suwakb']).forEach((name, which) => {
       const slider = sliders[name];
       slider.input.value = String(core._kolidar_link_position(which));
       sliderMoved(slider);
@@ -413,7 +413,7 @@
         tempo: (index) => show(core._kolidar_set_tempo(index)),
         clearRuns: () => show(core._kolidar_clear_runs()),
         undoClear: () => show(core._kolidar_undo_clear()),
-        pauseAtContact: (pause) => show(core._kolidar_pause_at_contact(pause ? 1 : 0)),
+        pauseAtContact: (/** @type {boolean} */ pause) => show(core._kolidar_pause_at_contact(pause ? 1 : 0)),
         layout: () => fit.fit(),
       });
       return panel;

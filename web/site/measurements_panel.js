@@ -68,6 +68,7 @@ export const MeasurementsPanel = (() => {
 
     // Device pixels for the picture at the panel's zoom, on the device
     // pixels under it (fit.js), as the window's picture is.
+    /** @param {number} zoom */
     fit(zoom) {
       const ratio = Math.max(1, zoom * (window.devicePixelRatio || 1));
       const width = Math.round(this.width * ratio);
@@ -94,6 +95,7 @@ export const MeasurementsPanel = (() => {
 
     // The labels at their points, in CSS pixels of the picture's own size:
     // the first line the margins around the canvas, then a label a line.
+    /** @param {string} text */
     showLabels(text) {
       const [margins, ...lines] = text.split('\n');
       const [left, top, right, bottom] = margins.split('\t').map(Number);
@@ -105,7 +107,7 @@ export const MeasurementsPanel = (() => {
         if (span.textContent !== words) span.textContent = words;
         span.style.left = `${left + Number(x)}px`;
         span.style.top = `${top + Number(y)}px`;
-        span.style.transform = `translate(${kShift[horizontal]}, ${kShift[vertical]})`;
+        span.style.transform = `translate(${kShift[/** @type {keyof typeof kShift} */ (horizontal)]}, ${kShift[/** @type {keyof typeof kShift} */ (vertical)]})`;
         span.style.color = colour;
         return span;
       });
@@ -372,14 +374,14 @@ export const MeasurementsPanel = (() => {
     }
 
     turnValues() {
-      const show = (turned) => {
+      const show = (/** @type {boolean} */ turned) => {
         this.turned = turned;
         this.values.classList.toggle('turned', turned);
         this.showHeadings(this.values, this.valuesText());
         this.showValues();
       };
       show(false);
-      const box = this.values.parentElement;
+      const box = /** @type {HTMLElement} */ (this.values.parentElement);
       if (this.values.getBoundingClientRect().width > box.getBoundingClientRect().width + 0.5) show(true);
     }
 

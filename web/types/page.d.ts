@@ -126,6 +126,8 @@ interface KolidarPanelCommands {
   goToTick(tick: number): void;
   tempo(index: number): void;
   clearRuns(): void;
+  undoClear(): void;
+  pauseAtContact(pause: boolean): void;
   layout(): void;
 }
 
