@@ -314,16 +314,18 @@ QLayout* MeasurementsWindow::createRunsList() {
     runsMessage_->setWordWrap(true);
     runsMessage_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     runsMessage_->hide();
-    auto* listButtons = new QVBoxLayout;
-    for (QPushButton* button : {copy_, save_, clear_, undoClear_, copyLink_}) listButtons->addWidget(button);
-    listButtons->addStretch();
     auto* listColumn = new QVBoxLayout;
     listColumn->addWidget(runs_);
     listColumn->addWidget(runsMessage_);
     help_ = CreateButton("PomocPomiary1", QStringLiteral("?"), this);
     help_->setAccessibleName(Shown(appearance::kHelpButton));
     help_->setToolTip(Shown(appearance::kHelpButton));
-    listButtons->addWidget(help_, 0, Qt::AlignRight);
+    // Two buttons a row: a column of six would make the window too tall to
+    // stand in line with the main window on a 1920 x 1080 screen.
+    auto* listButtons = new QGridLayout;
+    QPushButton* const inOrder[] = {copy_, save_, clear_, undoClear_, copyLink_, help_};
+    for (int i = 0; i < 6; ++i) listButtons->addWidget(inOrder[i], i / 2, i % 2);
+    listButtons->setRowStretch(3, 1);
     auto* list = new QHBoxLayout;
     list->addLayout(listColumn, 1);
     list->addLayout(listButtons);
