@@ -151,6 +151,10 @@ inline constexpr std::string_view kRunsBox = KOLIDAR_TEXT("Measurements", "Przeb
 inline constexpr std::string_view kCopied = KOLIDAR_TEXT("Measurements", "Skopiowano do schowka.");
 inline constexpr std::string_view kCopyRefused =
     KOLIDAR_TEXT("Measurements", "Nie udało się skopiować: przeglądarka nie daje dostępu do schowka.");
+// A link that opens the sliders' setup, and a link opened that was refused.
+inline constexpr std::string_view kCopyLink = KOLIDAR_TEXT("Measurements", "Kopiuj link");
+inline constexpr std::string_view kLinkRefused = KOLIDAR_TEXT(
+    "Measurements", "Link do ustawień jest uszkodzony lub niepoprawny: pokazano ustawienia domyślne.");
 
 // Every text above, for the page's checks.
 inline constexpr std::string_view kMeasurementsTexts[] = {
@@ -204,6 +208,8 @@ inline constexpr std::string_view kMeasurementsTexts[] = {
     kHelpParagraphs[4],
     kHelpParagraphs[5],
     kHelpParagraphs[6],
+    kCopyLink,
+    kLinkRefused,
 };
 
 }  // namespace appearance

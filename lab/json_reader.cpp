@@ -1,6 +1,7 @@
 #include "lab/json_reader.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "lab/shortest_number.h"
 
@@ -25,7 +26,8 @@ public:
     }
 
     std::string Error() const {
-        int line = 1, column = 1;
+        int line = 1;
+        int column = 1;
         for (size_t i = 0; i < errorPos_ && i < text_.size(); ++i) {
             if (text_[i] == '\n') {
                 ++line;
@@ -99,7 +101,7 @@ private:
             if (Peek() != '"') return Fail("expected a name in quotes");
             if (!ReadString(name)) return false;
             for (const auto& member : members) {
-                if (member.first == name) {
+                if (member.name == name) {
                     pos_ = namePos;
                     return Fail("a name given twice in one object");
                 }
@@ -109,7 +111,7 @@ private:
             SkipSpace();
             Value member;
             if (!ReadValue(member, depth + 1)) return false;
-            members.emplace_back(std::move(name), std::move(member));
+            members.push_back(Member{std::move(name), std::move(member)});
             SkipSpace();
             if (Peek() == ',') {
                 ++pos_;
@@ -274,7 +276,7 @@ const Value* Value::Find(std::string_view name) const {
     const Object* object = std::get_if<Object>(&data);
     if (object == nullptr) return nullptr;
     for (const auto& member : *object) {
-        if (member.first == name) return &member.second;
+        if (member.name == name) return &member.value;
     }
     return nullptr;
 }

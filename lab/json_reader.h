@@ -6,15 +6,17 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <variant>
 #include <vector>
 
 namespace lab::json {
 
 struct Value;
+struct Member;
 using Array = std::vector<Value>;
-using Object = std::vector<std::pair<std::string, Value>>;
+// A struct rather than a std::pair: a pair may not hold Value before Value is
+// complete, which clang's check of the standard library refuses.
+using Object = std::vector<Member>;
 
 // A number too large for a double is kept as an infinity, so that the
 // reader of the file can name the field it stands in.
@@ -27,6 +29,12 @@ struct Value {
 
     // The member called `name`, or nullptr (also when this is no object).
     const Value* Find(std::string_view name) const;
+};
+
+// One name and its value, in the order of the file.
+struct Member {
+    std::string name;
+    Value value;
 };
 
 struct ReadResult {

@@ -109,7 +109,9 @@ std::string SetupProblem(const Setup& setup) {
         }
         for (size_t j = 0; j < i; ++j) {
             const BallSetup& other = setup.balls[j];
-            const double dx = ball.x - other.x, dy = ball.y - other.y, reach = ball.r + other.r;
+            const double dx = ball.x - other.x;
+            const double dy = ball.y - other.y;
+            const double reach = ball.r + other.r;
             if (dx * dx + dy * dy < reach * reach) {
                 return "balls " + std::to_string(j + 1) + " and " + std::to_string(i + 1) + " overlap";
             }

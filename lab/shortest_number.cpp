@@ -2,11 +2,13 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include <locale.h>
+// uselocale and newlocale are POSIX's, which <clocale> does not promise.
+#include <locale.h>  // NOLINT(modernize-deprecated-headers)
 
 namespace lab {
 
@@ -23,13 +25,20 @@ public:
 
 private:
     static locale_t Locale() {
-        static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+        static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
         return c;
     }
     locale_t previous_;
 };
 
-bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+// The bits as integers (std::bit_cast is missing from Emscripten's library).
+bool SameBits(double a, double b) {
+    std::uint64_t aBits = 0;
+    std::uint64_t bBits = 0;
+    std::memcpy(&aBits, &a, sizeof aBits);
+    std::memcpy(&bBits, &b, sizeof bBits);
+    return aBits == bBits;
+}
 
 }  // namespace
 
@@ -58,10 +67,14 @@ std::string ShortestText(double value) {
         if (count > 1) text += "." + digits.substr(1);
         return text + "e" + (exponent < 0 ? "-" : "+") + std::to_string(std::abs(exponent));
     }
-    if (exponent < 0) return sign + "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
-    if (exponent + 1 >= count) return sign + digits + std::string(static_cast<size_t>(exponent + 1 - count), '0');
-    return sign + digits.substr(0, static_cast<size_t>(exponent + 1)) + "." +
-           digits.substr(static_cast<size_t>(exponent + 1));
+    // The digits before the point: none, all of them and zeros, or some.
+    const int whole = exponent + 1;
+    if (whole <= 0) return sign + "0." + std::string(static_cast<size_t>(-whole), '0') + digits;
+    if (whole >= count) {
+        const int zeros = whole - count;
+        return sign + digits + std::string(static_cast<size_t>(zeros), '0');
+    }
+    return sign + digits.substr(0, static_cast<size_t>(whole)) + "." + digits.substr(static_cast<size_t>(whole));
 }
 
 double ReadNumberText(std::string_view text) {

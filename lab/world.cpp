@@ -35,7 +35,8 @@ double PairDelay(double dx, double dy, double wx, double wy, double radii) {
 // The time from now until the ball at (x, y) meets the wall; negative when
 // it moves away from it or along it.
 double WallDelay(Wall wall, double x, double y, const Ball& ball) {
-    double gap = 0.0, speed = 0.0;
+    double gap = 0.0;
+    double speed = 0.0;
     switch (wall) {
         case Wall::Left: gap = x - ball.r; speed = -ball.vx; break;
         case Wall::Right: gap = (kBoxWidth - ball.r) - x; speed = ball.vx; break;
@@ -57,7 +58,8 @@ bool TouchesWall(Wall wall, const Ball& ball) {
 }
 
 bool TouchEachOther(const Ball& a, const Ball& b) {
-    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
     const double reach = (a.r + b.r) + kTouchingGap;
     return dx * dx + dy * dy <= reach * reach;
 }
@@ -80,6 +82,66 @@ double OrderFreeSum(std::array<double, N>& values, int count) {
 }
 
 Velocity VelocityOf(const Ball& ball) { return {ball.vx, ball.vy}; }
+
+// Where a ball whose centre is at (x, y) touches the wall.
+double WallPointX(Wall wall, double x) { return wall == Wall::Left ? 0.0 : wall == Wall::Right ? kBoxWidth : x; }
+double WallPointY(Wall wall, double y) { return wall == Wall::Bottom ? 0.0 : wall == Wall::Top ? kBoxHeight : y; }
+
+// The earliest of the contacts considered that comes after `now` and not
+// after `limit`; at one instant, the one whose contact point comes first by
+// x, then by y.
+struct EarliestContact {
+    double now = 0.0;
+    double limit = 0.0;
+    bool found = false;
+    int a = 0;
+    int b = 0;
+    double t = 0.0;
+    double pointX = 0.0;
+    double pointY = 0.0;
+
+    void Consider(int ia, int ib, double delay, double x, double y) {
+        if (delay < 0.0) return;
+        const double at = now + delay;
+        if (at > limit) return;
+        if (found && (at > t || (at == t && (x > pointX || (x == pointX && y >= pointY))))) return;
+        found = true;
+        a = ia;
+        b = ib;
+        t = at;
+        pointX = x;
+        pointY = y;
+    }
+};
+
+// The balls touching those in `group`, and those touching them, and so on.
+uint32_t GrownGroup(const std::array<Ball, kMaxBalls>& balls, int count, uint32_t group) {
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (int i = 0; i < count; ++i) {
+            if (!(group & (1U << i))) continue;
+            for (int j = 0; j < count; ++j) {
+                if ((group & (1U << j)) ||
+                    !TouchEachOther(balls[static_cast<size_t>(i)], balls[static_cast<size_t>(j)])) {
+                    continue;
+                }
+                group |= 1U << j;
+                grew = true;
+            }
+        }
+    }
+    return group;
+}
+
+// The group's common velocity less any part into a wall one of its balls touches.
+void StopAtWalls(const std::array<Ball, kMaxBalls>& balls, int count, uint32_t group, double& vx, double& vy) {
+    for (int i = 0; i < count; ++i) {
+        if (!(group & (1U << i))) continue;
+        const Ball& ball = balls[static_cast<size_t>(i)];
+        if ((vx < 0.0 && TouchesWall(Wall::Left, ball)) || (vx > 0.0 && TouchesWall(Wall::Right, ball))) vx = 0.0;
+        if ((vy < 0.0 && TouchesWall(Wall::Bottom, ball)) || (vy > 0.0 && TouchesWall(Wall::Top, ball))) vy = 0.0;
+    }
+}
 
 }  // namespace
 
@@ -115,22 +177,7 @@ void World::MoveAnchor(int i, double t) {
 bool World::NextContact(double limit, Contact& next) const {
     std::array<Ball, kMaxBalls> at{};
     for (int i = 0; i < count_; ++i) at[static_cast<size_t>(i)] = BallNow(i);
-    bool found = false;
-    double bestX = 0.0, bestY = 0.0;
-    // Keeps the earliest contact; at one instant, the one whose contact point
-    // comes first by x, then by y.
-    auto consider = [&](int a, int b, double delay, double pointX, double pointY) {
-        if (delay < 0.0) return;
-        const double t = now_ + delay;
-        if (t > limit) return;
-        if (found && (t > next.t || (t == next.t && (pointX > bestX || (pointX == bestX && pointY >= bestY))))) {
-            return;
-        }
-        found = true;
-        next = {a, b, t};
-        bestX = pointX;
-        bestY = pointY;
-    };
+    EarliestContact earliest{.now = now_, .limit = limit};
     for (int i = 0; i < count_; ++i) {
         const Ball& a = at[static_cast<size_t>(i)];
         for (int j = i + 1; j < count_; ++j) {
@@ -139,23 +186,23 @@ bool World::NextContact(double limit, Contact& next) const {
             const double radii = a.r + b.r;
             const double delay = PairDelay(b.x - a.x, b.y - a.y, b.vx - a.vx, b.vy - a.vy, radii);
             if (delay < 0.0) continue;
-            consider(i, j, delay, (b.r * a.x + a.r * b.x) / radii, (b.r * a.y + a.r * b.y) / radii);
+            earliest.Consider(i, j, delay, (b.r * a.x + a.r * b.x) / radii, (b.r * a.y + a.r * b.y) / radii);
         }
         if (!walls_) continue;
         for (Wall wall : kWalls) {
             if (a.lastPartner == WallPartner(wall)) continue;
             const double delay = WallDelay(wall, a.x, a.y, a);
             if (delay < 0.0) continue;
-            const double pointX = wall == Wall::Left ? 0.0 : wall == Wall::Right ? kBoxWidth : a.x;
-            const double pointY = wall == Wall::Bottom ? 0.0 : wall == Wall::Top ? kBoxHeight : a.y;
-            consider(i, WallPartner(wall), delay, pointX, pointY);
+            earliest.Consider(i, WallPartner(wall), delay, WallPointX(wall, a.x), WallPointY(wall, a.y));
         }
     }
-    return found;
+    if (earliest.found) next = {earliest.a, earliest.b, earliest.t};
+    return earliest.found;
 }
 
 void World::AdvanceTo(double t, std::vector<Collision>* log) {
-    int events = 0, groupEvents = 0;
+    int events = 0;
+    int groupEvents = 0;
     Contact contact;
     while (NextContact(t, contact)) {
         const bool lockGroup = events >= kMaxEventsPerFrame;
@@ -182,9 +229,11 @@ void World::Resolve(const Contact& contact, bool lockGroup, std::vector<Collisio
     if (lockGroup) {
         LockGroup(contact, record, changed);
     } else {
-        changed = (1u << contact.a) | (withBall ? 1u << contact.b : 0u);
+        changed = (1U << contact.a) | (withBall ? 1U << contact.b : 0U);
         for (int i = 0; i < count_; ++i) {
-            if (changed & (1u << i)) energyBefore[static_cast<size_t>(i)] = KineticEnergy(balls_[static_cast<size_t>(i)]);
+            if (changed & (1U << i)) {
+                energyBefore[static_cast<size_t>(i)] = KineticEnergy(balls_[static_cast<size_t>(i)]);
+            }
         }
         if (withBall) {
             ResolvePair(contact.a, contact.b, contact.t, record);
@@ -195,9 +244,10 @@ void World::Resolve(const Contact& contact, bool lockGroup, std::vector<Collisio
     ++collisions_;
     if (log == nullptr) return;
     if (!lockGroup) {  // LockGroup has set the energy lost itself
-        double before = 0.0, after = 0.0;
+        double before = 0.0;
+        double after = 0.0;
         for (int i = 0; i < count_; ++i) {
-            if (!(changed & (1u << i))) continue;
+            if (!(changed & (1U << i))) continue;
             before += energyBefore[static_cast<size_t>(i)];
             after += KineticEnergy(balls_[static_cast<size_t>(i)]);
         }
@@ -215,8 +265,10 @@ void World::ResolvePair(int ia, int ib, double t, Collision& record) {
     Ball& b = balls_[static_cast<size_t>(ib)];
     a.lastPartner = ib;
     b.lastPartner = ia;
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double wx = b.vx - a.vx, wy = b.vy - a.vy;
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double wx = b.vx - a.vx;
+    const double wy = b.vy - a.vy;
     const double along = dx * wx + dy * wy;  // |d| times the rate of separation
     if (along >= 0.0) return;  // moved apart in the last rounding
     const double squared = dx * dx + dy * dy;
@@ -229,8 +281,10 @@ void World::ResolvePair(int ia, int ib, double t, Collision& record) {
     // into -e u: each ball's share by the other's mass.
     const double k = (1.0 + e) * (along / squared);
     const double mass = a.m + b.m;
-    const double ka = k * (b.m / mass), kb = k * (a.m / mass);
-    const double bvx = b.vx, bvy = b.vy;
+    const double ka = k * (b.m / mass);
+    const double kb = k * (a.m / mass);
+    const double bvx = b.vx;
+    const double bvy = b.vy;
     a.vx += ka * dx;
     a.vy += ka * dy;
     b.vx -= kb * dx;
@@ -265,26 +319,16 @@ void World::LockGroup(const Contact& contact, Collision& record, uint32_t& chang
     const double t = contact.t;
     for (int i = 0; i < count_; ++i) MoveAnchor(i, t);
     // The balls touching the contact's, and those touching them, and so on.
-    changed = 1u << contact.a;
-    if (!IsWall(contact.b)) changed |= 1u << contact.b;
-    for (bool grew = true; grew;) {
-        grew = false;
-        for (int i = 0; i < count_; ++i) {
-            if (!(changed & (1u << i))) continue;
-            for (int j = 0; j < count_; ++j) {
-                if ((changed & (1u << j)) ||
-                    !TouchEachOther(balls_[static_cast<size_t>(i)], balls_[static_cast<size_t>(j)])) {
-                    continue;
-                }
-                changed |= 1u << j;
-                grew = true;
-            }
-        }
-    }
-    std::array<double, kMaxBalls> px{}, py{}, masses{}, energies{};
+    changed = 1U << contact.a;
+    if (!IsWall(contact.b)) changed |= 1U << contact.b;
+    changed = GrownGroup(balls_, count_, changed);
+    std::array<double, kMaxBalls> px{};
+    std::array<double, kMaxBalls> py{};
+    std::array<double, kMaxBalls> masses{};
+    std::array<double, kMaxBalls> energies{};
     int members = 0;
     for (int i = 0; i < count_; ++i) {
-        if (!(changed & (1u << i))) continue;
+        if (!(changed & (1U << i))) continue;
         const Ball& ball = balls_[static_cast<size_t>(i)];
         px[static_cast<size_t>(members)] = ball.m * ball.vx;
         py[static_cast<size_t>(members)] = ball.m * ball.vy;
@@ -297,18 +341,12 @@ void World::LockGroup(const Contact& contact, Collision& record, uint32_t& chang
     double vx = OrderFreeSum(px, members) / mass;
     double vy = OrderFreeSum(py, members) / mass;
     const Ball& a = balls_[static_cast<size_t>(contact.a)];
-    const double aMomentumX = a.m * a.vx, aMomentumY = a.m * a.vy;
-    if (walls_) {
-        for (int i = 0; i < count_; ++i) {
-            if (!(changed & (1u << i))) continue;
-            const Ball& ball = balls_[static_cast<size_t>(i)];
-            if ((vx < 0.0 && TouchesWall(Wall::Left, ball)) || (vx > 0.0 && TouchesWall(Wall::Right, ball))) vx = 0.0;
-            if ((vy < 0.0 && TouchesWall(Wall::Bottom, ball)) || (vy > 0.0 && TouchesWall(Wall::Top, ball))) vy = 0.0;
-        }
-    }
+    const double aMomentumX = a.m * a.vx;
+    const double aMomentumY = a.m * a.vy;
+    if (walls_) StopAtWalls(balls_, count_, changed, vx, vy);
     members = 0;
     for (int i = 0; i < count_; ++i) {
-        if (!(changed & (1u << i))) continue;
+        if (!(changed & (1U << i))) continue;
         Ball& ball = balls_[static_cast<size_t>(i)];
         ball.vx = vx;
         ball.vy = vy;

@@ -1,6 +1,7 @@
 #include "render/changed_boxes.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -12,9 +13,11 @@ namespace {
 // differs: the unchanged stretches between a ring and its arrow go by fast.
 constexpr int kBlockPixels = 16;
 
+// A pixel's first byte in a row.
+ptrdiff_t ByteOf(int x) { return static_cast<ptrdiff_t>(x) * PixelBuffer::kBytesPerPixel; }
+
 bool PixelDiffers(const uint8_t* a, const uint8_t* b, int x) {
-    return std::memcmp(a + x * PixelBuffer::kBytesPerPixel, b + x * PixelBuffer::kBytesPerPixel,
-                       PixelBuffer::kBytesPerPixel) != 0;
+    return std::memcmp(a + ByteOf(x), b + ByteOf(x), PixelBuffer::kBytesPerPixel) != 0;
 }
 
 // The runs of differing pixels among [x1, x2) of one row, runs closer than
@@ -23,7 +26,7 @@ template <typename Run>
 void RowRuns(const uint8_t* a, const uint8_t* b, int x1, int x2, std::vector<Run>& runs) {
     for (int block = x1; block < x2; block += kBlockPixels) {
         const int end = std::min(block + kBlockPixels, x2);
-        if (std::memcmp(a + block * PixelBuffer::kBytesPerPixel, b + block * PixelBuffer::kBytesPerPixel,
+        if (std::memcmp(a + ByteOf(block), b + ByteOf(block),
                         static_cast<size_t>(end - block) * PixelBuffer::kBytesPerPixel) == 0) {
             continue;
         }

@@ -38,7 +38,7 @@ inline Extended Sqrt(Extended x) { return std::sqrt(x); }
 inline int64_t Lrint(Extended x) { return std::llrint(x); }
 // The same value in the software type (exact), for code that reads the bits
 // of a value the same way on every processor, such as the decimal digits.
-inline SoftExtended ToSoftExtended(Extended x) { return SoftExtended(x); }
+inline SoftExtended ToSoftExtended(Extended x) { return {x}; }
 #else
 using Extended = SoftExtended;
 inline SoftExtended ToSoftExtended(Extended x) { return x; }

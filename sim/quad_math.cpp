@@ -138,7 +138,8 @@ long double Cos(long double x) {
 
 long double Atan2(long double y, long double x) {
     thread_local RecentResults<long double> recent;
-    const Key a = BitsOf(y), b = BitsOf(x);
+    const Key a = BitsOf(y);
+    const Key b = BitsOf(x);
     return recent.Get({a[0], a[1], b[0], b[1]},
                       [&] { return static_cast<long double>(atan2q(static_cast<Quad>(y), static_cast<Quad>(x))); });
 }

@@ -53,7 +53,8 @@ Rounded RoundTo(u128 mantissa, int exponent, bool sticky, int bits, int minUlp) 
         return {static_cast<uint64_t>(mantissa << -drop), exponent + drop};
     }
     u128 kept = 0;
-    bool above = false, tie = false;
+    bool above = false;
+    bool tie = false;
     if (drop > 128) {
         kept = 0;  // less than a quarter of the last place: rounds to 0
     } else {
@@ -174,7 +175,8 @@ SoftExtended::operator double() const {
     }
     if (exponent + kDoubleBits > kDoubleMaxExp) return BitCast<double>(sign | (uint64_t{0x7FF} << 52));
     if (significand < (uint64_t{1} << (kDoubleBits - 1))) return BitCast<double>(sign | significand);  // subnormal
-    const auto biased = static_cast<uint64_t>(exponent + 1075);
+    const int biasedExponent = exponent + 1075;
+    const auto biased = static_cast<uint64_t>(biasedExponent);
     return BitCast<double>(sign | (biased << 52) | (significand & ((uint64_t{1} << 52) - 1)));
 }
 
@@ -270,7 +272,9 @@ SoftExtended operator/(SoftExtended a, SoftExtended b) {
     return RoundToExtended(negative, quotient, a.exponent_ - b.exponent_ - 66, remainder != 0);
 }
 
-bool operator==(SoftExtended a, SoftExtended b) { return (a <=> b) == 0; }
+// An ordering is compared with the literal 0 (std::is_eq is missing from
+// Emscripten's library), which the nullptr check takes for a null pointer.
+bool operator==(SoftExtended a, SoftExtended b) { return (a <=> b) == 0; }  // NOLINT(modernize-use-nullptr)
 
 std::partial_ordering operator<=>(SoftExtended a, SoftExtended b) {
     using Kind = SoftExtended::Kind;

@@ -925,7 +925,17 @@ Please send your comments through the web page given below.</translation>
         <translation>Could not copy: the browser gives no access to the clipboard.</translation>
     </message>
     <message>
-        <location line="-88"/>
+        <location line="+2"/>
+        <source>Kopiuj link</source>
+        <translation>Copy link</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Link do ustawień jest uszkodzony lub niepoprawny: pokazano ustawienia domyślne.</source>
+        <translation>The setup link is damaged or not valid: the default setup is shown.</translation>
+    </message>
+    <message>
+        <location line="-91"/>
         <source>krok %1 z %2</source>
         <translation>step %1 of %2</translation>
     </message>

@@ -925,7 +925,17 @@ Uwagi prosimy kierować przez stronę podaną niżej.</source>
         <translation>Не вдалося скопіювати: браузер не дає доступу до буфера обміну.</translation>
     </message>
     <message>
-        <location line="-88"/>
+        <location line="+2"/>
+        <source>Kopiuj link</source>
+        <translation>Копіювати посилання</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Link do ustawień jest uszkodzony lub niepoprawny: pokazano ustawienia domyślne.</source>
+        <translation>Посилання на налаштування пошкоджене або недійсне: показано типові налаштування.</translation>
+    </message>
+    <message>
+        <location line="-91"/>
         <source>krok %1 z %2</source>
         <translation>крок %1 з %2</translation>
     </message>

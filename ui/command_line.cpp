@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <variant>
 
 namespace kolidar {
 
@@ -80,6 +81,7 @@ CommandLine Refusal(std::string line) {
 }
 
 constexpr std::string_view kLangOption = "--lang";
+constexpr std::string_view kSetupOption = "--setup";
 
 // Reads --lang CODE or --lang=CODE at arguments[i] into `result`, moving i
 // past a value given apart; the refusal when the value is missing or is not
@@ -101,6 +103,49 @@ std::optional<CommandLine> ReadLanguage(const std::vector<std::string>& argument
                        "\" for --lang; the program speaks pl, en and uk (see kolidar --help)");
     }
     return std::nullopt;
+}
+
+// Reads --setup LINK or --setup=LINK at arguments[i] into `result`, moving
+// i past a value given apart; the refusal when the value is missing or is
+// no setup link.  The link itself is not repeated: it may be long or hold
+// anything at all.
+std::optional<CommandLine> ReadSetup(const std::vector<std::string>& arguments, std::size_t& i, CommandLine& result) {
+    std::string link;
+    if (arguments[i] == kSetupOption) {
+        if (i + 1 == arguments.size()) {
+            return Refusal("kolidar: the option --setup needs a value: a setup link (see kolidar --help)");
+        }
+        link = arguments[++i];
+    } else {
+        link = arguments[i].substr(kSetupOption.size() + 1);
+    }
+    const control::SetupOrProblem read = control::ReadSetupLink(link);
+    if (const auto* problem = std::get_if<control::LinkProblem>(&read)) {
+        return Refusal("kolidar: the link given to --setup cannot be opened: " +
+                       std::string(control::LinkProblemText(*problem)) + " (see kolidar --help)");
+    }
+    result.setup = std::get<control::SliderSetup>(read);
+    return std::nullopt;
+}
+
+// --lang and --setup, each with its value apart or after "=": whether
+// arguments[i] is one of them, read into `result` (or the refusal into
+// `refused`), i moved past its value.
+bool ReadOwnValuedOption(const std::vector<std::string>& arguments, std::size_t& i, CommandLine& result,
+                         std::optional<CommandLine>& refused) {
+    const std::string& argument = arguments[i];
+    const auto is = [&argument](std::string_view option) {
+        return argument == option || argument.starts_with(std::string(option) + "=");
+    };
+    if (is(kLangOption)) {
+        refused = ReadLanguage(arguments, i, result);
+        return true;
+    }
+    if (is(kSetupOption)) {
+        refused = ReadSetup(arguments, i, result);
+        return true;
+    }
+    return false;
 }
 
 // The headless lab run's options.  A run longer than a day of simulated time
@@ -144,6 +189,28 @@ CommandLine ReadLabRun(const std::vector<std::string>& arguments) {
     return result;
 }
 
+// The Qt option at `i`, and its value when it takes one (moving `i` past
+// it); the refusal when the option is unknown or its value is missing.
+std::optional<CommandLine> ReadQtOption(const std::vector<std::string>& arguments, std::size_t& i,
+                                        CommandLine& result) {
+    const std::string& argument = arguments[i];
+    const std::string_view name = OptionName(argument);
+    if (IsAttachedValueOption(name)) return std::nullopt;
+    const QtOption* option = FindQtOption(name);
+    if (option == nullptr) {
+        return Refusal("kolidar: unknown argument \"" + argument +
+                       "\"; the program's own options are --help, --version, --lang and --setup (see kolidar --help)");
+    }
+    if (!option->takesValue) return std::nullopt;
+    if (i + 1 == arguments.size()) {
+        return Refusal("kolidar: the option " + argument + " needs a value (see kolidar --help)");
+    }
+    const std::string& value = arguments[++i];
+    if (name == "platform") result.platform = value;
+    if (name == "display") result.display = value;
+    return std::nullopt;
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -157,24 +224,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         if (argument == "--help" || argument == "-h") return Answer(CommandLine::Action::ShowHelp);
         if (argument == "--version") return Answer(CommandLine::Action::ShowVersion);
 
-        if (argument == kLangOption || argument.starts_with(std::string(kLangOption) + "=")) {
-            if (auto refused = ReadLanguage(arguments, i, result)) return *refused;
+        std::optional<CommandLine> refused;
+        if (ReadOwnValuedOption(arguments, i, result, refused)) {
+            if (refused) return *refused;
             continue;
         }
-        const std::string_view name = OptionName(argument);
-        if (IsAttachedValueOption(name)) continue;
-        const QtOption* option = FindQtOption(name);
-        if (option == nullptr) {
-            return Refusal("kolidar: unknown argument \"" + argument +
-                           "\"; the program's own options are --help, --version and --lang (see kolidar --help)");
-        }
-        if (!option->takesValue) continue;
-        if (i + 1 == arguments.size()) {
-            return Refusal("kolidar: the option " + argument + " needs a value (see kolidar --help)");
-        }
-        const std::string& value = arguments[++i];
-        if (name == "platform") result.platform = value;
-        if (name == "display") result.display = value;
+        if (auto qtRefusal = ReadQtOption(arguments, i, result)) return *qtRefusal;
     }
     return result;
 }
@@ -185,7 +240,7 @@ appearance::Language ChosenLanguage(const CommandLine& commandLine,
 }
 
 std::string HelpText() {
-    return "Usage: kolidar [--lang pl|en|uk] [Qt option]...\n"
+    return "Usage: kolidar [--lang pl|en|uk] [--setup LINK] [Qt option]...\n"
            "       kolidar --lab SETUP.json --seconds T [--log FILE.csv|-]\n"
            "Kolidar 2D animates an elastic collision of two balls in a window: three\n"
            "sliders set the speed, the mass ratio and the impact parameter, the menu\n"
@@ -195,6 +250,9 @@ std::string HelpText() {
            "                   uk (Ukrainian); without it, the first of the desktop's\n"
            "                   languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) when it\n"
            "                   is English or Ukrainian, and Polish otherwise\n"
+           "  --setup LINK     opens with the sliders of a setup link from the page's\n"
+           "                   \"Kopiuj link\": the whole address or its part from \"#\",\n"
+           "                   as in --setup '#s=1.6.5.100'\n"
            "  --lab FILE       runs the laboratory setup in FILE without a window up to\n"
            "                   --seconds T and prints the balls' state at T as one\n"
            "                   JSON line; --log FILE.csv (or - for the output) also\n"

@@ -1,5 +1,6 @@
 // What the program makes of its command line.  Its own options are --help,
-// --version, --lang and the headless lab run (--lab, --seconds, --log); it
+// --version, --lang, --setup and the headless lab run (--lab, --seconds,
+// --log); it
 // leaves Qt's standard options to Qt, and refuses
 // anything else before any window or display is touched.
 #pragma once
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "appearance/language.h"
+#include "control/setup_link.h"
 
 namespace kolidar {
 
@@ -23,6 +25,8 @@ struct CommandLine {
     std::string display;
     // --lang pl|en|uk, where given: it beats the user's interface languages.
     std::optional<appearance::Language> language;
+    // --setup LINK, where given: the sliders' positions the window opens with.
+    std::optional<control::SliderSetup> setup;
     // For RunLab: --lab SETUP.json --seconds T [--log FILE.csv|-].
     std::string labSetup;
     double labSeconds = 0.0;

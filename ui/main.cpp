@@ -121,5 +121,6 @@ int main(int argc, char** argv) {
     MainWindow Form1;
     // The runs list is a lesson's record: kept across "Koniec" and restarts.
     Form1.KeepRunsIn(KeptRunsFile::DefaultPath());
+    if (commandLine.setup) Form1.OpenSetup(*commandLine.setup);
     return QApplication::exec();
 }

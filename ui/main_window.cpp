@@ -280,6 +280,12 @@ void MainWindow::MeasurementsClicked() { measurements_->Open(); }
 void MainWindow::KeepRunsIn(const QString& path) { Show(session_.RestoreRuns(measurements_->KeepRunsIn(path))); }
 void MainWindow::LabClicked() { LabWindow::OpenBeside(lab_, *this, decimalSeparator_); }
 
+void MainWindow::OpenSetup(const control::SliderSetup& setup) {
+    speedSlider_->setValue(setup.speed);
+    massSlider_->setValue(setup.mass);
+    impactSlider_->setValue(setup.impact);
+}
+
 void MainWindow::StartClicked() { Handle(&control::RunControl::Start); }
 
 void MainWindow::StopClicked() { Handle(&control::RunControl::Stop); }

@@ -10,6 +10,7 @@
 
 #include "control/outcome.h"
 #include "control/session.h"
+#include "control/setup_link.h"
 #include "render/qt/qt_frame.h"
 #include "sim/simulation.h"
 
@@ -42,6 +43,9 @@ public:
     // keeps every change of the list there; the program keeps them in the
     // user's data folder.
     void KeepRunsIn(const QString& path);
+    // Moves the sliders to a setup's positions, as the user would; the
+    // program opens a setup link so (kolidar --setup).
+    void OpenSetup(const control::SliderSetup& setup);
 
 public slots:
     void StartClicked();

@@ -1,21 +1,30 @@
 #include "ui/measurements_companion.h"
 
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
 #include <QWidget>
 
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "appearance/measurements_texts.h"
+#include "control/setup_link.h"
 #include "ui/companion_window.h"
 #include "ui/translated_text.h"
 
-
 MeasurementsCompanion::MeasurementsCompanion(QWidget& mainWindow, const control::Session& session)
     : QObject(&mainWindow), mainWindow_(mainWindow), session_(session) {}
+
+void MeasurementsCompanion::copySetupLink() {
+    const control::RunControl& control = session_.control();
+    const std::string link = control::SetupLink(
+        KOLIDAR_PAGE_URL, {control.speedPosition(), control.massPosition(), control.impactPosition()});
+    QGuiApplication::clipboard()->setText(QString::fromStdString(link));
+}
 
 void MeasurementsCompanion::Open() {
     if (window_ == nullptr) {
@@ -31,6 +40,7 @@ void MeasurementsCompanion::Open() {
         connect(window_, &MeasurementsWindow::undoClearClicked, this, &MeasurementsCompanion::undoClearClicked);
         connect(window_, &MeasurementsWindow::pauseAtContactToggled, this,
                 &MeasurementsCompanion::pauseAtContactToggled);
+        connect(window_, &MeasurementsWindow::copyLinkClicked, this, &MeasurementsCompanion::copySetupLink);
     }
     if (!window_->isVisible()) {
         window_->showAll();

@@ -54,6 +54,9 @@ signals:
     void pauseAtContactToggled(bool pause);
 
 private:
+    // "Kopiuj link": the sliders' setup as a link, on the page's address
+    // where the build names one (KOLIDAR_PAGE_URL), else its fragment alone.
+    void copySetupLink();
     void showRunsMessage(QString message);
 
     QWidget& mainWindow_;

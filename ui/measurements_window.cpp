@@ -308,21 +308,24 @@ QLayout* MeasurementsWindow::createRunsList() {
     clear_ = CreateButton("Wyczysc2", Shown(appearance::kClearRuns), this);
     undoClear_ = CreateButton("Cofnij2", Shown(appearance::kUndoClear), this);
     undoClear_->setAccessibleName(Shown(appearance::kUndoClearName));
+    copyLink_ = CreateButton("KopiujLink1", Shown(appearance::kCopyLink), this);
     runsMessage_ = new QLabel(this);
     runsMessage_->setObjectName(QStringLiteral("komunikatPrzebiegi"));
     runsMessage_->setWordWrap(true);
     runsMessage_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     runsMessage_->hide();
-    auto* listButtons = new QVBoxLayout;
-    for (QPushButton* button : {copy_, save_, clear_, undoClear_}) listButtons->addWidget(button);
-    listButtons->addStretch();
     auto* listColumn = new QVBoxLayout;
     listColumn->addWidget(runs_);
     listColumn->addWidget(runsMessage_);
     help_ = CreateButton("PomocPomiary1", QStringLiteral("?"), this);
     help_->setAccessibleName(Shown(appearance::kHelpButton));
     help_->setToolTip(Shown(appearance::kHelpButton));
-    listButtons->addWidget(help_, 0, Qt::AlignRight);
+    // Two buttons a row: a column of six would make the window too tall to
+    // stand in line with the main window on a 1920 x 1080 screen.
+    auto* listButtons = new QGridLayout;
+    QPushButton* const inOrder[] = {copy_, save_, clear_, undoClear_, copyLink_, help_};
+    for (int i = 0; i < 6; ++i) listButtons->addWidget(inOrder[i], i / 2, i % 2);
+    listButtons->setRowStretch(3, 1);
     auto* list = new QHBoxLayout;
     list->addLayout(listColumn, 1);
     list->addLayout(listButtons);
@@ -331,6 +334,7 @@ QLayout* MeasurementsWindow::createRunsList() {
     connect(save_, &QPushButton::clicked, this, &MeasurementsWindow::saveRuns);
     connect(clear_, &QPushButton::clicked, this, &MeasurementsWindow::clearRunsClicked);
     connect(undoClear_, &QPushButton::clicked, this, &MeasurementsWindow::undoClearClicked);
+    connect(copyLink_, &QPushButton::clicked, this, &MeasurementsWindow::copyLinkClicked);
     connect(pauseAtContact_, &QCheckBox::toggled, this, &MeasurementsWindow::pauseAtContactToggled);
     connect(help_, &QPushButton::clicked, this, &MeasurementsWindow::showHelp);
     return list;

@@ -64,6 +64,7 @@ signals:
     void clearRunsClicked();
     void undoClearClicked();
     void pauseAtContactToggled(bool pause);
+    void copyLinkClicked();
 
 private:
     void createControls();
@@ -106,6 +107,7 @@ private:
     QPushButton* save_ = nullptr;
     QPushButton* clear_ = nullptr;
     QPushButton* undoClear_ = nullptr;
+    QPushButton* copyLink_ = nullptr;
     QCheckBox* pauseAtContact_ = nullptr;
     QLabel* runsMessage_ = nullptr;
 };

@@ -18,7 +18,8 @@ add_library(kolidar_window STATIC
 )
 target_include_directories(kolidar_window PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(kolidar_window PUBLIC Qt6::Widgets appearance render_qt render render_lab lab_screen sim session
-                                            kolidar_dialogs)
+                                            setup_link kolidar_dialogs)
+target_compile_definitions(kolidar_window PRIVATE KOLIDAR_PAGE_URL="${KOLIDAR_PAGE_URL}")
 
 add_executable(kolidar main.cpp)
 target_link_libraries(kolidar PRIVATE kolidar_window kolidar_startup kolidar_languages lab_control)

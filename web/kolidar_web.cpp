@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "appearance/language.h"
 #include "appearance/measurements_texts.h"
@@ -17,6 +18,7 @@
 #include "control/outcome.h"
 #include "control/run_store.h"
 #include "control/session.h"
+#include "control/setup_link.h"
 #include "render/pixel_buffer.h"
 #include "render/rasterized_frame.h"
 #include "web/page_constants.h"
@@ -45,6 +47,7 @@ struct Program {
     bool runsChanged = false;
     render::PixelBuffer picture{0, 0};  // the last picture handed out
     std::string text;                   // the last text handed out
+    control::SliderSetup linkSetup;     // the last setup link read
 };
 
 std::unique_ptr<Program> program;
@@ -281,6 +284,30 @@ EMSCRIPTEN_KEEPALIVE const char* kolidar_time_text() {
 }
 EMSCRIPTEN_KEEPALIVE const char* kolidar_units_text() {
     return Text(control::UnitsLegendText(program->measurements.decimalSeparator()));
+}
+
+// ---- Setup links ----
+
+// The sliders' setup as an address's fragment, "#s=1.6.5.100".
+EMSCRIPTEN_KEEPALIVE const char* kolidar_setup_link() {
+    const RunControl& control = program->control;
+    return Text(control::SetupLinkFragment(
+        {control.speedPosition(), control.massPosition(), control.impactPosition()}));
+}
+// Reads the page's fragment (`length` bytes, as the address bar gave it:
+// outside input).  1 when it is a setup: its positions are then
+// kolidar_link_position(0, 1, 2), speed, mass and impact; 0 when refused.
+// Nothing else is touched: the page moves the sliders itself.
+EMSCRIPTEN_KEEPALIVE int kolidar_read_setup_link(const char* link, int length) {
+    const control::SetupOrProblem read = control::ReadSetupLink(
+        link != nullptr && length > 0 ? std::string_view(link, static_cast<size_t>(length)) : std::string_view());
+    const auto* setup = std::get_if<control::SliderSetup>(&read);
+    program->linkSetup = setup != nullptr ? *setup : control::SliderSetup{};
+    return setup != nullptr ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE int kolidar_link_position(int which) {
+    const control::SliderSetup& setup = program->linkSetup;
+    return which == 0 ? setup.speed : which == 1 ? setup.mass : setup.impact;
 }
 
 EMSCRIPTEN_KEEPALIVE uint32_t kolidar_run_fingerprint(int speed, int mass, int impact) {

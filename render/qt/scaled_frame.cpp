@@ -59,7 +59,7 @@ QRect ScaledFrame::Update(const PixelBuffer& frame, const Box& box) {
                                   static_cast<size_t>(sourceX_[static_cast<size_t>(x)]) * PixelBuffer::kBytesPerPixel);
         }
     }
-    return QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
+    return {QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)};
 }
 
 }  // namespace render

@@ -20,6 +20,8 @@ constexpr int kDesktopAttempts = 3;
 constexpr auto kPoll = 50ms;
 // A window is at rest when it has not moved for this long.
 constexpr auto kRest = 300ms;
+// The root window's property that openbox's start-up command sets.
+const QString kReadyMark = QStringLiteral("_KOLIDAR_TEST_DESKTOP_READY");
 
 using Clock = std::chrono::steady_clock;
 
@@ -64,9 +66,8 @@ XDesktop::XDesktop(QSize screen) {
     server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     windowManager_.setProcessChannelMode(QProcess::ForwardedChannels);
     // A desktop that has not come up in its time is begun again on a new
-    // server: now and then, with other tests starting X servers at the same
-    // moment, openbox never takes the screen of one.  The whole wait stays
-    // within the patience.
+    // server, in case a server or openbox stops on its way up.  The whole
+    // wait stays within the patience.
     const Clock::time_point deadline = Clock::now() + kPatience;
     for (int attempt = 0; attempt < kDesktopAttempts; ++attempt) {
         failure_.clear();
@@ -97,24 +98,38 @@ bool XDesktop::startDesktop(QSize screen, Clock::duration patience) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), display_);
     windowManager_.setProcessEnvironment(environment);
-    windowManager_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-    const bool managing = windowManager_.waitForStarted() && WaitFor(
-                                                                 [this] {
-                                                                     return run(QStringLiteral("xprop"),
-                                                                                {QStringLiteral("-root"),
-                                                                                 QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-                                                                         .contains("window id");
-                                                                 },
-                                                                 patience);
-    if (!managing) {
-        // Without an event loop, only a wait notices that a process ended.
-        windowManager_.waitForFinished(0);
-        failure_ = QStringLiteral("openbox did not start on ") + display_ +
-                   (windowManager_.state() == QProcess::NotRunning
-                        ? QStringLiteral(": it ended with status %1 (its messages are above)").arg(windowManager_.exitCode())
-                        : QStringLiteral(": it runs, but manages no screen"));
+    // Openbox names itself the screen's window manager (_NET_SUPPORTING_WM_CHECK)
+    // as soon as it has taken the screen, well before it has finished
+    // starting; a window mapped in between is never framed.  On a loaded
+    // machine that happened to most windows started at the first sight of
+    // the name.  Openbox runs its start-up command only once it is running,
+    // so that command marks the desktop ready.
+    windowManager_.start(QStringLiteral("openbox"),
+                         {QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
+                          QStringLiteral("xprop -root -f %1 8s -set %1 yes").arg(kReadyMark)});
+    // Without an event loop, only a wait notices that a process ended; an
+    // openbox that has ended is not waited for any longer.
+    const auto ended = [](QProcess& process) {
+        process.waitForFinished(0);
+        return process.state() == QProcess::NotRunning;
+    };
+    bool ready = false;
+    if (windowManager_.waitForStarted()) {
+        WaitFor(
+            [&] {
+                ready = run(QStringLiteral("xprop"), {QStringLiteral("-root"), kReadyMark}).contains("= \"yes\"");
+                return ready || ended(windowManager_);
+            },
+            patience);
     }
-    return managing;
+    if (!ready) {
+        failure_ = QStringLiteral("openbox did not start on ") + display_ +
+                   (ended(windowManager_) ? QStringLiteral(": it ended with status %1").arg(windowManager_.exitCode())
+                                          : QStringLiteral(": it runs, but has not finished starting")) +
+                   (ended(server_) ? QStringLiteral(", and Xvfb has ended") : QStringLiteral(", and Xvfb runs")) +
+                   QStringLiteral(" (their messages are above)");
+    }
+    return ready;
 }
 
 void XDesktop::stopDesktop() {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/command_line.h"
@@ -181,6 +182,38 @@ const ChoiceCase kChoices[] = {
 
 INSTANTIATE_TEST_SUITE_P(CommandLines, Choice, ::testing::ValuesIn(kChoices),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SetupCommandLine, TakesTheWholeAddressOrItsFragmentApartOrAttached) {
+    for (const std::vector<std::string>& arguments :
+         std::vector<std::vector<std::string>>{{"--setup", "https://example.org/kolidar/#s=1.9.2.37"},
+                                               {"--setup", "#s=1.9.2.37"},
+                                               {"--setup=s=1.9.2.37", "--lang", "en"},
+                                               {"-platform", "offscreen", "--setup", "#s=1.9.2.37"}}) {
+        const CommandLine parsed = ParseCommandLine(arguments);
+        ASSERT_EQ(parsed.action, Action::Run) << parsed.refusal;
+        ASSERT_TRUE(parsed.setup.has_value());
+        EXPECT_EQ(*parsed.setup, (control::SliderSetup{9, 2, 37}));
+    }
+    EXPECT_FALSE(ParseCommandLine({"--lang", "en"}).setup.has_value());
+}
+
+TEST(SetupCommandLine, RefusesABadLinkInOneLineSayingWhy) {
+    for (const auto& [link, why] : std::vector<std::pair<std::string, std::string>>{
+             {"#s=1.6.5", "damaged"},
+             {"#s=1.6.5.200", "beyond"},
+             {"#s=7.6.5.100", "version"},
+             {"#lab=1.e30", "laboratory"},
+             {"https://example.org/", "no setup"},
+             {std::string(size_t{100} * 1024, 's'), "too long"}}) {
+        const CommandLine parsed = ParseCommandLine({"--setup", link});
+        ASSERT_EQ(parsed.action, Action::Refuse) << link;
+        EXPECT_TRUE(parsed.refusal.starts_with("kolidar: ")) << parsed.refusal;
+        EXPECT_NE(parsed.refusal.find("--setup"), std::string::npos) << parsed.refusal;
+        EXPECT_NE(parsed.refusal.find(why), std::string::npos) << parsed.refusal;
+        EXPECT_LT(parsed.refusal.size(), 200U) << parsed.refusal;
+    }
+    EXPECT_EQ(ParseCommandLine({"--setup"}).action, Action::Refuse);
+}
 
 TEST(VersionText, IsOneLineWithTheProgramAndItsVersion) {
     const std::string version = VersionText();

@@ -97,8 +97,23 @@ INSTANTIATE_TEST_SUITE_P(Program, RefusedArguments,
                          ::testing::Values(RefusedCase{"Unknown", {"--fullscreen"}, "\"--fullscreen\""},
                                            RefusedCase{"FileName", {"collision.txt"}, "\"collision.txt\""},
                                            RefusedCase{"AfterQtOption", {"-reverse", "-x"}, "\"-x\""},
-                                           RefusedCase{"ValueMissing", {"-platform"}, "-platform"}),
+                                           RefusedCase{"ValueMissing", {"-platform"}, "-platform"},
+                                           RefusedCase{"DamagedSetupLink", {"--setup", "#s=1.6.5"}, "--setup"},
+                                           RefusedCase{"SetupLinkOutOfRange", {"--setup=https://example.org/#s=1.6.5.200"},
+                                                       "--setup"},
+                                           RefusedCase{"SetupLinkWithoutValue", {"--lang", "en", "--setup"}, "--setup"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A link is refused without being repeated: it may hold anything, markup
+// and line breaks included, or be 100 KB long.
+TEST(ProgramArguments, RefusedSetupLinkIsNotRepeated) {
+    const QString forged = QStringLiteral("#s=1.6.5.<img src=x onerror=alert(1)>\nkolidar: forged line");
+    const Outcome run = RunProgram({QStringLiteral("--setup"), forged}, {{"QT_QPA_PLATFORM", "offscreen"}});
+    ASSERT_TRUE(run.finished) << "the program ran on";
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(IsOneLine(run.err)) << run.err;
+    EXPECT_EQ(run.err.find("onerror"), std::string::npos) << run.err;
+}
 
 // Qt's own options reach Qt: the program starts and keeps running.
 struct QtOptionsCase {

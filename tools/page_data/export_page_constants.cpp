@@ -2,11 +2,16 @@
 // that sets globalThis.kolidarConstants: the picture's size and the
 // window's client area's, the sliders' ranges, the animation's timer
 // interval, the measurement pictures' sizes and the bits in which the WebAssembly entry answers.  The script copies
-// none of them, so it cannot drift from the core.
+// none of them, so it cannot drift from the core.  The same goes for the
+// Polish texts the page's "Pomiary" composes itself, which it looks up in the
+// language files by these very keys.
 // Usage: export_page_constants OUTPUT.js
+#include <cstdio>
 #include <fstream>
 #include <string>
+#include <string_view>
 
+#include "appearance/measurements_texts.h"
 #include "appearance/window_layout.h"
 #include "control/run_control.h"
 #include "render/measurement_pictures.h"
@@ -15,6 +20,24 @@
 namespace {
 
 std::string Field(const char* name, int value) { return std::string(name) + ": " + std::to_string(value); }
+
+// A JavaScript string literal: UTF-8 passes through, as the page is UTF-8.
+std::string Text(const char* name, std::string_view text) {
+    std::string literal = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            literal += '\\';
+            literal += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+            literal += escaped;
+        } else {
+            literal += c;
+        }
+    }
+    return std::string(name) + ": " + literal + "\"";
+}
 
 std::string Size(const char* name, int width, int height) {
     return std::string(name) + ": {" + Field("width", width) + ", " + Field("height", height) + "}";
@@ -52,7 +75,10 @@ int main(int argc, char** argv) {
         Field("measurements", outcome::kMeasurements) + "},\n" + "  panel: {" + Field("values", panel::kValues) + ", " +
         Field("plot", panel::kPlot) + ", " + Field("runs", panel::kRuns) + "},\n" + "  timeCommands: {" +
         Field("canStepBack", commands::kCanStepBack) + ", " + Field("canStep", commands::kCanStep) + ", " +
-        Field("canGoToContact", commands::kCanGoToContact) + "},\n" + "};\n";
+        Field("canGoToContact", commands::kCanGoToContact) + "},\n" + "  texts: {" +
+        Text("tickOfTicks", appearance::kTickOfTicks) + ", " + Text("runsFileName", appearance::kRunsFileName) +
+        ", " + Text("copied", appearance::kCopied) + ", " + Text("copyRefused", appearance::kCopyRefused) + "},\n" +
+        "};\n";
     std::ofstream out(argv[1], std::ios::binary);
     out << script;
     return out ? 0 : 1;

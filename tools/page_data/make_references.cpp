@@ -120,7 +120,7 @@ std::string JsonString(const std::string& text) {
 // the paths and the three pictures' hashes.
 std::string PanelView(const control::MeasurementsModel& model) {
     char hashes[160];
-    std::snprintf(hashes, sizeof hashes, ", \"momentum\": %u, \"energy\": %u, \"plot\": %u}",
+    std::snprintf(hashes, sizeof hashes, R"(, "momentum": %u, "energy": %u, "plot": %u})",
                   web::FrameHash(web::MomentumPicture(model)), web::FrameHash(web::EnergyPicture(model)),
                   web::FrameHash(web::ScatteringPicture(model)));
     return "{\"table\": " + JsonString(web::TableText(model)) + ", \"angle\": " + JsonString(model.AngleBetweenText()) +

@@ -21,10 +21,13 @@
   // for (a manual clock needs them to be stepped at all).
   const testHooks = manualClock || params.has('test');
 
+  // Every id asked for is in index.html.
   /** @param {string} id */
-  const $ = (id) => document.getElementById(id);
+  const $ = (id) => /** @type {HTMLElement} */ (document.getElementById(id));
   /** @param {string} id */
   const input = (id) => /** @type {HTMLInputElement} */ ($(id));
+  /** @param {string} id */
+  const output = (id) => /** @type {HTMLOutputElement} */ ($(id));
 
 
   // Ticks every interval (30 ms at the first tempo, 60 or 120 at the slower
@@ -35,6 +38,7 @@
   // most about once a second, so the animation only creeps on until the tab
   // is shown again, and then continues at its normal pace.
   class Ticker {
+    /** @param {() => void} onTick */
     constructor(onTick) {
       this.onTick = onTick;
       this.running = false;
@@ -51,6 +55,7 @@
     }
     // A new tempo: the next tick comes one new interval from now, as a
     // desktop timer given a new interval restarts its period.
+    /** @param {number} interval */
     setInterval(interval) {
       if (interval === this.interval) return;
       this.interval = interval;
@@ -79,7 +84,11 @@
     }
   }
 
-  let core = null;
+  // Set once the module is here (boot); nothing asks for it before.
+  /** @type {KolidarCore} */
+  let core;
+  /** @typedef {InstanceType<typeof import('./measurements_panel.js').MeasurementsPanel>} Panel */
+  /** @type {Panel | null} */
   let panel = null;
   // The page's language (language.js); its file is fetched while the core loads.
   const language = new KolidarLanguage.PageLanguage();
@@ -89,25 +98,32 @@
   const fit = start.fit;
   const picture = fit.picture;
   // "Opis programu" and "O programie" (help_dialogs.js), fitted as the window is.
-  const dialogs = new KolidarHelpDialogs(language, (dialog) => fit.fitDialog(dialog));
+  const dialogs = new KolidarHelpDialogs(language, (/** @type {HTMLDialogElement} */ dialog) => fit.fitDialog(dialog));
   const ticker = new Ticker(tick);
+  /**
+   * @typedef {{input: HTMLInputElement, label: HTMLOutputElement, changed: (position: number) => number,
+   *     text: () => number}} Slider
+   * @type {Record<'suwakv1' | 'suwakm1' | 'suwakb', Slider>}
+   */
   const sliders = {
     suwakv1: {
-      input: input('suwakv1'), label: $('opisv1'),
+      input: input('suwakv1'), label: output('opisv1'),
       changed: (position) => core._kolidar_speed_changed(position), text: () => core._kolidar_speed_label(),
     },
     suwakm1: {
-      input: input('suwakm1'), label: $('opism2'),
+      input: input('suwakm1'), label: output('opism2'),
       changed: (position) => core._kolidar_mass_changed(position), text: () => core._kolidar_mass_label(),
     },
     suwakb: {
-      input: input('suwakb'), label: $('opisb2'),
+      input: input('suwakb'), label: output('opisb2'),
       changed: (position) => core._kolidar_impact_changed(position), text: () => core._kolidar_impact_label(),
     },
   };
   // Durations of the last ticks, for the page's figures.
+  /** @type {number[]} */
   const tickTimes = [];
 
+  /** @param {number} pointer */
   function text(pointer) {
     return core.UTF8ToString(pointer);
   }
@@ -136,6 +152,7 @@
   // to the screen: the timer, the sliders and the status line as the run
   // control has them, the new frame, the news for screen readers and the
   // panel.
+  /** @param {number} outcome */
   function show(outcome) {
     if (outcome & kOutcome.runState) {
       if (core._kolidar_timer_on()) ticker.start(); else ticker.stop();
@@ -145,7 +162,8 @@
     if (outcome & kOutcome.sliders) {
       const enabled = core._kolidar_sliders_enabled() === 1;
       // The same order as the desktop window: impact, mass, speed.
-      for (const name of ['suwakb', 'suwakm1', 'suwakv1']) sliders[name].input.disabled = !enabled;
+      const order = /** @type {const} */ (['suwakb', 'suwakm1', 'suwakv1']);
+      for (const name of order) sliders[name].input.disabled = !enabled;
     }
     if (outcome & kOutcome.status) $('StaticText1').textContent = text(core._kolidar_status());
     if (outcome & kOutcome.redraw) showFrame();
@@ -198,6 +216,7 @@
   // Everything the run state shows, as after a new program or language.
   const kWholeRunState = kOutcome.runState | kOutcome.tempo | kOutcome.sliders | kOutcome.status;
 
+  /** @param {Slider} slider */
   function showLabel(slider) {
     const value = text(slider.text());
     slider.label.value = value;
@@ -212,6 +231,7 @@
     if (tickTimes.length > 2000) tickTimes.shift();
   }
 
+  /** @param {Slider} slider */
   function sliderMoved(slider) {
     const outcome = slider.changed(Number(slider.input.value));
     showLabel(slider);
@@ -220,10 +240,12 @@
 
   // The desktop slider's keys: arrows by the line size (2 on the impact
   // slider), Page Up and Page Down by the page size, Home and End to the ends.
+  /** @param {Slider} slider @param {KeyboardEvent} event */
   function sliderKey(slider, event) {
     const input = slider.input;
     const line = Number(input.dataset.line);
     const page = Number(input.dataset.page);
+    /** @type {Record<string, number>} */
     const steps = {ArrowRight: line, ArrowUp: line, ArrowLeft: -line, ArrowDown: -line, PageUp: page, PageDown: -page};
     const min = Number(input.min);
     const max = Number(input.max);
@@ -240,6 +262,7 @@
     sliderMoved(slider);
   }
 
+  /** @param {HTMLInputElement} input */
   function drawTicks(input) {
     const ticks = document.createElement('div');
     ticks.className = 'ticks';
@@ -262,7 +285,8 @@
     $('wyczysc1').addEventListener('click', () => show(core._kolidar_restart()));
     $('Pomiary1').addEventListener('click', openPanel);
     $('Koniec1').addEventListener('click', end);
-    new KolidarHelpMenu((dialogId) => dialogs.open(dialogId));
+    $('KopiujLink1').addEventListener('click', copySetupLink);
+    new KolidarHelpMenu((/** @type {string} */ dialogId) => dialogs.open(dialogId));
   }
 
   // ---- Language ----
@@ -277,6 +301,8 @@
     $('wykres1Opis').textContent = text(core._kolidar_picture_description());
     panel?.retranslate();
     dialogs.retranslate();
+    const linkMessage = $('komunikatLinku');
+    if (!linkMessage.hidden) linkMessage.textContent = language.text(kLinkRefused, 'Measurements');
     fit.fit();
     keepLanguageOffline();
   }
@@ -293,6 +319,64 @@
     if (files.length === 0 || !('serviceWorker' in navigator) || location.protocol === 'file:') return;
     navigator.serviceWorker.ready.then((registration) => registration.active?.postMessage({keep: files}))
         .catch(() => {});
+  }
+
+  // ---- Setup links ----
+
+  // The link the page was opened with (its fragment, "#s=1.6.5.100"): read
+  // by the core, strictly, as data.  A setup moves the sliders as the user
+  // would; anything else leaves the default setup and says so.  Only
+  // textContent ever shows what came of it.
+  function openSetupLink() {
+    const link = location.hash;
+    if (link === '' || link === '#') return;
+    const bytes = core.lengthBytesUTF8(link);
+    const pointer = core._malloc(bytes + 1);
+    core.stringToUTF8(link, pointer, bytes + 1);
+    const read = core._kolidar_read_setup_link(pointer, bytes);
+    core._free(pointer);
+    if (read !== 1) {
+      showLinkRefused();
+      return;
+    }
+    /** @type {const} */ (['suwakv1', 'suwakm1', 'suwakb']).forEach((name, which) => {
+      const slider = sliders[name];
+      slider.input.value = String(core._kolidar_link_position(which));
+      sliderMoved(slider);
+    });
+  }
+
+  const kLinkRefused = 'Link do ustawień jest uszkodzony lub niepoprawny: pokazano ustawienia domyślne.';
+
+  function showLinkRefused() {
+    const message = $('komunikatLinku');
+    message.textContent = language.text(kLinkRefused, 'Measurements');
+    message.hidden = false;
+    const dismiss = () => {
+      message.hidden = true;
+      document.removeEventListener('pointerdown', dismiss, true);
+      document.removeEventListener('keydown', dismiss, true);
+    };
+    document.addEventListener('pointerdown', dismiss, true);
+    document.addEventListener('keydown', dismiss, true);
+  }
+
+  // "Kopiuj link": this page's address with the setup in its fragment (the
+  // test parameters and any old fragment left off).
+  async function copySetupLink() {
+    const address = new URL(location.href);
+    address.search = '';
+    address.hash = text(core._kolidar_setup_link());
+    const link = address.href;
+    let copied = false;
+    try {
+      await navigator.clipboard.writeText(link);
+      copied = true;
+    } catch {
+      copied = false;
+    }
+    panel?.say(language.text(copied ? 'Skopiowano do schowka.'
+        : 'Nie udało się skopiować: przeglądarka nie daje dostępu do schowka.', 'Measurements'));
   }
 
   // ---- Start and end ----
@@ -315,6 +399,7 @@
   // The panel's code comes only when "Pomiary" first opens: the first frame
   // does not wait for it, and most visits never open it.  The service worker
   // keeps it for use without a network all the same.
+  /** @type {Promise<Panel> | null} */
   let panelLoading = null;
   function openPanel() {
     panelLoading ??= import('./measurements_panel.js').then(({MeasurementsPanel}) => {
@@ -328,13 +413,14 @@
         tempo: (index) => show(core._kolidar_set_tempo(index)),
         clearRuns: () => show(core._kolidar_clear_runs()),
         undoClear: () => show(core._kolidar_undo_clear()),
-        pauseAtContact: (pause) => show(core._kolidar_pause_at_contact(pause ? 1 : 0)),
+        pauseAtContact: (/** @type {boolean} */ pause) => show(core._kolidar_pause_at_contact(pause ? 1 : 0)),
         layout: () => fit.fit(),
       });
+      return panel;
     });
     // A program ended while the code was on its way opens no panel.
-    panelLoading.then(() => {
-      if (!$('Form1').hidden) panel.open();
+    panelLoading.then((loaded) => {
+      if (!$('Form1').hidden) loaded.open();
     }, () => {
       panelLoading = null;
     });
@@ -373,6 +459,10 @@
     start.showStoredFrame(separator);
     core = await createKolidar({
       // The module the page's head began compiling (index.html).
+      /**
+       * @param {WebAssembly.Imports} imports
+       * @param {(instance: WebAssembly.Instance, module: WebAssembly.Module) => void} receive
+       */
       instantiateWasm(imports, receive) {
         window.kolidarModule.then((module) => WebAssembly.instantiate(module, imports)
             .then((instance) => receive(instance, module)));
@@ -389,6 +479,13 @@
     setUpMenu();
     $('runAgain').addEventListener('click', runAgain);
     startProgram();
+    openSetupLink();
+    // A link pasted into the address bar of the page already open changes
+    // only its fragment: its setup is taken as on opening, unless a run
+    // holds the sliders.
+    window.addEventListener('hashchange', () => {
+      if (core._kolidar_sliders_enabled() === 1) openSetupLink();
+    });
     // Unless the stored frame came first.
     markFirstFrame();
     sliders.suwakv1.input.focus();
@@ -400,9 +497,11 @@
 
   // What the browser tests and the figures read.
   if (testHooks) window.kolidarTest = {
+    /** @param {number} ticks */
     advance(ticks) {
       for (let i = 0; i < ticks && ticker.running; ++i) ticker.fire();
     },
+    /** @param {string} condition @param {number} cap */
     advanceUntil(condition, cap) {
       let ticks = 0;
       while (ticker.running && ticks < cap) {

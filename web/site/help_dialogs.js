@@ -58,12 +58,13 @@
     // The help texts are the desktop's, in Polish; the language gives each its translation.
     /** @param {string} key */
     helpText(key) {
-      return this.language.text(this.texts[key], 'Help');
+      // Asked for only once the texts are here.
+      return this.language.text(/** @type {HelpTexts} */ (this.texts)[key], 'Help');
     }
 
     fill() {
       for (const element of document.querySelectorAll('[data-text]')) {
-        element.textContent = this.helpText(/** @type {HTMLElement} */ (element).dataset.text);
+        element.textContent = this.helpText(/** @type {string} */ (/** @type {HTMLElement} */ (element).dataset.text));
       }
       for (const address of document.querySelectorAll('.address')) {
         /** @type {HTMLElement} */ (address).title = this.helpText('webAddressHint');
@@ -82,7 +83,7 @@
       let paragraph = document.createElement('p');
       box.append(emptyLine, paragraph);
       let look = {colour: '#000000', bold: false, italic: false, underline: false};
-      for (const run of this.texts.descriptionRuns) {
+      for (const run of /** @type {HelpTexts} */ (this.texts).descriptionRuns) {
         if (run.look) look = run.look;
         if (run.placement === 'paragraph') {
           paragraph = document.createElement('p');
@@ -104,7 +105,7 @@
 
     /** @param {HTMLDialogElement} dialog */
     setUpKeys(dialog) {
-      dialog.querySelector('.ok').addEventListener('click', () => dialog.close());
+      /** @type {HTMLElement} */ (dialog.querySelector('.ok')).addEventListener('click', () => dialog.close());
       // No cancel button: Esc presses nothing.
       dialog.addEventListener('cancel', (event) => event.preventDefault());
       dialog.addEventListener('keydown', (event) => {

@@ -24,6 +24,7 @@
   const kPageContexts = ['Page', 'Measurements'];
 
   // "en-GB" -> "en"; anything but English and Ukrainian is Polish.
+  /** @param {readonly string[] | undefined} languages */
   function forInterface(languages) {
     const primary = String(languages?.[0] ?? '').toLowerCase().split(/[-_.@]/)[0];
     return primary === 'en' || primary === 'uk' ? primary : 'pl';
@@ -37,6 +38,7 @@
     }
   }
 
+  /** @param {string} code */
   function remember(code) {
     try {
       localStorage.setItem(kStorageKey, code);
@@ -47,9 +49,9 @@
 
   function initialChoice() {
     const asked = new URLSearchParams(location.search).get('lang');
-    if (kCodes.includes(asked)) return asked;
+    if (asked !== null && kCodes.includes(asked)) return asked;
     const kept = remembered();
-    if (kCodes.includes(kept)) return kept;
+    if (kept !== null && kCodes.includes(kept)) return kept;
     return forInterface(navigator.languages?.length ? navigator.languages : [navigator.language]);
   }
 
@@ -57,21 +59,24 @@
   // and naming attribute with the node it belongs to, so that a switch back
   // to Polish, or to another language, starts from the source.
   function collectSources() {
-    /** @type {{node?: Node, element?: Element, attribute?: string, polish: string}[]} */
+    /** @type {KolidarTextSource[]} */
     const sources = [];
     const meta = /** @type {HTMLMetaElement | null} */ (document.querySelector('meta[name="description"]'));
     if (meta) sources.push({element: meta, attribute: 'content', polish: meta.content});
     const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_ELEMENT | NodeFilter.SHOW_TEXT);
-    for (let node = walker.currentNode; node; node = walker.nextNode()) {
+    for (let /** @type {Node | null} */ node = walker.currentNode; node; node = walker.nextNode()) {
       if (node.nodeType === Node.TEXT_NODE) {
-        if (node.nodeValue.trim() !== '' && !node.parentElement.closest(kWrittenByScripts)) {
-          sources.push({node, polish: node.nodeValue});
+        // A text node always has a value, and under the body a parent.
+        const value = /** @type {string} */ (node.nodeValue);
+        if (value.trim() !== '' && !node.parentElement?.closest(kWrittenByScripts)) {
+          sources.push({node, polish: value});
         }
         continue;
       }
       const element = /** @type {Element} */ (node);
       for (const attribute of kAttributes) {
-        if (element.hasAttribute(attribute)) sources.push({element, attribute, polish: element.getAttribute(attribute)});
+        const polish = element.getAttribute(attribute);
+        if (polish !== null) sources.push({element, attribute, polish});
       }
     }
     return sources;
@@ -80,16 +85,22 @@
   class PageLanguage {
     constructor() {
       this.code = 'pl';
+      /** @type {KolidarTexts | null} */
       this.texts = null;  // {context: {polish: text}}; null for Polish
       this.sources = collectSources();
+      /** @type {((code: string) => void)[]} */
       this.listeners = [];
+      /** @type {Map<string, Promise<KolidarTexts>>} */
       this.files = new Map();
+      /** @type {string | undefined} */
+      this.wanted = undefined;
       this.picker = /** @type {HTMLSelectElement | null} */ (document.getElementById('Jezyk1'));
     }
 
     // `polish` in the current language: from `context`, else from the page's
     // own texts, else from any context that has it (the help texts come
     // from the desktop's); Polish where nothing has it.
+    /** @param {string} polish @param {string} [context] @returns {string} */
     text(polish, context = kPageContexts[0]) {
       if (!this.texts) return polish;
       for (const name of [context, ...kPageContexts]) {
@@ -103,19 +114,23 @@
     }
 
     // A text with %1, %2, ... filled in.
+    /** @param {string} polish @param {...(string | number)} values */
     format(polish, ...values) {
       return this.text(polish).replace(/%(\d)/g, (all, n) => String(values[Number(n) - 1] ?? all));
     }
 
+    /** @param {(code: string) => void} listener */
     onChange(listener) {
       this.listeners.push(listener);
     }
 
     // The language file, fetched once a visit.
+    /** @param {string} code @returns {Promise<KolidarTexts | null>} */
     load(code) {
       if (code === 'pl') return Promise.resolve(null);
       if (!this.files.has(code)) {
         const file = `lang/${code}.json`;
+        /** @type {Promise<KolidarTexts>} */
         const loading = fetch(file).then((response) => {
           if (!response.ok) throw new Error(`${file}: ${response.status}`);
           return response.json();
@@ -124,11 +139,12 @@
         loading.catch(() => this.files.delete(code));
         this.files.set(code, loading);
       }
-      return this.files.get(code);
+      return /** @type {Promise<KolidarTexts>} */ (this.files.get(code));
     }
 
     // Shows the page in `code`'s language once its file is here.  The texts
     // of the last call win when switches overlap.
+    /** @param {string} code */
     async use(code) {
       if (!kCodes.includes(code)) code = 'pl';
       this.wanted = code;
@@ -141,7 +157,8 @@
         const shown = this.text(source.polish.trim());
         if (source.node) {
           // The spaces around a text are the page's layout, not words.
-          const [, before, , after] = source.polish.match(/^(\s*)([\s\S]*?)(\s*)$/);
+          // (The pattern matches any text.)
+          const [, before, , after] = /** @type {RegExpMatchArray} */ (source.polish.match(/^(\s*)([\s\S]*?)(\s*)$/));
           const value = before + shown + after;
           if (source.node.nodeValue !== value) source.node.nodeValue = value;
         } else if (source.element.getAttribute(source.attribute) !== shown) {
@@ -153,10 +170,11 @@
     }
 
     // Hands the core every text of the language, or none for Polish.
+    /** @param {KolidarCore} core */
     install(core) {
       core._kolidar_clear_translations();
       if (!this.texts) return;
-      const put = (text) => {
+      const put = (/** @type {string} */ text) => {
         const bytes = core.lengthBytesUTF8(text) + 1;
         const pointer = core._malloc(bytes);
         core.stringToUTF8(text, pointer, bytes);
@@ -177,14 +195,15 @@
 
     // The picker: a choice applies at once and is kept for the next visit.
     setUpPicker() {
-      if (!this.picker) return;
-      this.picker.value = this.code;
-      this.picker.addEventListener('change', () => {
-        const code = this.picker.value;
+      const picker = this.picker;
+      if (!picker) return;
+      picker.value = this.code;
+      picker.addEventListener('change', () => {
+        const code = picker.value;
         remember(code);
         this.use(code).catch(() => {
           // Offline without the file: the page stays as it was.
-          this.picker.value = this.code;
+          picker.value = this.code;
         });
       });
     }

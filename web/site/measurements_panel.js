@@ -20,7 +20,9 @@ export const MeasurementsPanel = (() => {
   const kEverything = kValues | kPlot | kRuns;
   // Which step commands can act (kolidar_time_commands).
   const {canStepBack: kCanStepBack, canStep: kCanStep, canGoToContact: kCanGoToContact} = constants.timeCommands;
-  const kCsvName = 'kolidar-przebiegi.csv';
+  // The panel's own composed texts, by their Polish keys in the language
+  // files (appearance/measurements_texts.h).
+  const kTexts = constants.texts;
 
   // One of the three pictures on its canvas: the core's pixels scaled to the
   // screen's density by our own nearest-neighbour rule, never smoothed.
@@ -34,6 +36,13 @@ export const MeasurementsPanel = (() => {
   class PanelPicture {
     // `draw(core)` has the core draw the picture and gives its address;
     // `labels(core)` gives the address of its labels' text.
+    /**
+     * @param {string} id
+     * @param {KolidarSize} size
+     * @param {(core: KolidarCore) => number} draw
+     * @param {(core: KolidarCore) => number} labels
+     * @param {number} changedBy the change flag that asks for it again
+     */
     constructor(id, {width, height}, draw, labels, changedBy) {
       this.canvas = /** @type {HTMLCanvasElement} */ (document.getElementById(id));
       // The canvas and its labels in one box that holds the labels' margins.
@@ -45,18 +54,21 @@ export const MeasurementsPanel = (() => {
       this.labelBox.id = `${id}Etykiety`;
       this.box.append(this.canvas, this.labelBox);
       this.labels = labels;
-      this.context = this.canvas.getContext('2d', {alpha: false});
+      // A canvas gives one 2-D context, and this is its first asking.
+      this.context = /** @type {CanvasRenderingContext2D} */ (this.canvas.getContext('2d', {alpha: false}));
       this.scaled = new KolidarScaledPicture(width, height);
       this.width = width;
       this.height = height;
       this.draw = draw;
       this.changedBy = changedBy;
+      /** @type {Uint8Array | null} */
       this.bytes = null;  // the last picture, for a change of density
       this.zoom = 1;
     }
 
     // Device pixels for the picture at the panel's zoom, on the device
     // pixels under it (fit.js), as the window's picture is.
+    /** @param {number} zoom */
     fit(zoom) {
       const ratio = Math.max(1, zoom * (window.devicePixelRatio || 1));
       const width = Math.round(this.width * ratio);
@@ -73,6 +85,7 @@ export const MeasurementsPanel = (() => {
       KolidarFit.placeOnDevicePixels(this.canvas, width, height, zoom);
     }
 
+    /** @param {KolidarCore} core */
     show(core) {
       const pointer = this.draw(core);
       this.bytes = core.HEAPU8.slice(pointer, pointer + this.width * this.height * 4);
@@ -82,6 +95,7 @@ export const MeasurementsPanel = (() => {
 
     // The labels at their points, in CSS pixels of the picture's own size:
     // the first line the margins around the canvas, then a label a line.
+    /** @param {string} text */
     showLabels(text) {
       const [margins, ...lines] = text.split('\n');
       const [left, top, right, bottom] = margins.split('\t').map(Number);
@@ -93,7 +107,7 @@ export const MeasurementsPanel = (() => {
         if (span.textContent !== words) span.textContent = words;
         span.style.left = `${left + Number(x)}px`;
         span.style.top = `${top + Number(y)}px`;
-        span.style.transform = `translate(${kShift[horizontal]}, ${kShift[vertical]})`;
+        span.style.transform = `translate(${kShift[/** @type {keyof typeof kShift} */ (horizontal)]}, ${kShift[/** @type {keyof typeof kShift} */ (vertical)]})`;
         span.style.color = colour;
         return span;
       });
@@ -103,12 +117,14 @@ export const MeasurementsPanel = (() => {
       }
     }
 
+    // Once there is a picture; in a browser, which always has an ImageData.
     put() {
-      this.scaled.draw(this.bytes);
-      this.context.putImageData(this.scaled.image, 0, 0);
+      this.scaled.draw(/** @type {Uint8Array} */ (this.bytes));
+      this.context.putImageData(/** @type {ImageData} */ (this.scaled.image), 0, 0);
     }
   }
 
+  /** @param {HTMLTableRowElement} row @param {string[]} cells @param {number} headerCells */
   function fillRow(row, cells, headerCells) {
     row.replaceChildren(...cells.map((cell, i) => {
       // An empty corner heads nothing: a plain cell, not an empty header.
@@ -120,11 +136,13 @@ export const MeasurementsPanel = (() => {
   }
 
   // Tab-separated rows, the first the headings.
+  /** @param {string} text */
   function rowsOf(text) {
     return text.split('\n').filter((line) => line !== '').map((line) => line.split('\t'));
   }
 
   // Puts the rows into the body, keeping cells whose text is unchanged.
+  /** @param {HTMLTableSectionElement} body @param {string[][]} rows @param {number} headerCells */
   function fillBody(body, rows, headerCells) {
     while (body.rows.length > rows.length) body.deleteRow(-1);
     rows.forEach((cells, r) => {
@@ -145,19 +163,26 @@ export const MeasurementsPanel = (() => {
     // pauseAtContact(pause); layout() places the window and the panel
     // anew after the panel opened or closed.  `language` words the panel's
     // own composed texts (language.js).
+    /**
+     * @param {KolidarCore} core
+     * @param {KolidarWording} language
+     * @param {KolidarPanelCommands} commands
+     */
     constructor(core, language, commands) {
       /** @param {string} id */
-      const $ = (id) => document.getElementById(id);
+      const $ = (id) => /** @type {HTMLElement} */ (document.getElementById(id));
+      /** @param {string} id */
+      const button = (id) => /** @type {HTMLButtonElement} */ (document.getElementById(id));
       this.core = core;
       this.language = language;
       this.element = $('formPomiary');
-      this.command = $('Pomiary1');
+      this.command = button('Pomiary1');
       this.values = /** @type {HTMLTableElement} */ ($('tabelaWartosci'));
       this.angle = $('katMiedzyTorami');
       this.tempo = /** @type {HTMLSelectElement} */ ($('Tempo1'));
-      this.stepBack = $('KrokWstecz1');
-      this.step = $('Krok1');
-      this.toContact = $('DoZderzenia1');
+      this.stepBack = button('KrokWstecz1');
+      this.step = button('Krok1');
+      this.toContact = button('DoZderzenia1');
       this.timeline = /** @type {HTMLInputElement} */ ($('OsCzasu1'));
       this.tickText = /** @type {HTMLOutputElement} */ ($('opisCzasu'));
       this.timeText = /** @type {HTMLOutputElement} */ ($('opisCzasuT'));
@@ -165,11 +190,11 @@ export const MeasurementsPanel = (() => {
       this.help = /** @type {HTMLDialogElement} */ ($('pomocPomiary'));
       this.helpButton = $('PomocPomiary1');
       this.runs = /** @type {HTMLTableElement} */ ($('listaPrzebiegow'));
-      this.runsBox = this.runs.parentElement;
-      this.copy = $('Kopiuj1');
-      this.save = $('Zapisz1');
-      this.clear = $('Wyczysc2');
-      this.undoClear = $('Cofnij2');
+      this.runsBox = /** @type {HTMLElement} */ (this.runs.parentElement);
+      this.copy = button('Kopiuj1');
+      this.save = button('Zapisz1');
+      this.clear = button('Wyczysc2');
+      this.undoClear = button('Cofnij2');
       this.pauseAtContact = /** @type {HTMLInputElement} */ ($('PauzaPrzyZderzeniu1'));
       this.runsMessage = /** @type {HTMLOutputElement} */ ($('komunikatPrzebiegi'));
       this.message = $('komunikatPomiary');
@@ -268,6 +293,7 @@ export const MeasurementsPanel = (() => {
     // After every event of the program, with its outcome (the core's bits):
     // while the animation runs, the run control has the timeline moved only
     // on every few ticks, which costs as much as all the rest of the page.
+    /** @param {number} outcome */
     follow(outcome) {
       if (this.isOpen) this.showChanges(0, (outcome & constants.outcome.timeline) !== 0);
     }
@@ -300,6 +326,7 @@ export const MeasurementsPanel = (() => {
       for (const picture of this.pictures) picture.fit(zoom);
     }
 
+    /** @param {number} also flags to show whatever the core says */
     showChanges(also, timelineDue = true) {
       const changes = this.core._kolidar_panel_changes() | also;
       if (changes & kValues) this.showValues();
@@ -310,6 +337,7 @@ export const MeasurementsPanel = (() => {
       if (timelineDue) this.showTimeControls();
     }
 
+    /** @param {number} pointer */
     text(pointer) {
       return this.core.UTF8ToString(pointer);
     }
@@ -322,14 +350,17 @@ export const MeasurementsPanel = (() => {
     // "krok 12 z 80": the tick on show, of the ticks reached.
     tickWords(tick = Math.min(this.core._kolidar_ticks(), this.core._kolidar_ticks_reached()),
         reached = this.core._kolidar_ticks_reached()) {
-      return this.language.format('krok %1 z %2', tick, reached);
+      return this.language.format(kTexts.tickOfTicks, tick, reached);
     }
 
     // The heading row of a table, from the first row of its text.
+    /** @param {HTMLTableElement} table @param {string} text */
     showHeadings(table, text) {
       const headings = rowsOf(text)[0];
-      fillRow(table.tHead.rows[0], headings, headings.length);
-      for (const cell of table.tHead.querySelectorAll('th')) cell.scope = 'col';
+      // Both tables are written with their heads (index.html).
+      const head = /** @type {HTMLTableSectionElement} */ (table.tHead);
+      fillRow(head.rows[0], headings, headings.length);
+      for (const cell of head.querySelectorAll('th')) cell.scope = 'col';
     }
 
     // The values table's text as the core gives it, a ball's quantities in
@@ -343,14 +374,14 @@ export const MeasurementsPanel = (() => {
     }
 
     turnValues() {
-      const show = (turned) => {
+      const show = (/** @type {boolean} */ turned) => {
         this.turned = turned;
         this.values.classList.toggle('turned', turned);
         this.showHeadings(this.values, this.valuesText());
         this.showValues();
       };
       show(false);
-      const box = this.values.parentElement;
+      const box = /** @type {HTMLElement} */ (this.values.parentElement);
       if (this.values.getBoundingClientRect().width > box.getBoundingClientRect().width + 0.5) show(true);
     }
 
@@ -394,6 +425,7 @@ export const MeasurementsPanel = (() => {
     }
 
     // A control that loses its use keeps the keyboard in the panel.
+    /** @param {HTMLButtonElement | HTMLInputElement} control @param {boolean} enabled */
     enable(control, enabled) {
       if (control.disabled === !enabled) return;
       const hadFocus = document.activeElement === control;
@@ -401,6 +433,7 @@ export const MeasurementsPanel = (() => {
       if (hadFocus && !enabled) this.element.focus({preventScroll: true});
     }
 
+    /** @param {string} message */
     say(message) {
       if (this.message.textContent !== message) this.message.textContent = message;
     }
@@ -412,7 +445,7 @@ export const MeasurementsPanel = (() => {
       const text = this.text(this.core._kolidar_runs_tsv());
       try {
         await navigator.clipboard.writeText(text);
-        this.say(this.language.text('Skopiowano do schowka.'));
+        this.say(this.language.text(kTexts.copied));
         return;
       } catch {
         // Tried below.
@@ -431,8 +464,7 @@ export const MeasurementsPanel = (() => {
       }
       area.remove();
       this.copy.focus();
-      this.say(this.language.text(copied ? 'Skopiowano do schowka.'
-          : 'Nie udało się skopiować: przeglądarka nie daje dostępu do schowka.'));
+      this.say(this.language.text(copied ? kTexts.copied : kTexts.copyRefused));
     }
 
     // The CSV as the core writes it, byte for byte: UTF-8 with its mark.
@@ -442,7 +474,7 @@ export const MeasurementsPanel = (() => {
       const address = URL.createObjectURL(new Blob([bytes], {type: 'text/csv;charset=utf-8'}));
       const link = document.createElement('a');
       link.href = address;
-      link.download = this.language.text(kCsvName);
+      link.download = this.language.text(kTexts.runsFileName);
       document.body.append(link);
       link.click();
       link.remove();

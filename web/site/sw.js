@@ -43,6 +43,7 @@ const kRoutes = [
 ];
 
 // The page itself is stored under both its names; fetched once, not twice.
+/** @param {Cache} cache @param {string[]} files */
 async function store(cache, files) {
   await cache.addAll(files.filter((file) => file !== 'index.html'));
   const page = await cache.match('./');
@@ -86,7 +87,9 @@ worker.addEventListener('fetch', (event) => {
 // The page asks for the files of a language chosen on it (its file, the
 // Cyrillic fonts): those not stored yet are fetched and kept.
 worker.addEventListener('message', (event) => {
-  const files = Array.isArray(event.data?.keep) ? event.data.keep.filter((f) => typeof f === 'string') : [];
+  const keep = event.data?.keep;
+  /** @type {string[]} */
+  const files = Array.isArray(keep) ? keep.filter((/** @type {unknown} */ f) => typeof f === 'string') : [];
   if (files.length === 0) return;
   event.waitUntil(caches.open(kCache).then(async (cache) => {
     for (const file of files) {

@@ -61,6 +61,9 @@ interface KolidarCore {
   _kolidar_time_text(): number;
   _kolidar_units_text(): number;
   _kolidar_run_fingerprint(speed: number, mass: number, impact: number): number;
+  _kolidar_setup_link(): number;
+  _kolidar_read_setup_link(link: number, length: number): number;
+  _kolidar_link_position(which: number): number;
   _malloc(bytes: number): number;
   _free(pointer: number): void;
   HEAPU8: Uint8Array;
@@ -95,6 +98,37 @@ interface KolidarConstants {
   };
   panel: {values: number; plot: number; runs: number};
   timeCommands: {canStepBack: number; canStep: number; canGoToContact: number};
+  // Polish keys of texts the page composes (appearance/measurements_texts.h).
+  texts: {tickOfTicks: string; runsFileName: string; copied: string; copyRefused: string};
+}
+
+// A language file's texts: {context: {polish: text}} (web/make_language_files.py).
+type KolidarTexts = Record<string, Record<string, string>>;
+
+// One of the page's own Polish words as index.html has them: a text node, or
+// a naming attribute of an element.
+type KolidarTextSource =
+  | {node: Node; element?: undefined; attribute?: undefined; polish: string}
+  | {node?: undefined; element: Element; attribute: string; polish: string};
+
+// The page's language as its views use it (web/site/language.js).
+interface KolidarWording {
+  text(polish: string, context?: string): string;
+  format(polish: string, ...values: (string | number)[]): string;
+}
+
+// What "Pomiary"'s controls ask of the run control, and layout(), which
+// places the window and the panel anew (web/site/app.js).
+interface KolidarPanelCommands {
+  step(): void;
+  stepBack(): void;
+  toContact(): void;
+  goToTick(tick: number): void;
+  tempo(index: number): void;
+  clearRuns(): void;
+  undoClear(): void;
+  pauseAtContact(pause: boolean): void;
+  layout(): void;
 }
 
 declare function createKolidar(options: object): Promise<KolidarCore>;
@@ -104,9 +138,16 @@ declare var kolidarFirstFrames: Record<string, string> | undefined;
 declare var kolidarDecimalSeparator: string | undefined;
 declare var kolidarModule: Promise<WebAssembly.Module>;
 declare var kolidarTest: object | undefined;
+// What first_frame.js leaves for app.js: the window's fit, a promise kept
+// once the first frame is on the screen, and the stored frames' painter.
+declare var kolidarStart: {
+  fit: InstanceType<typeof import('../site/fit.js').WindowFit>;
+  shown: Promise<unknown>;
+  showStoredFrame(sign: string | null): void;
+};
 declare var KolidarLanguage: any;
 declare var KolidarHelpDialogs: any;
 declare var KolidarHelpMenu: any;
-declare var KolidarScaledPicture: any;
-declare var KolidarStoredFrame: any;
+declare var KolidarScaledPicture: typeof import('../site/scaled_picture.js');
+declare var KolidarStoredFrame: typeof import('../site/stored_frame.js');
 declare var KolidarFit: any;
