@@ -155,6 +155,10 @@ LabPoint VelocityFromTip(double x, double y, double px, double py) {
     return {(px - from.x) / kLabVelocityScale, (from.y - py) / kLabVelocityScale};
 }
 
+void DrawLabArrow(Surface& surface, LabPoint from, LabPoint to, Color color, int width) {
+    Arrow(surface, from, to, color, width);
+}
+
 Color LabBallColor(int ball) { return kBallColors[static_cast<size_t>(ball) % kBallColors.size()]; }
 
 Color LabBallFill(int ball, double m, double heaviest) {

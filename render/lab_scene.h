@@ -43,6 +43,10 @@ Color LabBallColor(int ball);
 // The fill of a ball of mass m when the heaviest on show has `heaviest`.
 Color LabBallFill(int ball, double m, double heaviest);
 
+// A line from `from` to `to` with a filled head at `to`, as the picture's
+// arrows are drawn; nothing when it is shorter than two pixels.
+void DrawLabArrow(Surface& surface, LabPoint from, LabPoint to, Color color, int width);
+
 void DrawLabPicture(Surface& surface, const lab_control::LabScreenControl& control);
 // The same into a kLabPictureWidth x kLabPictureHeight buffer.
 void RasterizeLabPicture(PixelBuffer& picture, const lab_control::LabScreenControl& control);

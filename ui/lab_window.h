@@ -18,12 +18,14 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLayout;
 class QPushButton;
 class QSlider;
 class QSpinBox;
 class QTableWidget;
 class QTimer;
 class LabPictureView;
+class PixelPicture;
 
 class LabWindow : public QWidget {
     Q_OBJECT
@@ -50,6 +52,7 @@ private:
     QWidget* createSetup();
     QWidget* createTime();
     QWidget* createMeasurements();
+    QLayout* createDiagrams(QWidget* box);
     template <typename Event, typename... Arguments>
     void Handle(Event event, Arguments... arguments);
     // Everything an outcome says must be shown anew.
@@ -58,6 +61,8 @@ private:
     void showTimeControls();
     void showRefusal();
     void drawPicture();
+    // The momentum diagram and the energy bar, with their figures.
+    void showDiagrams();
     void announce(const std::string& words);
     void chooseSetupToOpen();
     void chooseSetupToSave();
@@ -93,6 +98,10 @@ private:
     QLabel* timeText_ = nullptr;
     QTableWidget* values_ = nullptr;
     QTableWidget* log_ = nullptr;
+    PixelPicture* momentumDiagram_ = nullptr;
+    QLabel* momentumFigures_ = nullptr;
+    PixelPicture* energyBar_ = nullptr;
+    QLabel* energyFigures_ = nullptr;
     QPushButton* copyLog_ = nullptr;
     QPushButton* saveLog_ = nullptr;
     QWidget* announcer_ = nullptr;
