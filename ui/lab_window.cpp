@@ -455,11 +455,10 @@ void LabWindow::Show(const control::Outcome& outcome) {
     if (outcome.slidersChanged || outcome.runStateChanged) showSetup();
     if (outcome.statusChanged) showRefusal();
     if (outcome.timelineDue || outcome.runStateChanged) showTimeControls();
-    if (outcome.measurements.values) {
-        FillTable(values_, control_.BallTableNow());
-        showDiagrams();
-    }
+    if (outcome.measurements.values) FillTable(values_, control_.BallTableNow());
     if (outcome.measurements.runs) FillTable(log_, control_.CollisionTableNow());
+    // The diagram follows the velocities, the bar also the log's losses.
+    if (outcome.measurements.values || outcome.measurements.runs) showDiagrams();
     if (outcome.redraw == control::Redraw::Yes) drawPicture();
     if (!outcome.announcement.empty()) announce(outcome.announcement);
 }
