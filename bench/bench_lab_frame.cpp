@@ -12,8 +12,11 @@
 //                        widgets: the control's tick, the picture, and the
 //                        tables and diagrams whenever the outcome asks;
 //   BM_LabTickPieces/N   the same, one piece alone (0 the control's tick,
-//                        1 the picture, 2 the tables' texts, 3 the
-//                        diagrams), to see where the time goes.
+//                        1 the picture kept on show and brought up to
+//                        date (render/lab_live_frame.h), 2 the tables'
+//                        texts, 3 the diagrams, 4 the picture drawn whole
+//                        instead of 1, as the window did before), to see
+//                        where the time goes.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -21,6 +24,7 @@
 #include "lab_control/lab_presets.h"
 #include "lab_control/lab_screen_control.h"
 #include "render/lab_diagrams.h"
+#include "render/lab_live_frame.h"
 #include "render/lab_scene.h"
 #include "render/qt/qt_frame.h"
 #include "sim/simulation.h"
@@ -56,7 +60,8 @@ BENCHMARK(BM_MainScreenTick)->Unit(benchmark::kMicrosecond);
 // (bit n for piece n above).
 void LabTicks(benchmark::State& state, unsigned mask) {
     lab_control::LabScreenControl control = EverythingShown();
-    render::PixelBuffer picture(render::kLabPictureWidth, render::kLabPictureHeight);
+    render::LabLiveFrame picture;
+    render::PixelBuffer whole(render::kLabPictureWidth, render::kLabPictureHeight);
     for (auto _ : state) {
         if (control.tick() >= kRunTicks) {
             control.FromStart();
@@ -64,8 +69,12 @@ void LabTicks(benchmark::State& state, unsigned mask) {
         }
         const control::Outcome outcome = control.Tick();
         if ((mask & 2u) != 0 && outcome.redraw == control::Redraw::Yes) {
-            render::RasterizeLabPicture(picture, control);
-            benchmark::DoNotOptimize(picture.data());
+            picture.Draw(control);
+            benchmark::DoNotOptimize(picture.buffer().data());
+        }
+        if ((mask & 16u) != 0 && outcome.redraw == control::Redraw::Yes) {
+            render::RasterizeLabPicture(whole, control);
+            benchmark::DoNotOptimize(whole.data());
         }
         if ((mask & 4u) != 0) {
             if (outcome.measurements.values) benchmark::DoNotOptimize(control.BallTableNow());
@@ -82,7 +91,7 @@ void BM_LabTick(benchmark::State& state) { LabTicks(state, 15u); }
 BENCHMARK(BM_LabTick)->Unit(benchmark::kMicrosecond);
 
 void BM_LabTickPieces(benchmark::State& state) { LabTicks(state, 1u << state.range(0)); }
-BENCHMARK(BM_LabTickPieces)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LabTickPieces)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

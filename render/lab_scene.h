@@ -48,6 +48,17 @@ Color LabBallFill(int ball, double m, double heaviest);
 void DrawLabArrow(Surface& surface, LabPoint from, LabPoint to, Color color, int width);
 
 void DrawLabPicture(Surface& surface, const lab_control::LabScreenControl& control);
+// The picture in two layers, drawn one over the other: the box with its
+// grid and walls, which stays put between frames in the laboratory frame,
+// and everything on it (paths, balls, arrows, numbers, the centre of mass).
+struct LabBackground {
+    bool walls = false;
+    int dx = 0, dy = 0;  // the box's shift in pixels
+    bool operator==(const LabBackground&) const = default;
+};
+LabBackground LabBackgroundOf(const lab_control::LabScreenControl& control);
+void DrawLabBackground(Surface& surface, const LabBackground& background);
+void DrawLabForeground(Surface& surface, const lab_control::LabScreenControl& control);
 // The same into a kLabPictureWidth x kLabPictureHeight buffer.
 void RasterizeLabPicture(PixelBuffer& picture, const lab_control::LabScreenControl& control);
 

@@ -124,8 +124,7 @@ QAccessibleInterface* LabWindowInterface(const QString& /*className*/, QObject* 
 LabWindow::LabWindow(std::string decimalSeparator, QWidget* owner)
     : QWidget(owner, Qt::Window),
       decimalSeparator_(std::move(decimalSeparator)),
-      control_(decimalSeparator_),
-      picture_(render::kLabPictureWidth, render::kLabPictureHeight) {
+      control_(decimalSeparator_) {
     static const bool installed = [] {
         QAccessible::installFactory(LabWindowInterface);
         return true;
@@ -536,8 +535,10 @@ void LabWindow::showTimeControls() {
 }
 
 void LabWindow::drawPicture() {
-    render::RasterizeLabPicture(picture_, control_);
-    view_->showPicture(picture_);
+    // Only the region the balls and their arrows left or reached changes.
+    picture_.Draw(control_);
+    const render::Box& changed = picture_.changedBox();
+    view_->showPicture(picture_.buffer(), QRect(changed.x1, changed.y1, changed.width(), changed.height()));
     const QString words = FromUtf8(control_.pictureWords());
     if (view_->accessibleDescription() != words) view_->setAccessibleDescription(words);
 }

@@ -13,6 +13,7 @@
 
 #include "control/outcome.h"
 #include "lab_control/lab_screen_control.h"
+#include "render/lab_live_frame.h"
 #include "render/pixel_buffer.h"
 
 class QCheckBox;
@@ -39,7 +40,7 @@ public:
 
     const lab_control::LabScreenControl& control() const { return control_; }
     // The picture as last drawn.
-    const render::PixelBuffer& picture() const { return picture_; }
+    const render::PixelBuffer& picture() const { return picture_.buffer(); }
 
     // The setup file's reading and writing behind "Otwórz…" and "Zapisz
     // ustawienia…", once the file is chosen; false (with a message box) when
@@ -70,7 +71,7 @@ private:
 
     const std::string decimalSeparator_;
     lab_control::LabScreenControl control_;
-    render::PixelBuffer picture_;
+    render::LabLiveFrame picture_;
     QTimer* timer_ = nullptr;
     LabPictureView* view_ = nullptr;
     QLabel* frameName_ = nullptr;

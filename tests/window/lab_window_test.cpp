@@ -320,6 +320,15 @@ TEST_F(LabWindowTest, MomentumDiagramAndEnergyBarBesideTheTableFollowTheRun) {
     EXPECT_EQ(QImage(bar.data(), bar.width(), bar.height(), static_cast<qsizetype>(bar.bytesPerLine()),
                      QImage::Format_RGBA8888),
               control<PixelPicture>("labEnergyBar").picture());
+    // The picture on show, brought up to date in its changed region only,
+    // is the one drawn whole, at its scale too.
+    click("labStep");
+    click("labStep");
+    const render::PixelBuffer& drawn = window.picture();
+    const auto& view = control<LabPictureView>("labPicture");
+    EXPECT_EQ(view.picture(), QImage(drawn.data(), drawn.width(), drawn.height(),
+                                     static_cast<qsizetype>(drawn.bytesPerLine()), QImage::Format_RGBA8888));
+    EXPECT_EQ(view.shown(), view.picture().scaled(view.picture().size() * view.scale()));
     if (const QByteArray shot = qgetenv("KOLIDAR_LAB_SHOT"); !shot.isEmpty()) window.grab().save(QString::fromUtf8(shot));
 }
 
