@@ -76,6 +76,13 @@ inline constexpr std::string_view kValuesTable = KOLIDAR_TEXT("Lab", "Wartości"
 inline constexpr std::string_view kTotal = KOLIDAR_TEXT("Lab", "Razem");
 inline constexpr std::string_view kChangeSinceStart = KOLIDAR_TEXT("Lab", "Zmiana od startu");
 inline constexpr std::string_view kCollisionLog = KOLIDAR_TEXT("Lab", "Zderzenia");
+// The momentum diagram and the energy bar beside the ball table; %1 and %2
+// are numbers.
+inline constexpr std::string_view kMomentumDiagram = KOLIDAR_TEXT("Lab", "Pędy i ich suma");
+inline constexpr std::string_view kTotalMomentum = KOLIDAR_TEXT("Lab", "suma: px = %1, py = %2 kg·m/s");
+inline constexpr std::string_view kEnergyBar = KOLIDAR_TEXT("Lab", "Energia: kinetyczna i ciepło");
+inline constexpr std::string_view kKineticFigure = KOLIDAR_TEXT("Lab", "kinetyczna = %1 J");
+inline constexpr std::string_view kHeatFigure = KOLIDAR_TEXT("Lab", "ciepło = %1 J");
 inline constexpr std::string_view kLogTime = KOLIDAR_TEXT("Lab", "t (s)");
 inline constexpr std::string_view kLogWho = KOLIDAR_TEXT("Lab", "Co się zderzyło");
 inline constexpr std::string_view kLogMomentum = KOLIDAR_TEXT("Lab", "Przekazany pęd (kg·m/s)");

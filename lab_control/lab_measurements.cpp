@@ -57,6 +57,20 @@ double KineticEnergy(const std::vector<ShownBall>& balls) {
     return energy;
 }
 
+double HeatSoFar(const std::vector<LoggedCollision>& log, int64_t tick) {
+    double heat = 0.0;
+    for (const LoggedCollision& logged : log) {
+        if (logged.tick > tick) break;
+        heat += logged.collision.energyLost;
+    }
+    return heat;
+}
+
+EnergyShares EnergySharesOf(const std::vector<ShownBall>& now, const std::vector<ShownBall>& start,
+                            const std::vector<LoggedCollision>& log, int64_t tick) {
+    return {KineticEnergy(now), HeatSoFar(log, tick), KineticEnergy(start)};
+}
+
 TextTable BallTable(const std::vector<ShownBall>& now, const std::vector<ShownBall>& start,
                     std::string_view decimalSeparator) {
     auto figure = [decimalSeparator](double value) { return Figure(value, decimalSeparator); };

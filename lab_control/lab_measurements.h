@@ -35,6 +35,18 @@ double PredictedEnergyLoss(double e, double massA, double massB, bool withWall, 
 // Ek of the balls as shown, summed in their order.
 double KineticEnergy(const std::vector<ShownBall>& balls);
 
+// The energy bar's parts: the balls' kinetic energy now and what the
+// contacts up to now have turned into heat (the log's losses summed), on the
+// scale of the kinetic energy at the start, all in the frame on show.  In
+// the laboratory frame, and in the centre-of-mass frame while no wall has
+// been hit, kinetic + heat is the start's energy.
+struct EnergyShares {
+    double kinetic = 0.0, heat = 0.0, start = 0.0;
+};
+double HeatSoFar(const std::vector<LoggedCollision>& log, int64_t tick);
+EnergyShares EnergySharesOf(const std::vector<ShownBall>& now, const std::vector<ShownBall>& start,
+                            const std::vector<LoggedCollision>& log, int64_t tick);
+
 // `now` and `start` in the same frame.
 TextTable BallTable(const std::vector<ShownBall>& now, const std::vector<ShownBall>& start,
                     std::string_view decimalSeparator);

@@ -68,9 +68,25 @@ Outcome LabScreenControl::Enter(Event event) {
 
 Outcome LabScreenControl::Shown(Outcome outcome, bool announce) {
     outcome.redraw = control::Redraw::Yes;
-    outcome.measurements.values = true;
-    outcome.measurements.runs = true;
     const std::vector<ShownBall> balls = ShownBalls();
+    TableInputs inputs;
+    inputs.frame = frame_;
+    inputs.e = setup_.e;
+    for (const LoggedCollision& logged : log_) {
+        if (logged.tick > run_.tick()) break;
+        ++inputs.contacts;
+    }
+    auto massesAndVelocities = [](const std::vector<ShownBall>& shown, std::vector<double>& into) {
+        for (const ShownBall& ball : shown) into.insert(into.end(), {ball.m, ball.vx, ball.vy});
+    };
+    massesAndVelocities(balls, inputs.now);
+    massesAndVelocities(ShownStart(), inputs.start);
+    const bool first = !reportedTables_.has_value();
+    outcome.measurements.values = first || inputs.frame != reportedTables_->frame ||
+                                  inputs.now != reportedTables_->now || inputs.start != reportedTables_->start;
+    outcome.measurements.runs = first || inputs.frame != reportedTables_->frame || inputs.e != reportedTables_->e ||
+                                inputs.contacts != reportedTables_->contacts || inputs.start != reportedTables_->start;
+    reportedTables_ = std::move(inputs);
     pictureWords_ = LabPictureWords(balls, FrameName(), decimalSeparator_);
     if (announce && run_.tick() > 0) {
         std::vector<lab::Collision> now;

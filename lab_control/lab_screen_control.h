@@ -182,6 +182,18 @@ private:
     Refusal refusal_;
     std::string pictureWords_;
     int64_t ticksSinceTimeline_ = 0;
+    // What the tables were last reported from: the ball table reads only
+    // the masses and velocities (now and at the start, in the frame), the
+    // log only its contacts up to the tick on show, so a frame between
+    // collisions leaves both as they were and need not be shown anew.
+    struct TableInputs {
+        ReferenceFrame frame = ReferenceFrame::Laboratory;
+        double e = 0.0;
+        size_t contacts = 0;
+        std::vector<double> now, start;  // m, vx, vy of each ball
+        bool operator==(const TableInputs&) const = default;
+    };
+    std::optional<TableInputs> reportedTables_;
 };
 
 }  // namespace lab_control

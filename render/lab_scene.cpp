@@ -155,6 +155,10 @@ LabPoint VelocityFromTip(double x, double y, double px, double py) {
     return {(px - from.x) / kLabVelocityScale, (from.y - py) / kLabVelocityScale};
 }
 
+void DrawLabArrow(Surface& surface, LabPoint from, LabPoint to, Color color, int width) {
+    Arrow(surface, from, to, color, width);
+}
+
 Color LabBallColor(int ball) { return kBallColors[static_cast<size_t>(ball) % kBallColors.size()]; }
 
 Color LabBallFill(int ball, double m, double heaviest) {
@@ -168,9 +172,21 @@ Color LabBallFill(int ball, double m, double heaviest) {
     return {toward(c.r), toward(c.g), toward(c.b)};
 }
 
-void DrawLabPicture(Surface& surface, const lab_control::LabScreenControl& control) {
+LabBackground LabBackgroundOf(const lab_control::LabScreenControl& control) {
     const lab_control::FrameShift shift = control.ShownShift();
-    DrawBox(surface, control.setup().walls, Pixel(-shift.x * kLabPixelsPerMetre), Pixel(shift.y * kLabPixelsPerMetre));
+    return {control.setup().walls, Pixel(-shift.x * kLabPixelsPerMetre), Pixel(shift.y * kLabPixelsPerMetre)};
+}
+
+void DrawLabBackground(Surface& surface, const LabBackground& background) {
+    DrawBox(surface, background.walls, background.dx, background.dy);
+}
+
+void DrawLabPicture(Surface& surface, const lab_control::LabScreenControl& control) {
+    DrawLabBackground(surface, LabBackgroundOf(control));
+    DrawLabForeground(surface, control);
+}
+
+void DrawLabForeground(Surface& surface, const lab_control::LabScreenControl& control) {
     const lab_control::LabOptions& options = control.options();
     if (options.paths) DrawPaths(surface, control);
     const std::vector<lab_control::ShownBall> balls = control.ShownBalls();

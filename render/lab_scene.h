@@ -43,7 +43,22 @@ Color LabBallColor(int ball);
 // The fill of a ball of mass m when the heaviest on show has `heaviest`.
 Color LabBallFill(int ball, double m, double heaviest);
 
+// A line from `from` to `to` with a filled head at `to`, as the picture's
+// arrows are drawn; nothing when it is shorter than two pixels.
+void DrawLabArrow(Surface& surface, LabPoint from, LabPoint to, Color color, int width);
+
 void DrawLabPicture(Surface& surface, const lab_control::LabScreenControl& control);
+// The picture in two layers, drawn one over the other: the box with its
+// grid and walls, which stays put between frames in the laboratory frame,
+// and everything on it (paths, balls, arrows, numbers, the centre of mass).
+struct LabBackground {
+    bool walls = false;
+    int dx = 0, dy = 0;  // the box's shift in pixels
+    bool operator==(const LabBackground&) const = default;
+};
+LabBackground LabBackgroundOf(const lab_control::LabScreenControl& control);
+void DrawLabBackground(Surface& surface, const LabBackground& background);
+void DrawLabForeground(Surface& surface, const lab_control::LabScreenControl& control);
 // The same into a kLabPictureWidth x kLabPictureHeight buffer.
 void RasterizeLabPicture(PixelBuffer& picture, const lab_control::LabScreenControl& control);
 

@@ -489,6 +489,31 @@ Please send your comments through the web page given below.</translation>
         <translation>Collisions</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>Pędy i ich suma</source>
+        <translation>Momenta and their sum</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>suma: px = %1, py = %2 kg·m/s</source>
+        <translation>sum: px = %1, py = %2 kg·m/s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Energia: kinetyczna i ciepło</source>
+        <translation>Energy: kinetic and heat</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kinetyczna = %1 J</source>
+        <translation>kinetic = %1 J</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ciepło = %1 J</source>
+        <translation>heat = %1 J</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>t (s)</source>
         <translation>t (s)</translation>

@@ -489,6 +489,31 @@ Uwagi prosimy kierować przez stronę podaną niżej.</source>
         <translation>Зіткнення</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>Pędy i ich suma</source>
+        <translation>Імпульси та їх сума</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>suma: px = %1, py = %2 kg·m/s</source>
+        <translation>сума: px = %1, py = %2 кг·м/с</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Energia: kinetyczna i ciepło</source>
+        <translation>Енергія: кінетична і тепло</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kinetyczna = %1 J</source>
+        <translation>кінетична = %1 Дж</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ciepło = %1 J</source>
+        <translation>тепло = %1 Дж</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>t (s)</source>
         <translation>t (с)</translation>

@@ -30,8 +30,10 @@
 #include "lab/shortest_number.h"
 #include "lab_control/lab_measurements.h"
 #include "lab_control/lab_presets.h"
+#include "render/lab_diagrams.h"
 #include "render/lab_scene.h"
 #include "ui/lab_picture_view.h"
+#include "ui/pixel_picture.h"
 #include "ui/companion_window.h"
 #include "ui/translated_text.h"
 
@@ -122,8 +124,7 @@ QAccessibleInterface* LabWindowInterface(const QString& /*className*/, QObject* 
 LabWindow::LabWindow(std::string decimalSeparator, QWidget* owner)
     : QWidget(owner, Qt::Window),
       decimalSeparator_(std::move(decimalSeparator)),
-      control_(decimalSeparator_),
-      picture_(render::kLabPictureWidth, render::kLabPictureHeight) {
+      control_(decimalSeparator_) {
     static const bool installed = [] {
         QAccessible::installFactory(LabWindowInterface);
         return true;
@@ -142,6 +143,7 @@ LabWindow::LabWindow(std::string decimalSeparator, QWidget* owner)
     showRefusal();
     FillTable(values_, control_.BallTableNow());
     FillTable(log_, control_.CollisionTableNow());
+    showDiagrams();
     drawPicture();
 }
 
@@ -411,8 +413,36 @@ QWidget* LabWindow::createMeasurements() {
                               (lab::kMaxBalls + 3) * values_->verticalHeader()->defaultSectionSize() +
                               2 * values_->frameWidth());
     layout->addWidget(values_, 1);
+    layout->addLayout(createDiagrams(box));
     layout->addLayout(logBox, 1);
     return box;
+}
+
+QLayout* LabWindow::createDiagrams(QWidget* box) {
+    auto* layout = new QVBoxLayout;
+    auto* momentumName = new QLabel(Shown(appearance::lab::kMomentumDiagram), box);
+    momentumDiagram_ = new PixelPicture(render::kLabMomentumDiagramSize, render::kLabMomentumDiagramSize, box);
+    momentumDiagram_->setObjectName(QStringLiteral("labMomentumDiagram"));
+    momentumDiagram_->setAccessibleName(Shown(appearance::lab::kMomentumDiagram));
+    momentumFigures_ = new QLabel(box);
+    momentumFigures_->setObjectName(QStringLiteral("labMomentumFigures"));
+    momentumFigures_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* energyName = new QLabel(Shown(appearance::lab::kEnergyBar), box);
+    energyBar_ = new PixelPicture(render::kLabEnergyBarWidth, render::kLabEnergyBarHeight, box);
+    energyBar_->setObjectName(QStringLiteral("labEnergyBar"));
+    energyBar_->setAccessibleName(Shown(appearance::lab::kEnergyBar));
+    energyFigures_ = new QLabel(box);
+    energyFigures_->setObjectName(QStringLiteral("labEnergyFigures"));
+    energyFigures_->setTextFormat(Qt::RichText);
+    energyFigures_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(momentumName);
+    layout->addWidget(momentumDiagram_);
+    layout->addWidget(momentumFigures_);
+    layout->addWidget(energyName);
+    layout->addWidget(energyBar_);
+    layout->addWidget(energyFigures_);
+    layout->addStretch();
+    return layout;
 }
 
 void LabWindow::Show(const control::Outcome& outcome) {
@@ -426,6 +456,8 @@ void LabWindow::Show(const control::Outcome& outcome) {
     if (outcome.timelineDue || outcome.runStateChanged) showTimeControls();
     if (outcome.measurements.values) FillTable(values_, control_.BallTableNow());
     if (outcome.measurements.runs) FillTable(log_, control_.CollisionTableNow());
+    // The diagram follows the velocities, the bar also the log's losses.
+    if (outcome.measurements.values || outcome.measurements.runs) showDiagrams();
     if (outcome.redraw == control::Redraw::Yes) drawPicture();
     if (!outcome.announcement.empty()) announce(outcome.announcement);
 }
@@ -503,10 +535,31 @@ void LabWindow::showTimeControls() {
 }
 
 void LabWindow::drawPicture() {
-    render::RasterizeLabPicture(picture_, control_);
-    view_->showPicture(picture_);
+    // Only the region the balls and their arrows left or reached changes.
+    picture_.Draw(control_);
+    const render::Box& changed = picture_.changedBox();
+    view_->showPicture(picture_.buffer(), QRect(changed.x1, changed.y1, changed.width(), changed.height()));
     const QString words = FromUtf8(control_.pictureWords());
     if (view_->accessibleDescription() != words) view_->setAccessibleDescription(words);
+}
+
+void LabWindow::showDiagrams() {
+    momentumDiagram_->showPicture(render::RasterizeLabMomentumDiagram(control_));
+    energyBar_->showPicture(render::RasterizeLabEnergyBar(control_));
+    const lab_control::CentreOfMass centre = control_.ShownCentreOfMass();
+    auto figure = [this](double value) { return FromUtf8(lab_control::Figure(value, decimalSeparator_)); };
+    const QString momentum =
+        Shown(appearance::lab::kTotalMomentum).arg(figure(centre.m * centre.vx), figure(centre.m * centre.vy));
+    if (momentumFigures_->text() != momentum) momentumFigures_->setText(momentum);
+    const lab_control::EnergyShares shares = render::LabEnergySharesNow(control_);
+    // Each figure after a square of its part's colour, as its key.
+    auto key = [](render::Color c) {
+        return QStringLiteral("<span style=\"color: rgb(%1, %2, %3)\">&#9632;</span> ").arg(c.r).arg(c.g).arg(c.b);
+    };
+    const QString energy = key(render::kLabKineticColor) +
+                           Shown(appearance::lab::kKineticFigure).arg(figure(shares.kinetic)) + QStringLiteral(", ") +
+                           key(render::kLabHeatColor) + Shown(appearance::lab::kHeatFigure).arg(figure(shares.heat));
+    if (energyFigures_->text() != energy) energyFigures_->setText(energy);
 }
 
 void LabWindow::announce(const std::string& words) {

@@ -13,17 +13,20 @@
 
 #include "control/outcome.h"
 #include "lab_control/lab_screen_control.h"
+#include "render/lab_live_frame.h"
 #include "render/pixel_buffer.h"
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLayout;
 class QPushButton;
 class QSlider;
 class QSpinBox;
 class QTableWidget;
 class QTimer;
 class LabPictureView;
+class PixelPicture;
 
 class LabWindow : public QWidget {
     Q_OBJECT
@@ -37,7 +40,7 @@ public:
 
     const lab_control::LabScreenControl& control() const { return control_; }
     // The picture as last drawn.
-    const render::PixelBuffer& picture() const { return picture_; }
+    const render::PixelBuffer& picture() const { return picture_.buffer(); }
 
     // The setup file's reading and writing behind "Otwórz…" and "Zapisz
     // ustawienia…", once the file is chosen; false (with a message box) when
@@ -50,6 +53,7 @@ private:
     QWidget* createSetup();
     QWidget* createTime();
     QWidget* createMeasurements();
+    QLayout* createDiagrams(QWidget* box);
     template <typename Event, typename... Arguments>
     void Handle(Event event, Arguments... arguments);
     // Everything an outcome says must be shown anew.
@@ -58,6 +62,8 @@ private:
     void showTimeControls();
     void showRefusal();
     void drawPicture();
+    // The momentum diagram and the energy bar, with their figures.
+    void showDiagrams();
     void announce(const std::string& words);
     void chooseSetupToOpen();
     void chooseSetupToSave();
@@ -65,7 +71,7 @@ private:
 
     const std::string decimalSeparator_;
     lab_control::LabScreenControl control_;
-    render::PixelBuffer picture_;
+    render::LabLiveFrame picture_;
     QTimer* timer_ = nullptr;
     LabPictureView* view_ = nullptr;
     QLabel* frameName_ = nullptr;
@@ -93,6 +99,10 @@ private:
     QLabel* timeText_ = nullptr;
     QTableWidget* values_ = nullptr;
     QTableWidget* log_ = nullptr;
+    PixelPicture* momentumDiagram_ = nullptr;
+    QLabel* momentumFigures_ = nullptr;
+    PixelPicture* energyBar_ = nullptr;
+    QLabel* energyFigures_ = nullptr;
     QPushButton* copyLog_ = nullptr;
     QPushButton* saveLog_ = nullptr;
     QWidget* announcer_ = nullptr;

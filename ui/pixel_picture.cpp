@@ -3,6 +3,8 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <cmath>
 
 #include "render/whole_scale.h"
@@ -28,6 +30,42 @@ void PixelPicture::showPicture(const render::PixelBuffer& picture) {
     image_ = AsImage(picture);
     scaledBy_ = 0;
     update();
+}
+
+void PixelPicture::showPicture(const render::PixelBuffer& picture, QRect changed) {
+    if (picture.width() != base_.width() || picture.height() != base_.height() || image_.isNull()) {
+        showPicture(picture);
+        return;
+    }
+    changed &= QRect(0, 0, picture.width(), picture.height());
+    if (changed.isEmpty()) return;
+    const size_t pixel = render::PixelBuffer::kBytesPerPixel;
+    const size_t bytes = static_cast<size_t>(changed.width()) * pixel;
+    for (int y = changed.top(); y <= changed.bottom(); ++y) {
+        const size_t at = static_cast<size_t>(y) * picture.bytesPerLine() + static_cast<size_t>(changed.left()) * pixel;
+        std::memcpy(base_.data() + at, picture.data() + at, bytes);
+        std::memcpy(image_.scanLine(y) + static_cast<size_t>(changed.left()) * pixel, picture.data() + at, bytes);
+    }
+    if (scaledBy_ > 0) {
+        // The scaled copy brought up to date in the same pixels, each a
+        // k x k block.
+        const int k = scaledBy_;
+        for (int y = changed.top(); y <= changed.bottom(); ++y) {
+            const auto* from = reinterpret_cast<const uint32_t*>(image_.constScanLine(y));
+            for (int row = 0; row < k; ++row) {
+                auto* to = reinterpret_cast<uint32_t*>(scaled_.scanLine(y * k + row));
+                for (int x = changed.left(); x <= changed.right(); ++x) std::fill_n(to + x * k, k, from[x]);
+            }
+        }
+    }
+    // The widget's pixels of the changed picture pixels, rounded outwards.
+    const qreal ratio = devicePixelRatioF();
+    const int k = scale();
+    const int bottom = static_cast<int>(std::floor(height() * ratio));
+    const qreal top = (bottom - base_.height() * k) / ratio;
+    const QRectF shownAt(changed.left() * k / ratio, top + changed.top() * k / ratio, changed.width() * k / ratio,
+                         changed.height() * k / ratio);
+    update(shownAt.toAlignedRect().adjusted(-1, -1, 1, 1));
 }
 
 int PixelPicture::NaturalScale(qreal ratio) { return std::max(1, static_cast<int>(std::lround(ratio))); }

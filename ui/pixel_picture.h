@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QWidget>
 
 #include "render/pixel_buffer.h"
@@ -19,6 +20,9 @@ public:
 
     // Copies the picture and repaints.
     void showPicture(const render::PixelBuffer& picture);
+    // The same when only the pixels in `changed` (picture pixels) can differ
+    // from the picture on show: copies and repaints just those.
+    void showPicture(const render::PixelBuffer& picture, QRect changed);
     // The picture as drawn, and as shown: at `scale()` device pixels per
     // picture pixel.
     const QImage& picture() const { return image_; }

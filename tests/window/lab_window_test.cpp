@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -24,9 +25,11 @@
 #include "lab/shortest_number.h"
 #include "lab/world.h"
 #include "lab_control/lab_presets.h"
+#include "render/lab_diagrams.h"
 #include "render/lab_scene.h"
 #include "tests/window/form_fixture.h"
 #include "ui/lab_picture_view.h"
+#include "ui/pixel_picture.h"
 #include "ui/lab_window.h"
 
 namespace windowtest {
@@ -290,6 +293,43 @@ TEST_F(LabWindowTest, ValuesOnScreenAreTheHeadlessCommandsForTheSameSetup) {
         if (vx == QStringLiteral("-0.00")) vx = QStringLiteral("0.00");
         EXPECT_EQ(cell("labValues", i, 3), vx) << "ball " << i + 1;
     }
+}
+
+
+TEST_F(LabWindowTest, MomentumDiagramAndEnergyBarBesideTheTableFollowTheRun) {
+    LabWindow& window = open();
+    choosePreset(5);  // "Niesprężyste": e = 0, so the first contact makes heat
+    const QString noHeat = control<QLabel>("labEnergyFigures").text();
+    EXPECT_TRUE(noHeat.endsWith(QStringLiteral("= 0.00 J"))) << noHeat.toStdString();
+    click("labNext");
+    ASSERT_FALSE(labControl().collisionLog().empty());
+    const QString heated = control<QLabel>("labEnergyFigures").text();
+    EXPECT_FALSE(heated.endsWith(QStringLiteral("= 0.00 J"))) << heated.toStdString();
+    // The total beside the diagram is the table's.
+    const int totals = static_cast<int>(labControl().setup().balls.size());
+    EXPECT_EQ(control<QLabel>("labMomentumFigures").text(),
+              QStringLiteral("suma: px = %1, py = %2 kg·m/s").arg(cell("labValues", totals, 5), cell("labValues", totals, 6)));
+    // The pictures are the rasteriser's for the frame on show.
+    const render::PixelBuffer diagram = render::RasterizeLabMomentumDiagram(labControl());
+    const QImage shown = control<PixelPicture>("labMomentumDiagram").picture();
+    ASSERT_EQ(shown.size(), QSize(diagram.width(), diagram.height()));
+    EXPECT_EQ(QImage(diagram.data(), diagram.width(), diagram.height(), static_cast<qsizetype>(diagram.bytesPerLine()),
+                     QImage::Format_RGBA8888),
+              shown);
+    const render::PixelBuffer bar = render::RasterizeLabEnergyBar(labControl());
+    EXPECT_EQ(QImage(bar.data(), bar.width(), bar.height(), static_cast<qsizetype>(bar.bytesPerLine()),
+                     QImage::Format_RGBA8888),
+              control<PixelPicture>("labEnergyBar").picture());
+    // The picture on show, brought up to date in its changed region only,
+    // is the one drawn whole, at its scale too.
+    click("labStep");
+    click("labStep");
+    const render::PixelBuffer& drawn = window.picture();
+    const auto& view = control<LabPictureView>("labPicture");
+    EXPECT_EQ(view.picture(), QImage(drawn.data(), drawn.width(), drawn.height(),
+                                     static_cast<qsizetype>(drawn.bytesPerLine()), QImage::Format_RGBA8888));
+    EXPECT_EQ(view.shown(), view.picture().scaled(view.picture().size() * view.scale()));
+    if (const QByteArray shot = qgetenv("KOLIDAR_LAB_SHOT"); !shot.isEmpty()) window.grab().save(QString::fromUtf8(shot));
 }
 
 }  // namespace
