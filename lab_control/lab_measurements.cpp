@@ -4,19 +4,12 @@
 
 #include "appearance/lab_texts.h"
 #include "appearance/language.h"
+#include "lab_control/shown_words.h"
 #include "numbers/number_text.h"
 
 namespace lab_control {
 
 namespace {
-
-std::string Words(std::string_view polish) { return appearance::Translated("Lab", polish); }
-
-std::string Filled(std::string text, std::string_view first, std::string_view second = {}) {
-    if (auto at = text.find("%1"); at != std::string::npos) text.replace(at, 2, first);
-    if (auto at = text.find("%2"); at != std::string::npos) text.replace(at, 2, second);
-    return text;
-}
 
 struct Sums {
     double m = 0.0, px = 0.0, py = 0.0, ek = 0.0;
@@ -102,11 +95,11 @@ TextTable BallTable(const std::vector<ShownBall>& now, const std::vector<ShownBa
 std::string CollisionPartners(const lab::Collision& collision) {
     const std::string ball = std::to_string(collision.a + 1);
     switch (collision.b) {
-        case lab::WallPartner(lab::Wall::Left): return Filled(Words(appearance::lab::kBallAndLeftWall), ball);
-        case lab::WallPartner(lab::Wall::Right): return Filled(Words(appearance::lab::kBallAndRightWall), ball);
-        case lab::WallPartner(lab::Wall::Bottom): return Filled(Words(appearance::lab::kBallAndBottomWall), ball);
-        case lab::WallPartner(lab::Wall::Top): return Filled(Words(appearance::lab::kBallAndTopWall), ball);
-        default: return Filled(Words(appearance::lab::kBallAndBall), ball, std::to_string(collision.b + 1));
+        case lab::WallPartner(lab::Wall::Left): return Filled(Words(appearance::lab::kBallAndLeftWall), {ball});
+        case lab::WallPartner(lab::Wall::Right): return Filled(Words(appearance::lab::kBallAndRightWall), {ball});
+        case lab::WallPartner(lab::Wall::Bottom): return Filled(Words(appearance::lab::kBallAndBottomWall), {ball});
+        case lab::WallPartner(lab::Wall::Top): return Filled(Words(appearance::lab::kBallAndTopWall), {ball});
+        default: return Filled(Words(appearance::lab::kBallAndBall), {ball, std::to_string(collision.b + 1)});
     }
 }
 

@@ -9,14 +9,9 @@
 #include "lab_control/collision_log.h"
 #include "lab_control/lab_presets.h"
 #include "lab_control/lab_words.h"
+#include "lab_control/shown_words.h"
 
 namespace lab_control {
-
-namespace {
-
-std::string Words(std::string_view polish) { return appearance::Translated("Lab", polish); }
-
-}  // namespace
 
 LabScreenControl::LabScreenControl(std::string decimalSeparator)
     : decimalSeparator_(std::move(decimalSeparator)), setup_(PresetSetup(0)), start_(setup_), run_(setup_) {

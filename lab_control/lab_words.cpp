@@ -6,24 +6,10 @@
 #include "appearance/lab_texts.h"
 #include "appearance/language.h"
 #include "lab_control/lab_measurements.h"
+#include "lab_control/shown_words.h"
 #include "sim/extended.h"
 
 namespace lab_control {
-
-namespace {
-
-std::string Words(std::string_view polish) { return appearance::Translated("Lab", polish); }
-
-std::string Filled(std::string text, std::initializer_list<std::string> values) {
-    char mark[] = "%1";
-    for (const std::string& value : values) {
-        if (auto at = text.find(mark); at != std::string::npos) text.replace(at, 2, value);
-        ++mark[1];
-    }
-    return text;
-}
-
-}  // namespace
 
 int DirectionDegrees(double vx, double vy) {
     // The core's correctly rounded atan2, so that every processor says the

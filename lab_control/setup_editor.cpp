@@ -8,18 +8,11 @@
 #include "appearance/language.h"
 #include "lab/setup_file.h"
 #include "lab/shortest_number.h"
+#include "lab_control/shown_words.h"
 
 namespace lab_control {
 
 namespace {
-
-std::string Words(std::string_view polish) { return appearance::Translated("Lab", polish); }
-
-std::string Filled(std::string text, std::string_view first, std::string_view second = {}) {
-    if (auto at = text.find("%1"); at != std::string::npos) text.replace(at, 2, first);
-    if (auto at = text.find("%2"); at != std::string::npos) text.replace(at, 2, second);
-    return text;
-}
 
 double& FieldOf(lab::BallSetup& ball, BallField field) {
     switch (field) {
@@ -36,7 +29,7 @@ double& FieldOf(lab::BallSetup& ball, BallField field) {
 // Typed ranges are shown with a comma or a full stop as typed numbers are
 // read; the shortest text is the one the setup file holds.
 std::string RangeRefusal(double low, double high) {
-    return Filled(Words(appearance::lab::kOutOfRange), lab::ShortestText(low), lab::ShortestText(high));
+    return Filled(Words(appearance::lab::kOutOfRange), {lab::ShortestText(low), lab::ShortestText(high)});
 }
 
 bool InsideBox(const lab::BallSetup& ball) {
@@ -68,7 +61,7 @@ int OverlappedBall(const lab::Setup& setup, int ball) {
 std::string PlaceProblem(const lab::Setup& setup, int ball) {
     if (setup.walls && !InsideBox(setup.balls[static_cast<size_t>(ball)])) return Words(appearance::lab::kOutsideBox);
     if (int other = OverlappedBall(setup, ball); other >= 0) {
-        return Filled(Words(appearance::lab::kOverlapsBall), std::to_string(other + 1));
+        return Filled(Words(appearance::lab::kOverlapsBall), {std::to_string(other + 1)});
     }
     return {};
 }
