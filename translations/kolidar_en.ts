@@ -472,7 +472,42 @@ Please send your comments through the web page given below.</translation>
         <translation>The browser does not let the list of runs be kept.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
+        <source>Drukuj / PDF</source>
+        <translation>Print / PDF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drukuj pomiary</source>
+        <translation>Print the measurements</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kolidar-pomiary.pdf</source>
+        <translation>kolidar-measurements.pdf</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nie udało się wydrukować do pliku %1.</source>
+        <translation>Could not print to the file %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data: %1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>(w promieniach kuli)</source>
+        <translation>(in ball radii)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ostatnie %1 z %2 przebiegów</source>
+        <translation>The latest %1 of %2 runs</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Zamknij Pomiary</source>
         <translation>Close Measurements</translation>
     </message>
@@ -507,7 +542,7 @@ Please send your comments through the web page given below.</translation>
         <translation>Could not copy: the browser gives no access to the clipboard.</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-70"/>
         <source>krok %1 z %2</source>
         <translation>step %1 of %2</translation>
     </message>

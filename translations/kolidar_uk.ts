@@ -472,7 +472,42 @@ Uwagi prosimy kierować przez stronę podaną niżej.</source>
         <translation>Браузер не дозволяє зберегти список запусків.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
+        <source>Drukuj / PDF</source>
+        <translation>Друк / PDF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drukuj pomiary</source>
+        <translation>Друк вимірювань</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kolidar-pomiary.pdf</source>
+        <translation>kolidar-vymiriuvannia.pdf</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nie udało się wydrukować do pliku %1.</source>
+        <translation>Не вдалося надрукувати у файл %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data: %1</source>
+        <translation>Дата: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>(w promieniach kuli)</source>
+        <translation>(у радіусах кулі)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ostatnie %1 z %2 przebiegów</source>
+        <translation>Останні %1 з %2 запусків</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Zamknij Pomiary</source>
         <translation>Закрити «Вимірювання»</translation>
     </message>
@@ -507,7 +542,7 @@ Uwagi prosimy kierować przez stronę podaną niżej.</source>
         <translation>Не вдалося скопіювати: браузер не дає доступу до буфера обміну.</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-70"/>
         <source>krok %1 z %2</source>
         <translation>крок %1 з %2</translation>
     </message>

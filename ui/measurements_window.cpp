@@ -4,16 +4,21 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScrollArea>
 #include <QSlider>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -23,6 +28,7 @@
 
 #include "appearance/measurements_texts.h"
 #include "render/measurement_pictures.h"
+#include "ui/measurements_printout.h"
 #include "ui/pixel_picture.h"
 #include "ui/translated_text.h"
 
@@ -252,6 +258,7 @@ QLayout* MeasurementsWindow::createRunsList() {
     clear_ = CreateButton("Wyczysc2", Shown(appearance::kClearRuns), this);
     undoClear_ = CreateButton("Cofnij2", Shown(appearance::kUndoClear), this);
     undoClear_->setAccessibleName(Shown(appearance::kUndoClearName));
+    print_ = CreateButton("Drukuj1", Shown(appearance::kPrintResults), this);
     pauseAtContact_ = new QCheckBox(Shown(appearance::kPauseAtContact), this);
     pauseAtContact_->setObjectName(QStringLiteral("PauzaPrzyZderzeniu1"));
     runsMessage_ = new QLabel(this);
@@ -265,6 +272,9 @@ QLayout* MeasurementsWindow::createRunsList() {
     auto* belowList = new QHBoxLayout;
     belowList->addWidget(pauseAtContact_);
     belowList->addWidget(runsMessage_, 1);
+    // Below the list, not in the column beside it: the window keeps its height.
+    belowList->addStretch();
+    belowList->addWidget(print_);
     auto* listColumn = new QVBoxLayout;
     listColumn->addWidget(runs_);
     listColumn->addLayout(belowList);
@@ -276,6 +286,7 @@ QLayout* MeasurementsWindow::createRunsList() {
     connect(save_, &QPushButton::clicked, this, &MeasurementsWindow::saveRuns);
     connect(clear_, &QPushButton::clicked, this, &MeasurementsWindow::clearRunsClicked);
     connect(undoClear_, &QPushButton::clicked, this, &MeasurementsWindow::undoClearClicked);
+    connect(print_, &QPushButton::clicked, this, &MeasurementsWindow::printResults);
     connect(pauseAtContact_, &QCheckBox::toggled, this, &MeasurementsWindow::pauseAtContactToggled);
     return list;
 }
@@ -356,4 +367,25 @@ void MeasurementsWindow::saveRuns() {
         QMessageBox::warning(this, Shown(appearance::kMeasurementsTitle),
                              Shown(appearance::kSaveFailed).arg(path, file.errorString()));
     }
+}
+
+// The system's print dialog, with a PDF file in the documents folder chosen
+// to begin with: its printers are there to choose instead.
+void MeasurementsWindow::printResults() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    // The page keeps its own margins; the whole sheet is the device.
+    printer.setFullPage(true);
+    printer.setDocName(QStringLiteral("Kolidar 2D"));
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    printer.setOutputFileName(QDir(folder).filePath(Shown(appearance::kPrintFileName)));
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(Shown(appearance::kPrintTitle));
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (printer.outputFormat() == QPrinter::PdfFormat && !QFile(printer.outputFileName()).open(QIODevice::WriteOnly)) {
+        QMessageBox::warning(this, Shown(appearance::kMeasurementsTitle),
+                             Shown(appearance::kPrintFailed).arg(printer.outputFileName()));
+        return;
+    }
+    PaintPrintout(printer, PrintoutFor(model_, QDate::currentDate()), model_);
 }

@@ -75,6 +75,7 @@ private:
     void showRuns();
     void copyRuns();
     void saveRuns();
+    void printResults();
 
     const control::MeasurementsModel& model_;
     QWidget* contents_ = nullptr;
@@ -95,6 +96,7 @@ private:
     QPushButton* save_ = nullptr;
     QPushButton* clear_ = nullptr;
     QPushButton* undoClear_ = nullptr;
+    QPushButton* print_ = nullptr;
     QCheckBox* pauseAtContact_ = nullptr;
     QLabel* runsMessage_ = nullptr;
 };

@@ -7,12 +7,13 @@ add_library(kolidar_window STATIC
   static_text.h static_text.cpp
   measurements_window.h measurements_window.cpp
   measurements_companion.h measurements_companion.cpp
+  measurements_printout.h measurements_printout.cpp
   kept_runs_file.h kept_runs_file.cpp
   pixel_picture.h pixel_picture.cpp
   resources/window.qrc
 )
 target_include_directories(kolidar_window PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(kolidar_window PUBLIC Qt6::Widgets appearance render_qt render sim session kolidar_dialogs)
+target_link_libraries(kolidar_window PUBLIC Qt6::Widgets Qt6::PrintSupport appearance render_qt render sim session printout kolidar_dialogs)
 
 add_executable(kolidar main.cpp)
 target_link_libraries(kolidar PRIVATE kolidar_window kolidar_startup kolidar_languages lab_control)

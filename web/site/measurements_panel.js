@@ -21,6 +21,9 @@ export const MeasurementsPanel = (() => {
   // Which step commands can act (kolidar_time_commands).
   const {canStepBack: kCanStepBack, canStep: kCanStep, canGoToContact: kCanGoToContact} = constants.timeCommands;
   const kCsvName = 'kolidar-przebiegi.csv';
+  // Picture pixels printed as solid 4 x 4 blocks: about 400 dots an inch at
+  // the pictures' CSS size, sharp on paper and in the PDF.
+  const kPrintDensity = 4;
 
   // One of the three pictures on its canvas: the core's pixels scaled to the
   // screen's density by our own nearest-neighbour rule, never smoothed.
@@ -38,8 +41,8 @@ export const MeasurementsPanel = (() => {
     }
 
     // Device pixels for the canvas's CSS size; the panel is not zoomed.
-    fit() {
-      const density = window.devicePixelRatio || 1;
+    // Printed, `density` is the print's whole factor.
+    fit(density = window.devicePixelRatio || 1) {
       const width = Math.max(this.width, Math.round(this.width * density));
       const height = Math.max(this.height, Math.round(this.height * density));
       if (!this.scaled.resize(width, height, Math.max(1, density))) return;
@@ -153,6 +156,37 @@ export const MeasurementsPanel = (() => {
         commands.undoClear();
       });
       this.pauseAtContact.addEventListener('change', () => commands.pauseAtContact(this.pauseAtContact.checked));
+      // "Drukuj / PDF": the browser's print, whose "Save as PDF" writes the
+      // file; the print style sheet leaves the panel alone on one A4 page.
+      // Printing the page otherwise (Ctrl+P) with the panel open does the same.
+      this.printHeading = $('wydrukNaglowek');
+      this.printNote = $('wydrukUwaga');
+      $('Drukuj1').addEventListener('click', () => window.print());
+      window.addEventListener('beforeprint', () => this.prepareToPrint());
+      window.addEventListener('afterprint', () => this.fit());
+    }
+
+    // The heading with today's date and the setup, the rows that fit the
+    // page, and the pictures at the print's density.
+    prepareToPrint() {
+      if (!this.isOpen) return;
+      const today = new Date();
+      const [title, date, ...setup] = this.text(
+          this.core._kolidar_printout_heading(today.getFullYear(), today.getMonth() + 1, today.getDate())).split('\n');
+      const titleLine = this.printHeading.querySelector('.print-title');
+      /** @type {HTMLElement} */ (titleLine?.firstElementChild).textContent = title;
+      /** @type {HTMLElement} */ (titleLine?.lastElementChild).textContent = date;
+      const list = this.printHeading.querySelector('ul');
+      list?.replaceChildren(...setup.map((line) => {
+        const item = document.createElement('li');
+        item.textContent = line;
+        return item;
+      }));
+      this.printNote.textContent = this.text(this.core._kolidar_printed_runs_note());
+      const rows = [...this.runs.tBodies[0].rows];
+      const printed = this.core._kolidar_printed_runs_at_most();
+      rows.forEach((row, i) => row.classList.toggle('not-printed', i < rows.length - printed));
+      for (const picture of this.pictures) picture.fit(kPrintDensity);
     }
 
     get isOpen() {
