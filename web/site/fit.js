@@ -145,7 +145,9 @@
      */
     fit(afresh = false) {
       const form = this.form;
-      if (form.hidden) return;
+      // Printed with "Pomiary" alone on the page, the window has no box:
+      // it keeps its zoom for the screen.
+      if (form.hidden || form.getClientRects().length === 0) return;
       const viewport = this.placePanel();
       const alone = document.body.dataset.panel === undefined;
       const density = window.devicePixelRatio;
