@@ -103,6 +103,7 @@ describe('the printed measurements', {skip: !haveChromium() && `no browser at ${
     }
     // After printing the panel is as it was.
     assert.equal(await page.$eval('#wykresPedu', (canvas) => canvas.width), 240);
+    assert.equal(await page.$eval('html', (html) => html.classList.contains('printing')), false);
     assert.deepEqual(page.kolidarErrors, []);
     await context.close();
   });

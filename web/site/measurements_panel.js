@@ -159,25 +159,29 @@ export const MeasurementsPanel = (() => {
       // "Drukuj / PDF": the browser's print, whose "Save as PDF" writes the
       // file; the print style sheet leaves the panel alone on one A4 page.
       // Printing the page otherwise (Ctrl+P) with the panel open does the same.
-      this.printHeading = $('wydrukNaglowek');
+      // The panel's code comes when it first opens, so a page printed
+      // before then prints as the screen shows it.
       this.printNote = $('wydrukUwaga');
       $('Drukuj1').addEventListener('click', () => window.print());
       window.addEventListener('beforeprint', () => this.prepareToPrint());
-      window.addEventListener('afterprint', () => this.fit());
+      window.addEventListener('afterprint', () => {
+        document.documentElement.classList.remove('printing');
+        this.fit();
+      });
     }
 
     // The heading with today's date and the setup, the rows that fit the
     // page, and the pictures at the print's density.
     prepareToPrint() {
       if (!this.isOpen) return;
+      /** @param {string} id */
+      const $ = (id) => /** @type {HTMLElement} */ (document.getElementById(id));
       const today = new Date();
       const [title, date, ...setup] = this.text(
           this.core._kolidar_printout_heading(today.getFullYear(), today.getMonth() + 1, today.getDate())).split('\n');
-      const titleLine = this.printHeading.querySelector('.print-title');
-      /** @type {HTMLElement} */ (titleLine?.firstElementChild).textContent = title;
-      /** @type {HTMLElement} */ (titleLine?.lastElementChild).textContent = date;
-      const list = this.printHeading.querySelector('ul');
-      list?.replaceChildren(...setup.map((line) => {
+      $('wydrukTytul').textContent = title;
+      $('wydrukData').textContent = date;
+      $('wydrukUstawienia').replaceChildren(...setup.map((line) => {
         const item = document.createElement('li');
         item.textContent = line;
         return item;
@@ -187,6 +191,8 @@ export const MeasurementsPanel = (() => {
       const printed = this.core._kolidar_printed_runs_at_most();
       rows.forEach((row, i) => row.classList.toggle('not-printed', i < rows.length - printed));
       for (const picture of this.pictures) picture.fit(kPrintDensity);
+      // The print rules of style.css.
+      document.documentElement.classList.add('printing');
     }
 
     get isOpen() {
