@@ -7,6 +7,7 @@
 #include "appearance/language.h"
 #include "appearance/measurements_texts.h"
 #include "appearance/window_layout.h"
+#include "control/measurement_words.h"
 #include "numbers/number_text.h"
 #include "sim/simulation.h"
 
@@ -75,6 +76,7 @@ Printout MeasurementsPrintout(const MeasurementsModel& model, std::string date) 
         page.values.rows.assign(std::make_move_iterator(cells.begin() + 1), std::make_move_iterator(cells.end()));
     }
     page.angleBetween = model.AngleBetweenText();
+    page.units = UnitsLegendText(model.decimalSeparator());
     page.captions = {Shown(appearance::kMomentumDiagramCaption), Shown(appearance::kEnergyBarsCaption)};
     page.sections.push_back(PrintedRuns(model.runs(), model.decimalSeparator()));
     return page;

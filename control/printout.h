@@ -37,6 +37,8 @@ struct Printout {
     std::string date;  // as the front end words today's date
     PrintedTable values;
     std::string angleBetween;
+    // What the table's columns are measured in, as the window says below it.
+    std::string units;
     // The pictures' captions, in the order they stand: momentum, energy.
     std::vector<std::string> captions;
     std::vector<PrintedSection> sections;

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "render/measurement_labels.h"
 #include "render/measurement_pictures.h"
 #include "render/whole_scale.h"
 
@@ -29,6 +30,14 @@ QString FromUtf8(const std::string& text) {
 // large as the window shows them at a projector's scale, well readable.
 constexpr double kPicturePixelMm = 0.3;
 constexpr double kMarginMm = 15.0;
+constexpr double kLabelPoints = 7.5;
+
+struct PrintedPicture {
+    render::PixelBuffer pixels;
+    std::vector<render::PictureLabel> labels;
+    render::LabelMargins margins;
+    QString caption;
+};
 
 // Lays the page out top to bottom in the device's own units.
 class PagePainter {
@@ -55,6 +64,15 @@ public:
                               right);
         }
         y_ += metrics.height() * 1.2;
+    }
+
+    // A paragraph in `points`, wrapped to the page's width.
+    void wrapped(const QString& text, double points) {
+        painter_.setFont(fontOf(points, false));
+        painter_.setPen(Qt::black);
+        QRectF used;
+        painter_.drawText(QRectF(left_, y_, width_, mm(40)), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text, &used);
+        y_ = used.bottom() + mm(1.0);
     }
 
     void gap(double millimetres) { y_ += mm(millimetres); }
@@ -101,37 +119,65 @@ public:
         }
     }
 
-    // The pictures side by side, each with its caption wrapped to its width below it.
-    void pictures(const std::vector<std::pair<render::PixelBuffer, QString>>& pictures, double points) {
+    // The pictures side by side, each with its labels in and around it where
+    // the window shows them, and its caption wrapped to its width below it.
+    void pictures(const std::vector<PrintedPicture>& pictures, double points) {
         // Each picture pixel is a whole number of device pixels, drawn one
         // to one: the enlarged image leaves nothing to smooth.
         const int k = std::max(1, static_cast<int>(std::lround(mm(kPicturePixelMm))));
         const QFont font = fontOf(points, false);
         double x = left_;
         double bottom = y_;
-        for (const auto& [buffer, caption] : pictures) {
-            const render::PixelBuffer scaled = render::ScaledByWhole(buffer, k);
+        for (const PrintedPicture& picture : pictures) {
+            const render::PixelBuffer scaled = render::ScaledByWhole(picture.pixels, k);
             const QImage image(scaled.data(), scaled.width(), scaled.height(),
                                static_cast<qsizetype>(scaled.bytesPerLine()), QImage::Format_RGBA8888);
-            const QPointF at(std::round(x), std::round(y_));
+            const render::LabelMargins& margins = picture.margins;
+            const QPointF at(std::round(x) + margins.left * k, std::round(y_) + margins.top * k);
             // Stored as drawn, not as a JPEG's approximation of it.
             painter_.setRenderHint(QPainter::LosslessImageRendering);
             painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
             painter_.drawImage(at, image);
             painter_.setPen(QPen(QColor(160, 160, 160), mm(0.15)));
             painter_.drawRect(QRectF(at, QSizeF(image.width(), image.height())));
+            labels(picture.labels, at, k);
             painter_.setPen(Qt::black);
             painter_.setFont(font);
-            const QRectF captionBox(x, y_ + image.height() + mm(1.0), image.width(), mm(30));
+            const double boxWidth = image.width() + (margins.left + margins.right) * k;
+            const QRectF captionBox(x, at.y() + image.height() + margins.bottom * k + mm(1.0), boxWidth, mm(30));
             QRectF used;
-            painter_.drawText(captionBox, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption, &used);
+            painter_.drawText(captionBox, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, picture.caption, &used);
             bottom = std::max(bottom, used.bottom());
-            x += image.width() + mm(8);
+            x += boxWidth + mm(8);
         }
         y_ = bottom + mm(1.0);
     }
 
 private:
+    // The labels at their points, `k` device pixels to a picture pixel from
+    // the picture's corner `at`, in type of about the window's size beside
+    // a picture shown at its own size.
+    void labels(const std::vector<render::PictureLabel>& labels, QPointF at, int k) {
+        const QFont font = fontOf(kLabelPoints, false);
+        painter_.setFont(font);
+        const QFontMetricsF metrics(font, painter_.device());
+        const auto offset = [](render::TextAlign align, double extent) {
+            switch (align) {
+                case render::TextAlign::Start: return 0.0;
+                case render::TextAlign::Centre: return extent / 2;
+                case render::TextAlign::End: return extent;
+            }
+            return 0.0;
+        };
+        for (const render::PictureLabel& label : labels) {
+            const QString text = FromUtf8(label.text);
+            const double left = at.x() + label.x * k - offset(label.horizontal, metrics.horizontalAdvance(text));
+            const double top = at.y() + label.y * k - offset(label.vertical, metrics.height());
+            painter_.setPen(QColor(label.color.r, label.color.g, label.color.b));
+            painter_.drawText(QPointF(left, top + metrics.ascent()), text);
+        }
+    }
+
     QFont fontOf(double points, bool bold) const {
         QFont font = QGuiApplication::font();
         font.setPointSizeF(points);
@@ -172,10 +218,15 @@ void PaintPrintout(QPagedPaintDevice& device, const control::Printout& page, con
     paper.table(page.values, 9, 7);
     paper.gap(1);
     if (!page.angleBetween.empty()) paper.line(FromUtf8(page.angleBetween), 9);
+    paper.wrapped(FromUtf8(page.units), 8);
     paper.gap(3);
     const auto caption = [&page](size_t i) { return i < page.captions.size() ? FromUtf8(page.captions[i]) : QString(); };
-    paper.pictures({{render::RasterizeMomentumDiagram(model.values()), caption(0)},
-                    {render::RasterizeEnergyBars(model.values()), caption(1)}},
+    const sim::CollisionValues& values = model.values();
+    const std::string& separator = model.decimalSeparator();
+    paper.pictures({{render::RasterizeMomentumDiagram(values), render::MomentumDiagramLabels(values, separator),
+                     render::kMomentumLabelMargins, caption(0)},
+                    {render::RasterizeEnergyBars(values), render::EnergyBarsLabels(values, separator),
+                     render::kEnergyLabelMargins, caption(1)}},
                    8);
     for (const control::PrintedSection& section : page.sections) {
         paper.gap(3);

@@ -76,6 +76,9 @@ describe('the printed measurements', {skip: !haveChromium() && `no browser at ${
     await makeRun(page, 6, 5, 100);
     await makeRun(page, 10, 5, 0);
     await makeRun(page, 8, 7, 150);
+    const onScreen = () => page.$$eval('.pictures canvas', (canvases) => canvases.map((canvas) =>
+      [canvas.width, canvas.height, canvas.style.width, canvas.style.transform].join(' ')));
+    const before = await onScreen();
     const {info, text, images} = await printed(page, 'page-printout');
     assertOneA4Page(info);
     // The momentum diagram and the energy bars, at one whole factor above
@@ -102,7 +105,7 @@ describe('the printed measurements', {skip: !haveChromium() && `no browser at ${
       assert.ok(!text.includes(control), control);
     }
     // After printing the panel is as it was.
-    assert.equal(await page.$eval('#wykresPedu', (canvas) => canvas.width), 240);
+    assert.deepEqual(await onScreen(), before);
     assert.equal(await page.$eval('html', (html) => html.classList.contains('printing')), false);
     assert.deepEqual(page.kolidarErrors, []);
     await context.close();

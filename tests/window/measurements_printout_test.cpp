@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "control/printout.h"
+#include "control/measurement_words.h"
+#include "render/measurement_labels.h"
 #include "render/measurement_pictures.h"
 #include "render/whole_scale.h"
 #include "sim/simulation.h"
@@ -107,6 +109,16 @@ TEST_F(MeasurementsPrintoutTest, OneA4PageHoldsTheSetupDateTableAndRuns) {
         EXPECT_TRUE(HoldsRow(text, cells[r])) << "values row " << r << "\n" << text.toStdString();
     }
     EXPECT_TRUE(text.contains(QString::fromStdString(model.AngleBetweenText())));
+    // The pictures' words and numbers print beside them, as the window shows them.
+    std::vector<render::PictureLabel> labels = render::MomentumDiagramLabels(model.values(), ",");
+    for (render::PictureLabel& label : render::EnergyBarsLabels(model.values(), ",")) labels.push_back(label);
+    ASSERT_FALSE(labels.empty());
+    for (const render::PictureLabel& label : labels) {
+        EXPECT_TRUE(text.contains(QString::fromStdString(label.text))) << label.name << "\n" << text.toStdString();
+    }
+    // What the table is measured in, in words that wrap: its first words.
+    EXPECT_TRUE(text.contains(QString::fromStdString(control::UnitsLegendText(",").substr(0, 20))))
+        << text.toStdString();
     ASSERT_EQ(model.runs().runs().size(), 3u);
     EXPECT_TRUE(HoldsRow(text, control::RunList::Header()));
     for (const control::FinishedRun& run : model.runs().runs()) {
