@@ -100,6 +100,13 @@ describe('the printed measurements', {skip: !haveChromium() && `no browser at ${
     const runs = await tableBody(page, 'listaPrzebiegow');
     assert.equal(runs.length, 3);
     for (const row of runs) assert.ok(holdsRow(text, row), `${row.join(' ')}\n${text}`);
+    // The pictures' labels print with them, and the units under the table.
+    const labels = await page.$$eval('#wykresPeduEtykiety span, #wykresEnergiiEtykiety span',
+        (spans) => spans.map((span) => span.textContent ?? ''));
+    assert.ok(labels.length > 0);
+    for (const label of labels) assert.ok(text.includes(label), `${label}\n${text}`);
+    const units = await page.$eval('#opisJednostek', (line) => line.textContent ?? '');
+    assert.ok(text.includes(units.slice(0, 20)), `${units}\n${text}`);
     // The controls are not printed.
     for (const control of ['Do zderzenia', 'Kopiuj', 'Drukuj / PDF', 'Pauza przy zderzeniu']) {
       assert.ok(!text.includes(control), control);
