@@ -140,6 +140,18 @@ inline constexpr std::string_view kHelpParagraphs[] = {
                  "Wyczyść opróżnia listę."),
 };
 
+// "Drukuj / PDF": the command, the print dialog's title, the name offered
+// for the PDF (Latin letters only), the file's name when it cannot be
+// written, and the printed page's own words: the date (%1), what b is
+// measured in, and how many of the runs (%1 of %2) a long list prints.
+inline constexpr std::string_view kPrintResults = KOLIDAR_TEXT("Measurements", "Drukuj / PDF");
+inline constexpr std::string_view kPrintTitle = KOLIDAR_TEXT("Measurements", "Drukuj pomiary");
+inline constexpr std::string_view kPrintFileName = KOLIDAR_TEXT("Measurements", "kolidar-pomiary.pdf");
+inline constexpr std::string_view kPrintFailed = KOLIDAR_TEXT("Measurements", "Nie udało się wydrukować do pliku %1.");
+inline constexpr std::string_view kPrintedDate = KOLIDAR_TEXT("Measurements", "Data: %1");
+inline constexpr std::string_view kInBallRadii = KOLIDAR_TEXT("Measurements", "(w promieniach kuli)");
+inline constexpr std::string_view kLatestRuns = KOLIDAR_TEXT("Measurements", "Ostatnie %1 z %2 przebiegów");
+
 // Only the page shows these: its panel's close button, the names of its
 // scrolling boxes, and what its copy to the clipboard says (the desktop's
 // copy cannot be refused).
@@ -196,6 +208,13 @@ inline constexpr std::string_view kMeasurementsTexts[] = {
     kValuesBox,
     kTimeBox,
     kRunsBox,
+    kPrintResults,
+    kPrintTitle,
+    kPrintFileName,
+    kPrintFailed,
+    kPrintedDate,
+    kInBallRadii,
+    kLatestRuns,
     kCopied,
     kCopyRefused,
     kHelpButton,

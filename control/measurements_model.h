@@ -44,6 +44,9 @@ public:
     // with the view closed (the page's first frame among them).
     const std::vector<sim::ScatteringPoint>& curve() const;
     int impactPosition() const { return impactPosition_; }
+    // The other two sliders' positions last handed to Update.
+    int speedPosition() const { return speedPosition_; }
+    int massPosition() const { return massPosition_; }
     const RunList& runs() const { return runs_; }
     // The runs made at the mass ratio shown, as the plot draws them.
     std::vector<FinishedRun> runsAtThisMass() const;

@@ -53,6 +53,7 @@ KOLIDAR_TEST_PACKAGES=(
   # ... with GoogleTest built from its sources for ARM
   googletest
   chromium  # the browser the web page's tests drive
+  poppler-utils  # pdftotext, pdfinfo and pdfimages read the printed PDFs in the tests
 )
 # Node 20 may come with an npm of its own, which Debian's npm would clash with.
 command -v npm >/dev/null 2>&1 || KOLIDAR_TEST_PACKAGES+=(npm)  # the web tests' playwright-core

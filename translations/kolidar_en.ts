@@ -915,7 +915,42 @@ Please send your comments through the web page given below.</translation>
         <translation>Runs: one row for each run; Copy puts them on the clipboard, Save… writes a CSV file, Clear empties the list.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
+        <source>Drukuj / PDF</source>
+        <translation>Print / PDF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drukuj pomiary</source>
+        <translation>Print the measurements</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kolidar-pomiary.pdf</source>
+        <translation>kolidar-measurements.pdf</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nie udało się wydrukować do pliku %1.</source>
+        <translation>Could not print to the file %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data: %1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>(w promieniach kuli)</source>
+        <translation>(in ball radii)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ostatnie %1 z %2 przebiegów</source>
+        <translation>The latest %1 of %2 runs</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Zamknij Pomiary</source>
         <translation>Close Measurements</translation>
     </message>
@@ -960,7 +995,7 @@ Please send your comments through the web page given below.</translation>
         <translation>The setup link is damaged or not valid: the default setup is shown.</translation>
     </message>
     <message>
-        <location line="-91"/>
+        <location line="-103"/>
         <source>krok %1 z %2</source>
         <translation>step %1 of %2</translation>
     </message>

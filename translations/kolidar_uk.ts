@@ -915,7 +915,42 @@ Uwagi prosimy kierować przez stronę podaną niżej.</source>
         <translation>Прогони: один рядок на кожен прогін; Копіювати кладе їх у буфер обміну, Зберегти… записує файл CSV, Очистити спорожнює список.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
+        <source>Drukuj / PDF</source>
+        <translation>Друк / PDF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drukuj pomiary</source>
+        <translation>Друк вимірювань</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kolidar-pomiary.pdf</source>
+        <translation>kolidar-vymiriuvannia.pdf</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nie udało się wydrukować do pliku %1.</source>
+        <translation>Не вдалося надрукувати у файл %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data: %1</source>
+        <translation>Дата: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>(w promieniach kuli)</source>
+        <translation>(у радіусах кулі)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ostatnie %1 z %2 przebiegów</source>
+        <translation>Останні %1 з %2 запусків</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Zamknij Pomiary</source>
         <translation>Закрити «Вимірювання»</translation>
     </message>
@@ -960,7 +995,7 @@ Uwagi prosimy kierować przez stronę podaną niżej.</source>
         <translation>Посилання на налаштування пошкоджене або недійсне: показано типові налаштування.</translation>
     </message>
     <message>
-        <location line="-91"/>
+        <location line="-103"/>
         <source>krok %1 z %2</source>
         <translation>крок %1 з %2</translation>
     </message>

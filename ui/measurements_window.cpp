@@ -4,16 +4,21 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScrollArea>
 #include <QSlider>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -27,6 +32,7 @@
 #include "render/measurement_pictures.h"
 #include "ui/labelled_picture.h"
 #include "ui/measurements_help.h"
+#include "ui/measurements_printout.h"
 #include "ui/pixel_picture.h"
 #include "ui/translated_text.h"
 
@@ -309,6 +315,7 @@ QLayout* MeasurementsWindow::createRunsList() {
     undoClear_ = CreateButton("Cofnij2", Shown(appearance::kUndoClear), this);
     undoClear_->setAccessibleName(Shown(appearance::kUndoClearName));
     copyLink_ = CreateButton("KopiujLink1", Shown(appearance::kCopyLink), this);
+    print_ = CreateButton("Drukuj1", Shown(appearance::kPrintResults), this);
     runsMessage_ = new QLabel(this);
     runsMessage_->setObjectName(QStringLiteral("komunikatPrzebiegi"));
     runsMessage_->setWordWrap(true);
@@ -320,12 +327,12 @@ QLayout* MeasurementsWindow::createRunsList() {
     help_ = CreateButton("PomocPomiary1", QStringLiteral("?"), this);
     help_->setAccessibleName(Shown(appearance::kHelpButton));
     help_->setToolTip(Shown(appearance::kHelpButton));
-    // Two buttons a row: a column of six would make the window too tall to
+    // Two buttons a row: a column of seven would make the window too tall to
     // stand in line with the main window on a 1920 x 1080 screen.
     auto* listButtons = new QGridLayout;
-    QPushButton* const inOrder[] = {copy_, save_, clear_, undoClear_, copyLink_, help_};
-    for (int i = 0; i < 6; ++i) listButtons->addWidget(inOrder[i], i / 2, i % 2);
-    listButtons->setRowStretch(3, 1);
+    QPushButton* const inOrder[] = {copy_, save_, clear_, undoClear_, print_, copyLink_, help_};
+    for (int i = 0; i < 7; ++i) listButtons->addWidget(inOrder[i], i / 2, i % 2);
+    listButtons->setRowStretch(4, 1);
     auto* list = new QHBoxLayout;
     list->addLayout(listColumn, 1);
     list->addLayout(listButtons);
@@ -335,6 +342,7 @@ QLayout* MeasurementsWindow::createRunsList() {
     connect(clear_, &QPushButton::clicked, this, &MeasurementsWindow::clearRunsClicked);
     connect(undoClear_, &QPushButton::clicked, this, &MeasurementsWindow::undoClearClicked);
     connect(copyLink_, &QPushButton::clicked, this, &MeasurementsWindow::copyLinkClicked);
+    connect(print_, &QPushButton::clicked, this, &MeasurementsWindow::printResults);
     connect(pauseAtContact_, &QCheckBox::toggled, this, &MeasurementsWindow::pauseAtContactToggled);
     connect(help_, &QPushButton::clicked, this, &MeasurementsWindow::showHelp);
     return list;
@@ -426,4 +434,25 @@ void MeasurementsWindow::saveRuns() {
         QMessageBox::warning(this, Shown(appearance::kMeasurementsTitle),
                              Shown(appearance::kSaveFailed).arg(path, file.errorString()));
     }
+}
+
+// The system's print dialog, with a PDF file in the documents folder chosen
+// to begin with: its printers are there to choose instead.
+void MeasurementsWindow::printResults() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    // The page keeps its own margins; the whole sheet is the device.
+    printer.setFullPage(true);
+    printer.setDocName(QStringLiteral("Kolidar 2D"));
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    printer.setOutputFileName(QDir(folder).filePath(Shown(appearance::kPrintFileName)));
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(Shown(appearance::kPrintTitle));
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (printer.outputFormat() == QPrinter::PdfFormat && !QFile(printer.outputFileName()).open(QIODevice::WriteOnly)) {
+        QMessageBox::warning(this, Shown(appearance::kMeasurementsTitle),
+                             Shown(appearance::kPrintFailed).arg(printer.outputFileName()));
+        return;
+    }
+    PaintPrintout(printer, PrintoutFor(model_, QDate::currentDate()), model_);
 }

@@ -79,6 +79,7 @@ private:
     void copyRuns();
     void saveRuns();
     void showHelp();
+    void printResults();
 
     const control::MeasurementsModel& model_;
     QWidget* contents_ = nullptr;
@@ -108,6 +109,7 @@ private:
     QPushButton* clear_ = nullptr;
     QPushButton* undoClear_ = nullptr;
     QPushButton* copyLink_ = nullptr;
+    QPushButton* print_ = nullptr;
     QCheckBox* pauseAtContact_ = nullptr;
     QLabel* runsMessage_ = nullptr;
 };

@@ -7,6 +7,7 @@ add_library(kolidar_window STATIC
   static_text.h static_text.cpp
   measurements_window.h measurements_window.cpp
   measurements_companion.h measurements_companion.cpp
+  measurements_printout.h measurements_printout.cpp
   kept_runs_file.h kept_runs_file.cpp
   pixel_picture.h pixel_picture.cpp
   labelled_picture.h labelled_picture.cpp
@@ -17,8 +18,8 @@ add_library(kolidar_window STATIC
   resources/window.qrc
 )
 target_include_directories(kolidar_window PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(kolidar_window PUBLIC Qt6::Widgets appearance render_qt render render_lab lab_screen sim session
-                                            setup_link kolidar_dialogs)
+target_link_libraries(kolidar_window PUBLIC Qt6::Widgets Qt6::PrintSupport appearance render_qt render render_lab lab_screen
+                                            sim session setup_link printout kolidar_dialogs)
 target_compile_definitions(kolidar_window PRIVATE KOLIDAR_PAGE_URL="${KOLIDAR_PAGE_URL}")
 
 add_executable(kolidar main.cpp)

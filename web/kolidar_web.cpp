@@ -4,6 +4,7 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "appearance/window_layout.h"
 #include "control/measurement_words.h"
 #include "control/outcome.h"
+#include "control/printout.h"
 #include "control/run_store.h"
 #include "control/session.h"
 #include "control/setup_link.h"
@@ -256,6 +258,24 @@ EMSCRIPTEN_KEEPALIVE const char* kolidar_runs_message() {
     return Text(program->runsMessage.empty() ? std::string()
                                              : appearance::Translated("Measurements", program->runsMessage));
 }
+
+// "Drukuj / PDF": the printed page's heading as the desktop prints it, one
+// line each: the title, the date (given as year, month and day: the
+// browser's today), then the setup lines; and the note under a runs list
+// longer than the page prints (empty for none), which prints its latest
+// kolidar_printed_runs_at_most() rows.
+EMSCRIPTEN_KEEPALIVE const char* kolidar_printout_heading(int year, int month, int day) {
+    char date[16];
+    std::snprintf(date, sizeof date, "%04d-%02d-%02d", year, month, day);
+    const control::Printout page = control::MeasurementsPrintout(program->measurements, date);
+    std::string text = page.title + "\n" + page.date;
+    for (const std::string& line : page.setup) text += "\n" + line;
+    return Text(std::move(text));
+}
+EMSCRIPTEN_KEEPALIVE const char* kolidar_printed_runs_note() {
+    return Text(control::PrintedRuns(program->measurements.runs(), program->measurements.decimalSeparator()).note);
+}
+EMSCRIPTEN_KEEPALIVE int kolidar_printed_runs_at_most() { return control::kPrintedRunsAtMost; }
 
 // The pictures as RGBA bytes, rows top to bottom, drawn anew on each call:
 // 240 x 180, 120 x 180 and 260 x 200.

@@ -292,7 +292,9 @@
      */
     fit(afresh = false) {
       const form = this.form;
-      if (form.hidden) return;
+      // Printed with "Pomiary" alone on the page, the window has no box:
+      // it keeps its zoom for the screen.
+      if (form.hidden || form.getClientRects().length === 0) return;
       const density = window.devicePixelRatio;
       const whole = viewportSize();
       this.chooseLayout(whole);

@@ -23,6 +23,9 @@ export const MeasurementsPanel = (() => {
   // The panel's own composed texts, by their Polish keys in the language
   // files (appearance/measurements_texts.h).
   const kTexts = constants.texts;
+  // Picture pixels printed as solid 4 x 4 blocks: about 400 dots an inch at
+  // the pictures' CSS size, sharp on paper and in the PDF.
+  const kPrintDensity = 4;
 
   // One of the three pictures on its canvas: the core's pixels scaled to the
   // screen's density by our own nearest-neighbour rule, never smoothed.
@@ -64,16 +67,22 @@ export const MeasurementsPanel = (() => {
       /** @type {Uint8Array | null} */
       this.bytes = null;  // the last picture, for a change of density
       this.zoom = 1;
+      this.printed = false;  // fitted to paper, until the print is over
     }
 
     // Device pixels for the picture at the panel's zoom, on the device
-    // pixels under it (fit.js), as the window's picture is.
-    /** @param {number} zoom */
-    fit(zoom) {
-      const ratio = Math.max(1, zoom * (window.devicePixelRatio || 1));
+    // pixels under it (fit.js), as the window's picture is.  Printed
+    // (`printDensity`, a whole factor), the panel is not zoomed and paper has
+    // no device pixels to meet: the canvas keeps the picture's own CSS size,
+    // where its labels stand, with that many pixels to each of its own.
+    /** @param {number} zoom @param {number} [printDensity] */
+    fit(zoom, printDensity) {
+      this.printed = printDensity !== undefined;
+      const ratio = printDensity ?? Math.max(1, zoom * (window.devicePixelRatio || 1));
       const width = Math.round(this.width * ratio);
       const height = Math.round(this.height * ratio);
-      this.place(width, height, zoom);
+      if (this.printed) this.placeOnPaper();
+      else this.place(width, height, zoom);
       if (!this.scaled.resize(width, height, ratio)) return;
       this.canvas.width = width;
       this.canvas.height = height;
@@ -82,7 +91,17 @@ export const MeasurementsPanel = (() => {
 
     place(width = this.canvas.width, height = this.canvas.height, zoom = this.zoom) {
       this.zoom = zoom;
+      if (this.printed) return;
       KolidarFit.placeOnDevicePixels(this.canvas, width, height, zoom);
+    }
+
+    placeOnPaper() {
+      const style = this.canvas.style;
+      style.transform = '';
+      style.setProperty('--shift-x', '0px');
+      style.setProperty('--shift-y', '0px');
+      style.width = `${this.width}px`;
+      style.height = `${this.height}px`;
     }
 
     /** @param {KolidarCore} core */
@@ -254,6 +273,43 @@ export const MeasurementsPanel = (() => {
         commands.undoClear();
       });
       this.pauseAtContact.addEventListener('change', () => commands.pauseAtContact(this.pauseAtContact.checked));
+      // "Drukuj / PDF": the browser's print, whose "Save as PDF" writes the
+      // file; the print style sheet leaves the panel alone on one A4 page.
+      // Printing the page otherwise (Ctrl+P) with the panel open does the same.
+      // The panel's code comes when it first opens, so a page printed
+      // before then prints as the screen shows it.
+      this.printNote = $('wydrukUwaga');
+      $('Drukuj1').addEventListener('click', () => window.print());
+      window.addEventListener('beforeprint', () => this.prepareToPrint());
+      window.addEventListener('afterprint', () => {
+        document.documentElement.classList.remove('printing');
+        this.fit();
+      });
+    }
+
+    // The heading with today's date and the setup, the rows that fit the
+    // page, and the pictures at the print's density.
+    prepareToPrint() {
+      if (!this.isOpen) return;
+      /** @param {string} id */
+      const $ = (id) => /** @type {HTMLElement} */ (document.getElementById(id));
+      const today = new Date();
+      const [title, date, ...setup] = this.text(
+          this.core._kolidar_printout_heading(today.getFullYear(), today.getMonth() + 1, today.getDate())).split('\n');
+      $('wydrukTytul').textContent = title;
+      $('wydrukData').textContent = date;
+      $('wydrukUstawienia').replaceChildren(...setup.map((line) => {
+        const item = document.createElement('li');
+        item.textContent = line;
+        return item;
+      }));
+      this.printNote.textContent = this.text(this.core._kolidar_printed_runs_note());
+      const rows = [...this.runs.tBodies[0].rows];
+      const printed = this.core._kolidar_printed_runs_at_most();
+      rows.forEach((row, i) => row.classList.toggle('not-printed', i < rows.length - printed));
+      for (const picture of this.pictures) picture.fit(1, kPrintDensity);
+      // The print rules of style.css.
+      document.documentElement.classList.add('printing');
     }
 
     // The help on "Pomiary": what each part shows, in which units.

@@ -52,6 +52,9 @@ interface KolidarCore {
   _kolidar_restore_runs(text: number, length: number): number;
   _kolidar_runs_kept(refused: number): void;
   _kolidar_runs_message(): number;
+  _kolidar_printout_heading(year: number, month: number, day: number): number;
+  _kolidar_printed_runs_note(): number;
+  _kolidar_printed_runs_at_most(): number;
   _kolidar_momentum_picture(): number;
   _kolidar_energy_picture(): number;
   _kolidar_scattering_picture(): number;
