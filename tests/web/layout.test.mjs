@@ -9,7 +9,7 @@ import assert from 'node:assert/strict';
 import {before, describe, test} from 'node:test';
 
 import {decodePng} from './png.mjs';
-import {chromiumPath, haveChromium, loadCore, openPage, openPanel, sharedBrowser} from './site.mjs';
+import {chromiumPath, haveChromium, loadCore, openPage, openPanel, sharedBrowser, tapMisses} from './site.mjs';
 
 const kManualClock = '?clock=manual';
 const kFrame = {width: 570, height: 250};
@@ -233,22 +233,12 @@ describe('the page with "Pomiary" on every screen', {skip: !haveChromium() && `n
       size: parseFloat(getComputedStyle(element).fontSize) * element.currentCSSZoom,
     }))));
 
-  // Where a tap lands: the points of a 24 x 24 square, just inside, at the
-  // top of the element's drawn box and centred across it, that are not on
-  // it.  The element is scrolled into view in the panel first.
-  const misses = (page, element) => element.evaluate((target) => {
-    target.scrollIntoView({block: 'nearest', inline: 'nearest'});
-    const box = target.getBoundingClientRect();
-    const x = box.left + box.width / 2;
-    const points = [];
-    for (const dx of [-11.9, 0, 11.9]) {
-      for (const dy of [0.1, 12, 23.9]) points.push([x + dx, box.top + dy]);
-    }
-    return points.filter(([px, py]) => {
-      const hit = document.elementFromPoint(px, py);
-      return !(hit === target || target.contains(hit));
-    }).map(([px, py]) => `${px - box.left}, ${py - box.top}: ${document.elementFromPoint(px, py)?.id}`);
-  });
+  // Where a tap on the element misses it, once it is scrolled into view in
+  // the panel.
+  const misses = async (page, element) => {
+    await element.evaluate((target) => target.scrollIntoView({block: 'nearest', inline: 'nearest'}));
+    return element.evaluate(tapMisses);
+  };
 
   test('on a phone every text is at least 12 CSS pixels and every control takes taps on 24 x 24', async (t) => {
     for (const [name, screen] of kScreens.filter(([, options]) => isPhone(options))) {

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import {before, describe, test} from 'node:test';
 
 import {decodePng} from './png.mjs';
-import {chromiumPath, haveChromium, loadCore, openPage, sharedBrowser} from './site.mjs';
+import {chromiumPath, haveChromium, loadCore, openPage, sharedBrowser, tapMisses} from './site.mjs';
 
 const kManualClock = '?clock=manual';
 const kFrameWidth = 570;
@@ -250,20 +250,7 @@ describe('the page on every screen', {skip: !haveChromium() && `no browser at ${
   });
 
   // Where a tap lands: on the element, or what else.
-  // Where a tap lands: the points of a 24 x 24 square, just inside, at the
-  // top of the element's drawn box and centred across it, that are not on it.
-  const misses = (page, selector) => page.$eval(selector, (element) => {
-    const box = element.getBoundingClientRect();
-    const x = box.left + box.width / 2;
-    const points = [];
-    for (const dx of [-11.9, 0, 11.9]) {
-      for (const dy of [0.1, 12, 23.9]) points.push([x + dx, box.top + dy]);
-    }
-    return points.filter(([px, py]) => {
-      const hit = document.elementFromPoint(px, py);
-      return !(hit === element || element.contains(hit));
-    }).map(([px, py]) => `${px - box.left}, ${py - box.top}: ${document.elementFromPoint(px, py)?.id}`);
-  });
+  const misses = (page, selector) => page.$eval(selector, tapMisses);
 
   test('menu commands and sliders take taps on 24 x 24 CSS pixels', async (t) => {
     const targets = ['Start1', 'Stop11', 'wyczysc1', 'Koniec1', 'Pomiary1', 'Pomoc1', 'Pelnyekran1', 'suwakv1', 'suwakm1',

@@ -115,3 +115,20 @@ export function sharedBrowser(contextOptions = null) {
   });
   return shared;
 }
+
+// Where a tap on `target` misses it: of the points of a 24 x 24 square just
+// inside the top of its drawn box, centred across it, those that land on
+// something else, each as "x, y: the id hit".  Runs in the page
+// (element.evaluate or page.$eval).
+export function tapMisses(target) {
+  const box = target.getBoundingClientRect();
+  const x = box.left + box.width / 2;
+  const points = [];
+  for (const dx of [-11.9, 0, 11.9]) {
+    for (const dy of [0.1, 12, 23.9]) points.push([x + dx, box.top + dy]);
+  }
+  return points.filter(([px, py]) => {
+    const hit = document.elementFromPoint(px, py);
+    return !(hit === target || target.contains(hit));
+  }).map(([px, py]) => `${px - box.left}, ${py - box.top}: ${document.elementFromPoint(px, py)?.id}`);
+}
