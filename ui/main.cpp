@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "lab/setup_file.h"
 #include "lab_control/headless_lab.h"
 #include "ui/command_line.h"
 #include "ui/display_messages.h"
 #include "ui/fonts.h"
 #include "ui/kept_runs_file.h"
+#include "ui/lab_window.h"
 #include "ui/languages.h"
 #include "ui/main_window.h"
 
@@ -122,5 +124,16 @@ int main(int argc, char** argv) {
     // The runs list is a lesson's record: kept across "Koniec" and restarts.
     Form1.KeepRunsIn(KeptRunsFile::DefaultPath());
     if (commandLine.setup) Form1.OpenSetup(*commandLine.setup);
+    // A lab setup on the command line opens the lab beside the window with it.
+    if (!commandLine.labFile.empty() || commandLine.labLinkSetup) {
+        Form1.LabClicked();
+        if (auto* lab = Form1.findChild<LabWindow*>()) {
+            if (commandLine.labLinkSetup) {
+                lab->openSetupText(lab::WriteSetupFile(*commandLine.labLinkSetup));
+            } else {
+                lab->openSetupFile(QString::fromLocal8Bit(commandLine.labFile.c_str()));
+            }
+        }
+    }
     return QApplication::exec();
 }
