@@ -69,10 +69,11 @@ control::Printout LabPrintout(const LabScreenControl& control, const std::string
     const EnergyShares shares =
         EnergySharesOf(control.ShownBalls(), control.ShownStart(), control.collisionLog(), control.tick());
     page.captions = {
-        Words(kMomentumDiagram) + ": " +
-            Filled(Words(kTotalMomentum), {Figure(centre.m * centre.vx, separator), Figure(centre.m * centre.vy, separator)}),
-        Words(kEnergyBar) + ": " + Filled(Words(kKineticFigure), {Figure(shares.kinetic, separator)}) + ", " +
-            Filled(Words(kHeatFigure), {Figure(shares.heat, separator)}),
+        Words(kMomentumDiagram) + " (" +
+            Filled(Words(kTotalMomentum), {Figure(centre.m * centre.vx, separator), Figure(centre.m * centre.vy, separator)}) +
+            ")",
+        Words(kEnergyBar) + " (" + Filled(Words(kKineticFigure), {Figure(shares.kinetic, separator)}) + ", " +
+            Filled(Words(kHeatFigure), {Figure(shares.heat, separator)}) + ")",
     };
     page.sections.push_back(CollisionSection(control.CollisionTableNow()));
     return page;

@@ -7,13 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "lab/setup_file.h"
 #include "lab_control/headless_lab.h"
 #include "ui/command_line.h"
 #include "ui/display_messages.h"
 #include "ui/fonts.h"
 #include "ui/kept_runs_file.h"
-#include "ui/lab_window.h"
+#include "ui/lab_at_start.h"
 #include "ui/languages.h"
 #include "ui/main_window.h"
 
@@ -124,16 +123,6 @@ int main(int argc, char** argv) {
     // The runs list is a lesson's record: kept across "Koniec" and restarts.
     Form1.KeepRunsIn(KeptRunsFile::DefaultPath());
     if (commandLine.setup) Form1.OpenSetup(*commandLine.setup);
-    // A lab setup on the command line opens the lab beside the window with it.
-    if (!commandLine.labFile.empty() || commandLine.labLinkSetup) {
-        Form1.LabClicked();
-        if (auto* lab = Form1.findChild<LabWindow*>()) {
-            if (commandLine.labLinkSetup) {
-                lab->openSetupText(lab::WriteSetupFile(*commandLine.labLinkSetup));
-            } else {
-                lab->openSetupFile(QString::fromLocal8Bit(commandLine.labFile.c_str()));
-            }
-        }
-    }
+    OpenLabAtStart(Form1, commandLine);
     return QApplication::exec();
 }

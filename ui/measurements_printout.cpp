@@ -223,7 +223,8 @@ void PaintPrintoutPage(QPagedPaintDevice& device, const control::Printout& page,
     paper.table(page.values, 9, 7);
     paper.gap(1);
     if (!page.angleBetween.empty()) paper.line(FromUtf8(page.angleBetween), 9);
-    paper.wrapped(FromUtf8(page.units), 8);
+    // An empty paragraph has no box to go on below.
+    if (!page.units.empty()) paper.wrapped(FromUtf8(page.units), 8);
     paper.gap(3);
     paper.pictures(pictures, 8);
     for (const control::PrintedSection& section : page.sections) {

@@ -15,6 +15,7 @@ add_library(kolidar_window STATIC
   measurements_help.h measurements_help.cpp
   lab_window.h lab_window.cpp
   lab_printout.h lab_printout.cpp
+  lab_at_start.h lab_at_start.cpp
   lab_picture_view.h lab_picture_view.cpp
   resources/window.qrc
 )
