@@ -185,8 +185,10 @@ TEST_F(LabLinksTest, ThePrintoutIsOneA4PageWithTheSetupBallTableAndCollisionLog)
     EXPECT_TRUE(text.contains(QString::fromUtf8("e = 1, ściany: tak, wymiary: 1D"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QString::fromUtf8("kula 2: m = 1 kg, r = 0,125 m, x = 1,75 m"))) << text.toStdString();
     // The pictures' figures in their captions, as the window shows them beside the pictures.
-    EXPECT_TRUE(text.contains(QString::fromUtf8("suma: px = -1,50, py ="))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QString::fromUtf8("kinetyczna = 1,13 J, ciepło = 0,00 J"))) << text.toStdString();
+    // Wrapped to the pictures' width: read in reading order, spaces for the breaks.
+    const QString read = Poppler(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).simplified();
+    EXPECT_TRUE(read.contains(QString::fromUtf8("suma: px = -1,50, py = 0,00 kg·m/s"))) << read.toStdString();
+    EXPECT_TRUE(read.contains(QString::fromUtf8("kinetyczna = 1,13 J, ciepło = 0,00 J"))) << read.toStdString();
     const lab_control::TextTable balls = control.BallTableNow();
     ASSERT_FALSE(balls.rows.empty());
     EXPECT_TRUE(HoldsRow(text, balls.headings)) << text.toStdString();
