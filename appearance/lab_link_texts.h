@@ -11,7 +11,8 @@
 namespace appearance::lab {
 
 // Why a lab setup link was refused: one sentence each, then kLinkDefault.
-inline constexpr std::string_view kLinkTooLong = KOLIDAR_TEXT("Lab", "Link jest o wiele za długi jak na link z ustawieniami.");
+inline constexpr std::string_view kLinkTooLong =
+    KOLIDAR_TEXT("Lab", "Link jest o wiele za długi jak na link z ustawieniami.");
 inline constexpr std::string_view kLinkNoSetup = KOLIDAR_TEXT("Lab", "W linku nie ma ustawień po znaku „#”.");
 inline constexpr std::string_view kLinkNotLab =
     KOLIDAR_TEXT("Lab", "To nie jest link z ustawieniami laboratorium (te zaczynają się od #lab=).");
@@ -42,7 +43,6 @@ inline constexpr std::string_view kPrintedBall =
 // %1 the time on show.
 inline constexpr std::string_view kPrintedTime = KOLIDAR_TEXT("Lab", "Stan w chwili t = %1 s");
 // %1 rows printed, %2 rows in all.
-inline constexpr std::string_view kPrintedLatest =
-    KOLIDAR_TEXT("Lab", "Wydrukowano ostatnie %1 z %2 zderzeń.");
+inline constexpr std::string_view kPrintedLatest = KOLIDAR_TEXT("Lab", "Wydrukowano ostatnie %1 z %2 zderzeń.");
 
 }  // namespace appearance::lab

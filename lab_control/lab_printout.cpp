@@ -25,10 +25,9 @@ std::string SetupNumber(double value, const std::string& separator) {
 
 std::vector<std::string> SetupLines(const lab::Setup& setup, const std::string& separator) {
     using namespace appearance::lab;
-    std::vector<std::string> lines{Filled(Words(kPrintedSetup),
-                                          {SetupNumber(setup.e, separator),
-                                           Words(setup.walls ? kPrintedWallsOn : kPrintedWallsOff),
-                                           std::to_string(setup.dimensions)})};
+    std::vector<std::string> lines{Filled(
+        Words(kPrintedSetup), {SetupNumber(setup.e, separator), Words(setup.walls ? kPrintedWallsOn : kPrintedWallsOff),
+                               std::to_string(setup.dimensions)})};
     for (std::size_t i = 0; i < setup.balls.size(); ++i) {
         const lab::BallSetup& ball = setup.balls[i];
         lines.push_back(Filled(Words(kPrintedBall),
@@ -70,7 +69,8 @@ control::Printout LabPrintout(const LabScreenControl& control, const std::string
         EnergySharesOf(control.ShownBalls(), control.ShownStart(), control.collisionLog(), control.tick());
     page.captions = {
         Words(kMomentumDiagram) + " (" +
-            Filled(Words(kTotalMomentum), {Figure(centre.m * centre.vx, separator), Figure(centre.m * centre.vy, separator)}) +
+            Filled(Words(kTotalMomentum),
+                   {Figure(centre.m * centre.vx, separator), Figure(centre.m * centre.vy, separator)}) +
             ")",
         Words(kEnergyBar) + " (" + Filled(Words(kKineticFigure), {Figure(shares.kinetic, separator)}) + ", " +
             Filled(Words(kHeatFigure), {Figure(shares.heat, separator)}) + ")",

@@ -122,9 +122,7 @@ std::string LabLinkMessage(const LabLinkRefusal& refusal) {
         case LabLinkProblem::NotLab: why = Words(appearance::lab::kLinkNotLab); break;
         case LabLinkProblem::WrongVersion: why = Words(appearance::lab::kLinkWrongVersion); break;
         case LabLinkProblem::Malformed: why = Words(appearance::lab::kLinkMalformed); break;
-        case LabLinkProblem::Refused:
-            why = Filled(Words(appearance::lab::kLinkRefused), {refusal.detail});
-            break;
+        case LabLinkProblem::Refused: why = Filled(Words(appearance::lab::kLinkRefused), {refusal.detail}); break;
     }
     return why + " " + Words(appearance::lab::kLinkDefault);
 }

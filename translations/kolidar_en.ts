@@ -644,7 +644,7 @@ Please send your comments through the web page given below.</translation>
         <translation>ball %1 %2 m/s</translation>
     </message>
     <message>
-        <location filename="../appearance/lab_link_texts.h" line="+14"/>
+        <location filename="../appearance/lab_link_texts.h" line="+15"/>
         <source>Link jest o wiele za długi jak na link z ustawieniami.</source>
         <translation>The link is far too long to be a setup link.</translation>
     </message>
@@ -671,7 +671,7 @@ Please send your comments through the web page given below.</translation>
     <message>
         <location line="+2"/>
         <source>Ustawień z linku nie można otworzyć: %1.</source>
-        <translation>The link's setup cannot be opened: %1.</translation>
+        <translation>The link&apos;s setup cannot be opened: %1.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -691,7 +691,7 @@ Please send your comments through the web page given below.</translation>
     <message>
         <location line="+1"/>
         <source>Drukuj wyniki laboratorium</source>
-        <translation>Print the laboratory's results</translation>
+        <translation>Print the laboratory&apos;s results</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -734,7 +734,7 @@ Please send your comments through the web page given below.</translation>
         <translation>State at t = %1 s</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Wydrukowano ostatnie %1 z %2 zderzeń.</source>
         <translation>The latest %1 of %2 collisions are printed.</translation>
     </message>

@@ -644,7 +644,7 @@ Uwagi prosimy kierować przez stronę podaną niżej.</source>
         <translation>куля %1 %2 м/с</translation>
     </message>
     <message>
-        <location filename="../appearance/lab_link_texts.h" line="+14"/>
+        <location filename="../appearance/lab_link_texts.h" line="+15"/>
         <source>Link jest o wiele za długi jak na link z ustawieniami.</source>
         <translation>Посилання задовге, щоб бути посиланням із налаштуваннями.</translation>
     </message>
@@ -734,7 +734,7 @@ Uwagi prosimy kierować przez stronę podaną niżej.</source>
         <translation>Стан у момент t = %1 с</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Wydrukowano ostatnie %1 z %2 zderzeń.</source>
         <translation>Надруковано останні %1 з %2 зіткнень.</translation>
     </message>

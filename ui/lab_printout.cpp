@@ -21,7 +21,9 @@ QString FromUtf8(const std::string& text) {
 
 void PaintLabPrintout(QPagedPaintDevice& device, const lab_control::LabScreenControl& control, QDate date) {
     const control::Printout page = lab_control::LabPrintout(control, date.toString(Qt::ISODate).toStdString());
-    const auto caption = [&page](size_t i) { return i < page.captions.size() ? FromUtf8(page.captions[i]) : QString(); };
+    const auto caption = [&page](size_t i) {
+        return i < page.captions.size() ? FromUtf8(page.captions[i]) : QString();
+    };
     // The lab's pictures hold no text: their figures are in the captions.
     PaintPrintoutPage(device, page,
                       {{render::RasterizeLabMomentumDiagram(control), {}, {}, caption(0)},

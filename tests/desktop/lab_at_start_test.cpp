@@ -56,7 +56,8 @@ TEST(LabAtStart, AFileOrALinkOpensTheLabBesideTheMainWindowWithTheSameSetup) {
     const QByteArray encoded =
         QByteArray(kSetup).toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
     const std::optional<Opened> byLink =
-        Open({QStringLiteral("--setup"), QStringLiteral("https://example.org/kolidar/#lab=1.") + QString::fromLatin1(encoded)});
+        Open({QStringLiteral("--setup"),
+              QStringLiteral("https://example.org/kolidar/#lab=1.") + QString::fromLatin1(encoded)});
     ASSERT_TRUE(byLink.has_value());
     EXPECT_EQ(byLink->lab, byFile->lab);
     EXPECT_TRUE(byLink->labPixels == byFile->labPixels) << "the same lab by link as by file";

@@ -42,8 +42,8 @@ TEST(LabLink, EverySeededSetupComesBackExactlyAsFragmentAddressOrBareText) {
         ASSERT_EQ(fragment.find_first_not_of("#=.-_ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"),
                   std::string::npos)
             << fragment;
-        for (const std::string& link : {fragment, fragment.substr(1),
-                                        lab_control::LabLink("https://example.org/kolidar/#s=1.6.5.100", setup)}) {
+        for (const std::string& link :
+             {fragment, fragment.substr(1), lab_control::LabLink("https://example.org/kolidar/#s=1.6.5.100", setup)}) {
             const lab_control::LabSetupOrRefusal read = lab_control::ReadLabLink(link);
             ASSERT_TRUE(std::holds_alternative<lab::Setup>(read)) << link;
             ExpectSameBits(std::get<lab::Setup>(read), setup, link);
@@ -59,8 +59,8 @@ TEST(LabLink, EverySeededSetupComesBackExactlyAsFragmentAddressOrBareText) {
 
 TEST(LabLink, TheLongestSetupLeavesRoomForThePagesAddress) {
     // Five balls, each number at its longest shortest text.
-    const lab::BallSetup ball{1.2345678901234567, 0.12345678901234568, -1.2345678901234567e-300, 1.2345678901234567e+300,
-                              -1.2345678901234567, -1.2345678901234567e-300};
+    const lab::BallSetup ball{1.2345678901234567,      0.12345678901234568, -1.2345678901234567e-300,
+                              1.2345678901234567e+300, -1.2345678901234567, -1.2345678901234567e-300};
     lab::Setup setup = lab_testing::MakeSetup(0.12345678901234568, false, 2, {});
     for (int i = 0; i < lab::kMaxBalls; ++i) {
         lab::BallSetup placed = ball;
@@ -74,9 +74,16 @@ TEST(LabLink, TheLongestSetupLeavesRoomForThePagesAddress) {
 }
 
 TEST(LabLink, Base64UrlHasOneSpellingWithoutPadding) {
-    for (const auto& [bytes, text] : std::vector<std::pair<std::string, std::string>>{
-             {"", ""}, {"f", "Zg"}, {"fo", "Zm8"}, {"foo", "Zm9v"}, {"foob", "Zm9vYg"}, {"fooba", "Zm9vYmE"},
-             {"foobar", "Zm9vYmFy"}, {"\xfb\xff", "-_8"}, {std::string("\0\x10\x83", 3), "ABCD"}}) {
+    for (const auto& [bytes, text] :
+         std::vector<std::pair<std::string, std::string>>{{"", ""},
+                                                          {"f", "Zg"},
+                                                          {"fo", "Zm8"},
+                                                          {"foo", "Zm9v"},
+                                                          {"foob", "Zm9vYg"},
+                                                          {"fooba", "Zm9vYmE"},
+                                                          {"foobar", "Zm9vYmFy"},
+                                                          {"\xfb\xff", "-_8"},
+                                                          {std::string("\0\x10\x83", 3), "ABCD"}}) {
         EXPECT_EQ(lab_control::Base64UrlText(bytes), text);
         EXPECT_EQ(lab_control::BytesOfBase64Url(text), bytes) << text;
     }
@@ -168,8 +175,8 @@ INSTANTIATE_TEST_SUITE_P(LabLink, BadLinks, ::testing::ValuesIn(kBadLinks),
 
 // Script in place of every value of the file: refused, whichever it is.
 TEST(LabLink, ScriptInEveryFieldIsRefused) {
-    for (const char* field : {R"("kolidar": 1)", R"("e": 0.8)", R"("walls": true)", R"("dimensions": 2)",
-                              R"("m": 1)", R"("r": 0.15)", R"("x": 0.8)", R"("y": 1)", R"("vx": 1.2)", R"("vy": 0})"}) {
+    for (const char* field : {R"("kolidar": 1)", R"("e": 0.8)", R"("walls": true)", R"("dimensions": 2)", R"("m": 1)",
+                              R"("r": 0.15)", R"("x": 0.8)", R"("y": 1)", R"("vx": 1.2)", R"("vy": 0})"}) {
         std::string replaced = field;
         const bool closesBall = replaced.ends_with('}');
         replaced = replaced.substr(0, replaced.find(':') + 2) + std::string(kScript) + (closesBall ? "}" : "");

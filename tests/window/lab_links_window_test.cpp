@@ -60,9 +60,9 @@ bool HoldsRow(const QString& text, const std::vector<std::string>& cells) {
     for (const std::string& cell : cells) {
         if (!cell.empty()) parts << QRegularExpression::escape(QString::fromStdString(cell));
     }
-    const QRegularExpression row(QStringLiteral("(^|\\s)") + parts.join(QStringLiteral("[ \\t]+")) +
-                                     QStringLiteral("(\\s|$)"),
-                                 QRegularExpression::MultilineOption);
+    const QRegularExpression row(
+        QStringLiteral("(^|\\s)") + parts.join(QStringLiteral("[ \\t]+")) + QStringLiteral("(\\s|$)"),
+        QRegularExpression::MultilineOption);
     return row.match(text).hasMatch();
 }
 
@@ -210,7 +210,8 @@ TEST_F(LabLinksTest, ALongLogPrintsItsLatestCollisionsOnOnePage) {
     ASSERT_GE(static_cast<int>(log.rows.size()), collisions);
     const QString pdf = dir.filePath(QStringLiteral("dlugi.pdf"));
     ASSERT_TRUE(WriteLabPrintoutPdf(pdf, lab()->control(), QDate(2027, 1, 2)));
-    EXPECT_TRUE(Poppler(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+    EXPECT_TRUE(
+        Poppler(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
     const QString text = Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     EXPECT_TRUE(text.contains(QString::fromUtf8("Wydrukowano ostatnie %1 z %2 zderzeń.")
                                   .arg(lab_control::kPrintedCollisionsAtMost)
