@@ -643,6 +643,101 @@ Please send your comments through the web page given below.</translation>
         <source>kula %1 %2 m/s</source>
         <translation>ball %1 %2 m/s</translation>
     </message>
+    <message>
+        <location filename="../appearance/lab_link_texts.h" line="+15"/>
+        <source>Link jest o wiele za długi jak na link z ustawieniami.</source>
+        <translation>The link is far too long to be a setup link.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>W linku nie ma ustawień po znaku „#”.</source>
+        <translation>The link holds no setup after “#”.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>To nie jest link z ustawieniami laboratorium (te zaczynają się od #lab=).</source>
+        <translation>This is not a laboratory setup link (those begin with #lab=).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Link jest w wersji, której ten program nie czyta.</source>
+        <translation>The link is of a version this program does not read.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Link jest uszkodzony: nie da się z niego odczytać ustawień.</source>
+        <translation>The link is damaged: no setup can be read from it.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ustawień z linku nie można otworzyć: %1.</source>
+        <translation>The link&apos;s setup cannot be opened: %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Otwarto ustawienia domyślne.</source>
+        <translation>The default setup is open instead.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kopiuj link</source>
+        <translation>Copy link</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drukuj / PDF</source>
+        <translation>Print / PDF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drukuj wyniki laboratorium</source>
+        <translation>Print the laboratory&apos;s results</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kolidar-laboratorium.pdf</source>
+        <translation>kolidar-laboratory.pdf</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nie udało się zapisać pliku %1.</source>
+        <translation>The file %1 could not be written.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Data: %1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>e = %1, ściany: %2, wymiary: %3D</source>
+        <translation>e = %1, walls: %2, dimensions: %3D</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>tak</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>nie</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>kula %1: m = %2 kg, r = %3 m, x = %4 m, y = %5 m, vx = %6 m/s, vy = %7 m/s</source>
+        <translation>ball %1: m = %2 kg, r = %3 m, x = %4 m, y = %5 m, vx = %6 m/s, vy = %7 m/s</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stan w chwili t = %1 s</source>
+        <translation>State at t = %1 s</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wydrukowano ostatnie %1 z %2 zderzeń.</source>
+        <translation>The latest %1 of %2 collisions are printed.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -643,6 +643,101 @@ Uwagi prosimy kierować przez stronę podaną niżej.</source>
         <source>kula %1 %2 m/s</source>
         <translation>куля %1 %2 м/с</translation>
     </message>
+    <message>
+        <location filename="../appearance/lab_link_texts.h" line="+15"/>
+        <source>Link jest o wiele za długi jak na link z ustawieniami.</source>
+        <translation>Посилання задовге, щоб бути посиланням із налаштуваннями.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>W linku nie ma ustawień po znaku „#”.</source>
+        <translation>У посиланні немає налаштувань після знака «#».</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>To nie jest link z ustawieniami laboratorium (te zaczynają się od #lab=).</source>
+        <translation>Це не посилання з налаштуваннями лабораторії (вони починаються з #lab=).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Link jest w wersji, której ten program nie czyta.</source>
+        <translation>Посилання має версію, яку ця програма не читає.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Link jest uszkodzony: nie da się z niego odczytać ustawień.</source>
+        <translation>Посилання пошкоджене: з нього не вдається прочитати налаштування.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ustawień z linku nie można otworzyć: %1.</source>
+        <translation>Налаштування з посилання не вдається відкрити: %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Otwarto ustawienia domyślne.</source>
+        <translation>Натомість відкрито типові налаштування.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kopiuj link</source>
+        <translation>Копіювати посилання</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drukuj / PDF</source>
+        <translation>Друк / PDF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drukuj wyniki laboratorium</source>
+        <translation>Друк результатів лабораторії</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kolidar-laboratorium.pdf</source>
+        <translation>kolidar-laboratoriia.pdf</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nie udało się zapisać pliku %1.</source>
+        <translation>Не вдалося записати файл %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Data: %1</source>
+        <translation>Дата: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>e = %1, ściany: %2, wymiary: %3D</source>
+        <translation>e = %1, стінки: %2, вимірів: %3D</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>tak</source>
+        <translation>так</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>nie</source>
+        <translation>ні</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>kula %1: m = %2 kg, r = %3 m, x = %4 m, y = %5 m, vx = %6 m/s, vy = %7 m/s</source>
+        <translation>куля %1: m = %2 кг, r = %3 м, x = %4 м, y = %5 м, vx = %6 м/с, vy = %7 м/с</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stan w chwili t = %1 s</source>
+        <translation>Стан у момент t = %1 с</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wydrukowano ostatnie %1 z %2 zderzeń.</source>
+        <translation>Надруковано останні %1 з %2 зіткнень.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -9,6 +9,8 @@
 #include <utility>
 #include <variant>
 
+#include "lab_control/lab_setup_link.h"
+
 namespace kolidar {
 
 namespace {
@@ -105,6 +107,33 @@ std::optional<CommandLine> ReadLanguage(const std::vector<std::string>& argument
     return std::nullopt;
 }
 
+// What is wrong with a refused lab link, in a few English words.
+std::string LabLinkProblemText(const lab_control::LabLinkRefusal& refusal) {
+    switch (refusal.problem) {
+        case lab_control::LabLinkProblem::TooLong: return "it is far too long to be a setup link";
+        case lab_control::LabLinkProblem::NoSetup: return "it holds no setup after \"#\"";
+        case lab_control::LabLinkProblem::NotLab: return "it holds no laboratory setup";
+        case lab_control::LabLinkProblem::WrongVersion:
+            return "its laboratory setup is of a version this program does not read";
+        case lab_control::LabLinkProblem::Malformed: return "its laboratory setup is damaged";
+        case lab_control::LabLinkProblem::Refused: return "its laboratory setup is refused: " + refusal.detail;
+    }
+    return "it cannot be read";
+}
+
+// A lab link given to --setup: its setup, for the lab to open with.  A
+// refused one is refused here, as a refused slider link is: the line names
+// why, never the link's own text.
+std::optional<CommandLine> ReadLabSetup(const std::string& link, CommandLine& result) {
+    lab_control::LabSetupOrRefusal read = lab_control::ReadLabLink(link);
+    if (const auto* refusal = std::get_if<lab_control::LabLinkRefusal>(&read)) {
+        return Refusal("kolidar: the link given to --setup cannot be opened: " + LabLinkProblemText(*refusal) +
+                       " (see kolidar --help)");
+    }
+    result.labLinkSetup = std::get<lab::Setup>(std::move(read));
+    return std::nullopt;
+}
+
 // Reads --setup LINK or --setup=LINK at arguments[i] into `result`, moving
 // i past a value given apart; the refusal when the value is missing or is
 // no setup link.  The link itself is not repeated: it may be long or hold
@@ -120,6 +149,9 @@ std::optional<CommandLine> ReadSetup(const std::vector<std::string>& arguments, 
         link = arguments[i].substr(kSetupOption.size() + 1);
     }
     const control::SetupOrProblem read = control::ReadSetupLink(link);
+    if (const auto* problem = std::get_if<control::LinkProblem>(&read); problem && *problem == control::LinkProblem::LabSetup) {
+        return ReadLabSetup(link, result);
+    }
     if (const auto* problem = std::get_if<control::LinkProblem>(&read)) {
         return Refusal("kolidar: the link given to --setup cannot be opened: " +
                        std::string(control::LinkProblemText(*problem)) + " (see kolidar --help)");
@@ -146,6 +178,17 @@ bool ReadOwnValuedOption(const std::vector<std::string>& arguments, std::size_t&
         return true;
     }
     return false;
+}
+
+// A lab setup file to open at start: a name, not an option, that ends in
+// ".json" as the files "Zapisz ustawienia…" writes do.  Other names stay
+// unknown arguments.
+bool IsSetupFileName(std::string_view argument) {
+    constexpr std::string_view kEnding = ".json";
+    if (argument.empty() || argument[0] == '-' || argument.size() <= kEnding.size()) return false;
+    const std::string_view ending = argument.substr(argument.size() - kEnding.size());
+    return std::equal(ending.begin(), ending.end(), kEnding.begin(),
+                      [](char a, char b) { return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b; });
 }
 
 // The headless lab run's options.  A run longer than a day of simulated time
@@ -229,7 +272,18 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             if (refused) return *refused;
             continue;
         }
+        if (IsSetupFileName(argument)) {
+            if (!result.labFile.empty()) {
+                return Refusal("kolidar: the program opens one lab setup file at a time, not both \"" +
+                               result.labFile + "\" and \"" + argument + "\" (see kolidar --help)");
+            }
+            result.labFile = argument;
+            continue;
+        }
         if (auto qtRefusal = ReadQtOption(arguments, i, result)) return *qtRefusal;
+    }
+    if (!result.labFile.empty() && result.labLinkSetup) {
+        return Refusal("kolidar: a lab setup file and a lab setup link cannot both be opened (see kolidar --help)");
     }
     return result;
 }
@@ -240,7 +294,7 @@ appearance::Language ChosenLanguage(const CommandLine& commandLine,
 }
 
 std::string HelpText() {
-    return "Usage: kolidar [--lang pl|en|uk] [--setup LINK] [Qt option]...\n"
+    return "Usage: kolidar [--lang pl|en|uk] [--setup LINK] [Qt option]... [SETUP.json]\n"
            "       kolidar --lab SETUP.json --seconds T [--log FILE.csv|-]\n"
            "Kolidar 2D animates an elastic collision of two balls in a window: three\n"
            "sliders set the speed, the mass ratio and the impact parameter, the menu\n"
@@ -252,7 +306,10 @@ std::string HelpText() {
            "                   is English or Ukrainian, and Polish otherwise\n"
            "  --setup LINK     opens with the sliders of a setup link from the page's\n"
            "                   \"Kopiuj link\": the whole address or its part from \"#\",\n"
-           "                   as in --setup '#s=1.6.5.100'\n"
+           "                   as in --setup '#s=1.6.5.100'; a laboratory link\n"
+           "                   (#lab=1.…) opens its setup in the laboratory\n"
+           "  SETUP.json       opens the laboratory beside the window with the\n"
+           "                   setup in this file (as its \"Otwórz…\" does)\n"
            "  --lab FILE       runs the laboratory setup in FILE without a window up to\n"
            "                   --seconds T and prints the balls' state at T as one\n"
            "                   JSON line; --log FILE.csv (or - for the output) also\n"

@@ -1,6 +1,6 @@
 // What the program makes of its command line.  Its own options are --help,
-// --version, --lang, --setup and the headless lab run (--lab, --seconds,
-// --log); it
+// --version, --lang, --setup, a lab setup file to open and the headless lab
+// run (--lab, --seconds, --log); it
 // leaves Qt's standard options to Qt, and refuses
 // anything else before any window or display is touched.
 #pragma once
@@ -11,6 +11,7 @@
 
 #include "appearance/language.h"
 #include "control/setup_link.h"
+#include "lab/setup.h"
 
 namespace kolidar {
 
@@ -27,6 +28,11 @@ struct CommandLine {
     std::optional<appearance::Language> language;
     // --setup LINK, where given: the sliders' positions the window opens with.
     std::optional<control::SliderSetup> setup;
+    // kolidar FILE.json: a lab setup file the lab opens with, beside the
+    // main window.
+    std::string labFile;
+    // --setup '#lab=1.…': the lab setup the lab opens with.
+    std::optional<lab::Setup> labLinkSetup;
     // For RunLab: --lab SETUP.json --seconds T [--log FILE.csv|-].
     std::string labSetup;
     double labSeconds = 0.0;

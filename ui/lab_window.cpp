@@ -6,6 +6,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -14,9 +16,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -25,14 +30,17 @@
 
 #include <cmath>
 
+#include "appearance/lab_link_texts.h"
 #include "appearance/lab_texts.h"
 #include "lab/setup_file.h"
 #include "lab/shortest_number.h"
 #include "lab_control/lab_measurements.h"
 #include "lab_control/lab_presets.h"
+#include "lab_control/lab_setup_link.h"
 #include "render/lab_diagrams.h"
 #include "render/lab_scene.h"
 #include "ui/lab_picture_view.h"
+#include "ui/lab_printout.h"
 #include "ui/pixel_picture.h"
 #include "ui/companion_window.h"
 #include "ui/translated_text.h"
@@ -184,6 +192,10 @@ void LabWindow::createControls() {
     save_ = CreateButton("labSaveSetup", appearance::lab::kSaveSetup, this);
     connect(open_, &QPushButton::clicked, this, &LabWindow::chooseSetupToOpen);
     connect(save_, &QPushButton::clicked, this, &LabWindow::chooseSetupToSave);
+    copyLink_ = CreateButton("labCopyLink", appearance::lab::kCopyLink, this);
+    print_ = CreateButton("labPrint", appearance::lab::kPrint, this);
+    connect(copyLink_, &QPushButton::clicked, this, &LabWindow::copySetupLink);
+    connect(print_, &QPushButton::clicked, this, &LabWindow::printResults);
     frame_ = new QComboBox(this);
     frame_->setObjectName(QStringLiteral("labFrame"));
     frame_->setAccessibleName(Shown(appearance::lab::kFrameChoice));
@@ -203,6 +215,8 @@ void LabWindow::createControls() {
     top->addWidget(presets_);
     top->addWidget(open_);
     top->addWidget(save_);
+    top->addWidget(copyLink_);
+    top->addWidget(print_);
     top->addStretch();
     top->addWidget(frameName_);
     top->addWidget(frame_);
@@ -626,4 +640,32 @@ void LabWindow::saveLog() {
         QMessageBox::warning(this, Shown(appearance::lab::kLabTitle),
                              Shown(appearance::lab::kSaveFailed).arg(path, file.errorString()));
     }
+}
+
+bool LabWindow::openSetupText(const std::string& text) {
+    Show(control_.SetupOpened(text));
+    return control_.refusal().message.empty();
+}
+
+void LabWindow::copySetupLink() {
+    QApplication::clipboard()->setText(FromUtf8(lab_control::LabLink(KOLIDAR_PAGE_URL, control_.setup())));
+}
+
+void LabWindow::printResults() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    // The page keeps its own margins; the whole sheet is the device.
+    printer.setFullPage(true);
+    printer.setDocName(QStringLiteral("Kolidar 2D"));
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    printer.setOutputFileName(QDir(folder).filePath(Shown(appearance::lab::kPrintFileName)));
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(Shown(appearance::lab::kPrintTitle));
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (printer.outputFormat() == QPrinter::PdfFormat && !QFile(printer.outputFileName()).open(QIODevice::WriteOnly)) {
+        QMessageBox::warning(this, Shown(appearance::lab::kLabTitle),
+                             Shown(appearance::lab::kPrintFailed).arg(printer.outputFileName()));
+        return;
+    }
+    PaintLabPrintout(printer, control_, QDate::currentDate());
 }

@@ -47,6 +47,15 @@ public:
     // it could not be done.
     bool openSetupFile(const QString& path);
     bool saveSetupFile(const QString& path);
+    // Opens a setup file's text as "Otwórz…" opens a file, without a
+    // message box: false when the text is refused (the lab then says why
+    // beside its setup and keeps the setup it had).
+    bool openSetupText(const std::string& text);
+    // "Kopiuj link": the page's address with the setup's fragment where the
+    // build names one (KOLIDAR_PAGE_URL), else the fragment alone.
+    void copySetupLink();
+    // "Drukuj / PDF": the system's print dialog, a PDF file chosen to begin with.
+    void printResults();
 
 private:
     void createControls();
@@ -87,6 +96,8 @@ private:
     std::array<QCheckBox*, 3> options_{};
     QPushButton* open_ = nullptr;
     QPushButton* save_ = nullptr;
+    QPushButton* copyLink_ = nullptr;
+    QPushButton* print_ = nullptr;
     QPushButton* start_ = nullptr;
     QPushButton* stop_ = nullptr;
     QComboBox* tempo_ = nullptr;

@@ -12,6 +12,7 @@
 #include "ui/display_messages.h"
 #include "ui/fonts.h"
 #include "ui/kept_runs_file.h"
+#include "ui/lab_at_start.h"
 #include "ui/languages.h"
 #include "ui/main_window.h"
 
@@ -122,5 +123,6 @@ int main(int argc, char** argv) {
     // The runs list is a lesson's record: kept across "Koniec" and restarts.
     Form1.KeepRunsIn(KeptRunsFile::DefaultPath());
     if (commandLine.setup) Form1.OpenSetup(*commandLine.setup);
+    OpenLabAtStart(Form1, commandLine);
     return QApplication::exec();
 }

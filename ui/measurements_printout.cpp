@@ -32,13 +32,6 @@ constexpr double kPicturePixelMm = 0.3;
 constexpr double kMarginMm = 15.0;
 constexpr double kLabelPoints = 7.5;
 
-struct PrintedPicture {
-    render::PixelBuffer pixels;
-    std::vector<render::PictureLabel> labels;
-    render::LabelMargins margins;
-    QString caption;
-};
-
 // Lays the page out top to bottom in the device's own units.
 class PagePainter {
 public:
@@ -209,6 +202,18 @@ control::Printout PrintoutFor(const control::MeasurementsModel& model, QDate dat
 }
 
 void PaintPrintout(QPagedPaintDevice& device, const control::Printout& page, const control::MeasurementsModel& model) {
+    const auto caption = [&page](size_t i) { return i < page.captions.size() ? FromUtf8(page.captions[i]) : QString(); };
+    const sim::CollisionValues& values = model.values();
+    const std::string& separator = model.decimalSeparator();
+    PaintPrintoutPage(device, page,
+                      {{render::RasterizeMomentumDiagram(values), render::MomentumDiagramLabels(values, separator),
+                        render::kMomentumLabelMargins, caption(0)},
+                       {render::RasterizeEnergyBars(values), render::EnergyBarsLabels(values, separator),
+                        render::kEnergyLabelMargins, caption(1)}});
+}
+
+void PaintPrintoutPage(QPagedPaintDevice& device, const control::Printout& page,
+                       const std::vector<PrintedPicture>& pictures) {
     PagePainter paper(device);
     if (!paper.active()) return;
     paper.line(FromUtf8(page.title), 14, true, FromUtf8(page.date));
@@ -218,16 +223,10 @@ void PaintPrintout(QPagedPaintDevice& device, const control::Printout& page, con
     paper.table(page.values, 9, 7);
     paper.gap(1);
     if (!page.angleBetween.empty()) paper.line(FromUtf8(page.angleBetween), 9);
-    paper.wrapped(FromUtf8(page.units), 8);
+    // An empty paragraph has no box to go on below.
+    if (!page.units.empty()) paper.wrapped(FromUtf8(page.units), 8);
     paper.gap(3);
-    const auto caption = [&page](size_t i) { return i < page.captions.size() ? FromUtf8(page.captions[i]) : QString(); };
-    const sim::CollisionValues& values = model.values();
-    const std::string& separator = model.decimalSeparator();
-    paper.pictures({{render::RasterizeMomentumDiagram(values), render::MomentumDiagramLabels(values, separator),
-                     render::kMomentumLabelMargins, caption(0)},
-                    {render::RasterizeEnergyBars(values), render::EnergyBarsLabels(values, separator),
-                     render::kEnergyLabelMargins, caption(1)}},
-                   8);
+    paper.pictures(pictures, 8);
     for (const control::PrintedSection& section : page.sections) {
         paper.gap(3);
         paper.line(FromUtf8(section.heading), 10, true);

@@ -14,11 +14,13 @@ add_library(kolidar_window STATIC
   companion_window.h companion_window.cpp
   measurements_help.h measurements_help.cpp
   lab_window.h lab_window.cpp
+  lab_printout.h lab_printout.cpp
+  lab_at_start.h lab_at_start.cpp
   lab_picture_view.h lab_picture_view.cpp
   resources/window.qrc
 )
 target_include_directories(kolidar_window PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(kolidar_window PUBLIC Qt6::Widgets Qt6::PrintSupport appearance render_qt render render_lab lab_screen
+target_link_libraries(kolidar_window PUBLIC Qt6::Widgets Qt6::PrintSupport appearance render_qt render render_lab lab_screen lab_link lab_printout
                                             sim session setup_link printout kolidar_dialogs)
 target_compile_definitions(kolidar_window PRIVATE KOLIDAR_PAGE_URL="${KOLIDAR_PAGE_URL}")
 

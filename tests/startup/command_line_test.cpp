@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "lab/setup_file.h"
+#include "lab_control/lab_setup_link.h"
 #include "ui/command_line.h"
 
 namespace kolidar {
@@ -213,6 +215,69 @@ TEST(SetupCommandLine, RefusesABadLinkInOneLineSayingWhy) {
         EXPECT_LT(parsed.refusal.size(), 200U) << parsed.refusal;
     }
     EXPECT_EQ(ParseCommandLine({"--setup"}).action, Action::Refuse);
+}
+
+// A lab setup to open at start: a ".json" file named on its own, or a lab
+// link given to --setup; one of them at most, and beside a slider link.
+TEST(LabSetupCommandLine, TakesOneSetupFileOrOneLabLink) {
+    lab::Setup setup;
+    setup.e = 0.5;
+    setup.balls = {{2, 0.2, 1.25, 1, 0.1, -3}, {1, 0.15, 3, 1.5, 0, 0}};
+    const std::string fragment = lab_control::LabLinkFragment(setup);
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string file;
+        bool link;
+    };
+    for (const Case& c : std::vector<Case>{{{"lekcja.json"}, "lekcja.json", false},
+                                           {{"-platform", "xcb", "Moje Lekcje/ZDERZENIE.JSON"}, "Moje Lekcje/ZDERZENIE.JSON", false},
+                                           {{"--setup", "#s=1.9.2.37", "a.json", "--lang", "en"}, "a.json", false},
+                                           {{"--setup", fragment}, "", true},
+                                           {{"--setup=https://example.org/kolidar/" + fragment}, "", true},
+                                           {{"--setup", "#s=1.9.2.37", "--setup", fragment.substr(1)}, "", true}}) {
+        const CommandLine parsed = ParseCommandLine(c.arguments);
+        ASSERT_EQ(parsed.action, Action::Run) << parsed.refusal;
+        EXPECT_EQ(parsed.labFile, c.file);
+        ASSERT_EQ(parsed.labLinkSetup.has_value(), c.link) << c.arguments.back();
+        if (c.link) {
+            EXPECT_EQ(lab::WriteSetupFile(*parsed.labLinkSetup), lab::WriteSetupFile(setup));
+        }
+    }
+    for (const auto& [arguments, named] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+             {{"a.json", "b.json"}, "\"a.json\" and \"b.json\""},
+             {{"a.json", "--setup", fragment}, "a lab setup file and a lab setup link"},
+             {{".json"}, "\".json\""},
+             {{"lekcja.json.txt"}, "\"lekcja.json.txt\""}}) {
+        const CommandLine parsed = ParseCommandLine(arguments);
+        ASSERT_EQ(parsed.action, Action::Refuse) << arguments.front();
+        EXPECT_NE(parsed.refusal.find(named), std::string::npos) << parsed.refusal;
+        EXPECT_NE(parsed.refusal.find("--help"), std::string::npos) << parsed.refusal;
+    }
+}
+
+// A refused lab link is refused as a refused slider link is: one line
+// saying why, never repeating what the link holds.
+TEST(LabSetupCommandLine, RefusesABadLabLinkInOneLineSayingWhy) {
+    const auto link = [](std::string_view text) { return "#lab=1." + lab_control::Base64UrlText(text); };
+    const std::string good = link(R"({"kolidar": 1, "e": 1, "walls": true, "balls": [{"m": 1, "x": 1, "y": 1, "vx": 0, "vy": 0}]})");
+    for (const auto& [bad, why] : std::vector<std::pair<std::string, std::string>>{
+             {good.substr(0, good.size() - 1), "damaged"},
+             {good.substr(0, 19), "refused: the setup file is not valid JSON"},
+             {"#lab=2." + good.substr(7), "version"},
+             {link(R"({"kolidar": 1, "e": 2, "walls": true, "balls": []})"), "outside 0 to 1"},
+             {link(R"({"kolidar": 1, "e": 1, "walls": true, "balls": [{"m": 1, "x": 1, "y": 1, "vx": 0, "vy": 0},
+                       {"m": 1, "x": 1.2, "y": 1, "vx": 0, "vy": 0}]})"), "overlap"},
+             {link(R"({"kolidar": "<script>alert(1)</script>"})"), "must be a number"},
+             {"#lab=1.<b>x</b>", "damaged"},
+             {"#lab=1." + std::string(size_t{100} * 1024, 'A'), "too long"}}) {
+        const CommandLine parsed = ParseCommandLine({"--setup", bad});
+        ASSERT_EQ(parsed.action, Action::Refuse) << bad.substr(0, 40);
+        EXPECT_TRUE(parsed.refusal.starts_with("kolidar: the link given to --setup cannot be opened")) << parsed.refusal;
+        EXPECT_NE(parsed.refusal.find(why), std::string::npos) << parsed.refusal;
+        EXPECT_EQ(parsed.refusal.find('<'), std::string::npos) << parsed.refusal;
+        EXPECT_EQ(parsed.refusal.find('\n'), std::string::npos) << parsed.refusal;
+        EXPECT_LT(parsed.refusal.size(), 200U) << parsed.refusal;
+    }
 }
 
 TEST(VersionText, IsOneLineWithTheProgramAndItsVersion) {
