@@ -1,6 +1,7 @@
 // @ts-check
 // Keeps the whole site for use without a network: everything is stored at
-// the first visit, and every later request is answered from that store.
+// the first visit, and every later request is answered from that store;
+// the lab's files once the lab has first been opened.
 // A new build comes with a new version name, which replaces the old store.
 const kCache = 'kolidar-@VERSION@';
 // The worker's own scope, with its events' types.
@@ -39,6 +40,10 @@ const firstLanguageFile = () => {
 const kRoutes = [
   {condition: {urlPattern: {pathname: '*-cyrillic.woff2'}}, source: 'fetch-event'},
   {condition: {urlPattern: {pathname: '*/lang/*.json'}}, source: 'fetch-event'},
+  // "Laboratorium" (lab_route.js, lab_view.js, lab.css, lab.js, lab.wasm):
+  // not stored at install, which would make a first visit longer, but kept
+  // once the view has fetched it.
+  {condition: {urlPattern: {pathname: '*/lab*'}}, source: 'fetch-event'},
   {condition: {requestMethod: 'GET'}, source: 'cache'},
 ];
 
