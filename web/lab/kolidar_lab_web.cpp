@@ -21,6 +21,7 @@
 #include "lab_control/lab_measurements.h"
 #include "lab_control/lab_presets.h"
 #include "lab_control/lab_screen_control.h"
+#include "lab_control/lab_words.h"
 #include "lab_control/shown_words.h"
 #include "render/lab_diagrams.h"
 #include "render/lab_live_frame.h"
@@ -183,6 +184,15 @@ EMSCRIPTEN_KEEPALIVE int kolidar_lab_velocity_nudged(int ball, int x, int y) {
     return Handle(&LabScreenControl::VelocityNudged, ball, x, y);
 }
 
+// A ball's centre and its velocity arrow's tip set as the picture's drags
+// set them, in metres and metres per second.
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_ball_dragged(int ball, double x, double y) {
+    return Handle(&LabScreenControl::BallDragged, ball, x, y);
+}
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_velocity_tip_dragged(int ball, double vx, double vy) {
+    return Handle(&LabScreenControl::VelocityTipDragged, ball, vx, vy);
+}
+
 // The picture's pointer, at a point in the picture's pixels: a press on a
 // velocity arrow's tip or on a ball grabs it (tips first: a short arrow's
 // tip lies on its ball) and selects the ball; moves drag it.  As the
@@ -299,6 +309,11 @@ EMSCRIPTEN_KEEPALIVE const char* kolidar_lab_time_text() {
 
 // The picture's words as of the last frame, for its description.
 EMSCRIPTEN_KEEPALIVE const char* kolidar_lab_picture_words() { return Text(lab_->control.pictureWords()); }
+// The same words composed anew in the language now set, as news to nobody.
+EMSCRIPTEN_KEEPALIVE const char* kolidar_lab_picture_description() {
+    const LabScreenControl& control = lab_->control;
+    return Text(lab_control::LabPictureWords(control.ShownBalls(), control.FrameName(), control.decimalSeparator()));
+}
 // The last event's news for screen readers, empty for none.
 EMSCRIPTEN_KEEPALIVE const char* kolidar_lab_announcement() { return Text(lab_->announcement); }
 // The name of the frame on show.

@@ -43,12 +43,23 @@ function view() {
     });
     made.root.querySelector('#labBack')?.addEventListener('click', leaveLab);
     if (context.testHooks) globalThis.kolidarLabTest = testHooks(made);
+    keepOffline();
     return made;
   });
   loading.catch(() => {
     loading = null;
   });
   return loading;
+}
+
+// The lab's files, which the service worker does not store at install (a
+// first visit to the main screen would take longer): handed to it to keep
+// once the lab has come, so that it opens without a network from then on.
+const kLabFiles = ['lab_route.js', 'lab_view.js', 'lab.css', 'lab.js', 'lab.wasm'];
+function keepOffline() {
+  if (!('serviceWorker' in navigator) || location.protocol === 'file:') return;
+  navigator.serviceWorker.ready.then((registration) => registration.active?.postMessage({keep: kLabFiles}))
+      .catch(() => {});
 }
 
 /**
@@ -139,20 +150,13 @@ function testHooks(lab) {
       for (let i = 0; i < ticks && lab.ticker.running; ++i) lab.ticker.fire();
     },
     timerOn: () => lab.ticker.running,
-    // The FNV-1a hash of the core's picture, as the native dump computes
-    // it: 64 bits in four 16-bit limbs, low first.
-    pictureHash() {
-      let [h0, h1, h2, h3] = [0x2325, 0x8422, 0x9CE4, 0xCBF2];
-      for (const byte of lab.pictureBytes()) {
-        h0 ^= byte;
-        // times 0x100000001B3: 0x1B3, and 2 to the 40th (two limbs and 8 bits)
-        const t0 = h0 * 0x1B3;
-        const t1 = h1 * 0x1B3 + (t0 >>> 16);
-        const t2 = h2 * 0x1B3 + h0 * 256 + (t1 >>> 16);
-        const t3 = h3 * 0x1B3 + h1 * 256 + (t2 >>> 16);
-        [h0, h1, h2, h3] = [t0 & 0xFFFF, t1 & 0xFFFF, t2 & 0xFFFF, t3 & 0xFFFF];
-      }
-      return [h3, h2, h1, h0].map((limb) => limb.toString(16).padStart(4, '0')).join('');
+    // The FNV-1a hash of the core's picture, as the native dump computes it.
+    pictureHash: () => fnv64(lab.pictureBytes()),
+    // The same over the canvas's pixels, as the browser holds them.
+    canvasHash() {
+      const canvas = /** @type {HTMLCanvasElement} */ (lab.root.querySelector('#labPicture'));
+      const context = /** @type {CanvasRenderingContext2D} */ (canvas.getContext('2d'));
+      return fnv64(context.getImageData(0, 0, canvas.width, canvas.height).data);
     },
     /** @param {string} text */
     setupOpened: (text) => lab.setupOpened(text),
@@ -161,4 +165,22 @@ function testHooks(lab) {
     show: (outcome) => lab.show(outcome),
     setupFile: () => lab.string(lab.core._kolidar_lab_setup_file()),
   };
+}
+
+/**
+ * FNV-1a over bytes, 64 bits in four 16-bit limbs, low first.
+ * @param {Uint8Array | Uint8ClampedArray} bytes
+ */
+function fnv64(bytes) {
+  let [h0, h1, h2, h3] = [0x2325, 0x8422, 0x9CE4, 0xCBF2];
+  for (const byte of bytes) {
+    h0 ^= byte;
+    // Times 0x100000001B3: 0x1B3, and 2 to the 40th (two limbs and 8 bits).
+    const t0 = h0 * 0x1B3;
+    const t1 = h1 * 0x1B3 + (t0 >>> 16);
+    const t2 = h2 * 0x1B3 + h0 * 256 + (t1 >>> 16);
+    const t3 = h3 * 0x1B3 + h1 * 256 + (t2 >>> 16);
+    [h0, h1, h2, h3] = [t0 & 0xFFFF, t1 & 0xFFFF, t2 & 0xFFFF, t3 & 0xFFFF];
+  }
+  return [h3, h2, h1, h0].map((limb) => limb.toString(16).padStart(4, '0')).join('');
 }

@@ -182,6 +182,7 @@ export class LabView {
   }
 
   retranslate() {
+    this.language.install(this.core);
     for (const {element: target, polish, attribute} of this.texts) {
       const shown = labText(this.language, polish);
       if (attribute) target.setAttribute(attribute, shown);
@@ -190,9 +191,9 @@ export class LabView {
     const presets = /** @type {HTMLSelectElement} */ (this.$('labPresets'));
     presets.replaceChildren(...Array.from({length: this.core._kolidar_lab_preset_count()}, (_, i) =>
       element('option', {value: String(i)}, [this.string(this.core._kolidar_lab_preset_name(i))])));
-    this.language.install(this.core);
     this.show(~0);
-    this.describe();
+    // Said without an announcement: nothing happened.
+    this.$('labPictureWords').textContent = this.string(this.core._kolidar_lab_picture_description());
   }
 
   // ---- The view's elements ----

@@ -1,7 +1,9 @@
 // @ts-check
 // Keeps the whole site for use without a network: everything is stored at
-// the first visit, and every later request is answered from that store;
-// the lab's files once the lab has first been opened.
+// the first visit, and every later request is answered from that store.
+// "Laboratorium"'s files are not stored at install, which would make a
+// first visit longer: the page hands them over to be kept once the lab has
+// first been opened (the message below).
 // A new build comes with a new version name, which replaces the old store.
 const kCache = 'kolidar-@VERSION@';
 // The worker's own scope, with its events' types.
@@ -40,10 +42,6 @@ const firstLanguageFile = () => {
 const kRoutes = [
   {condition: {urlPattern: {pathname: '*-cyrillic.woff2'}}, source: 'fetch-event'},
   {condition: {urlPattern: {pathname: '*/lang/*.json'}}, source: 'fetch-event'},
-  // "Laboratorium" (lab_route.js, lab_view.js, lab.css, lab.js, lab.wasm):
-  // not stored at install, which would make a first visit longer, but kept
-  // once the view has fetched it.
-  {condition: {urlPattern: {pathname: '*/lab*'}}, source: 'fetch-event'},
   {condition: {requestMethod: 'GET'}, source: 'cache'},
 ];
 
@@ -90,7 +88,8 @@ worker.addEventListener('fetch', (event) => {
 });
 
 // The page asks for the files of a language chosen on it (its file, the
-// Cyrillic fonts): those not stored yet are fetched and kept.
+// Cyrillic fonts) and for the lab's once it has opened: those not stored
+// yet are fetched and kept.
 worker.addEventListener('message', (event) => {
   const keep = event.data?.keep;
   /** @type {string[]} */
