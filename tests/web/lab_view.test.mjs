@@ -131,7 +131,8 @@ describe('"Laboratorium" on the page', {skip: !haveChromium() && `no browser at 
   test('a ball and a velocity tip dragged on the picture, and moved by keys', async () => {
     const page = await openLab(site.context, site.server.address);
     // Ball 2 of the first preset at (2, 1), at rest; ball 1 at (0.6, 1.15) moving at 1.5 m/s.
-    await drag(page, picturePoint(2, 1), picturePoint(2.5, 1.5));
+    // Grabbed off its centre, it keeps where it was held.
+    await drag(page, picturePoint(2.05, 1.05), picturePoint(2.55, 1.55));
     assert.equal(await fieldValue(page, 1, 'x'), '2,5');
     assert.equal(await fieldValue(page, 1, 'y'), '1,5');
     const tip = picturePoint(0.6, 1.15);
