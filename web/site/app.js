@@ -437,7 +437,8 @@
   function labRoute() {
     // What the view takes from the main screen.
     globalThis.kolidarLabPage ??= {
-      language, manualClock, testHooks, separator: () => separator, relayout: () => fit.fit(),
+      language, manualClock, testHooks, separator: () => window.kolidarDecimalSeparator ?? '.',
+      relayout: () => fit.fit(),
     };
     labRouteLoading ??= import('./lab_route.js');
     labRouteLoading.catch(() => {
@@ -472,14 +473,14 @@
   }
 
   async function boot() {
+    // Opened at the lab's address: the lab comes alongside the main screen.
+    route();
     await start.shown;
     // Asked of the locale once the first frame is up (first_frame.js).
     separator = window.kolidarDecimalSeparator ?? '.';
     performance.mark('kolidar-boot');
     // A language file that cannot be had leaves the page in Polish.
     const choosingLanguage = language.use(KolidarLanguage.initialChoice()).catch(() => language.use('pl'));
-    // Opened at the lab's address: its code is fetched alongside the core's.
-    route();
     for (const slider of Object.values(sliders)) drawTicks(slider.input);
     fit.onFitted = () => panel?.fit(fit.panelScale);
     fit.follow();

@@ -63,6 +63,9 @@ class LabCanvas {
     this.context = null;
     /** @type {Uint8Array | null} */
     this.last = null;
+    /** @type {(() => Uint8Array) | null} */
+    this.live = null;
+    this.stale = true;
   }
 
   /** @param {number} ratio device pixels per picture pixel @param {number} zoom the view's */
@@ -77,7 +80,50 @@ class LabCanvas {
     this.canvas.height = height;
     this.context = null;
     this.picture.lastFrame = null;
-    if (this.last) this.show(this.last);
+    this.stale = true;
+    if (this.live) this.showLive(this.live, null);
+    else if (this.last) this.show(this.last);
+  }
+
+  get drawing() {
+    this.context ??= /** @type {CanvasRenderingContext2D} */ (
+      this.canvas.getContext('2d', {alpha: false, willReadFrequently: true}));
+    return this.context;
+  }
+
+  /**
+   * Shows the pixels of a picture the core keeps on show (its live frame),
+   * only those in `box`, the core's changed region in picture pixels (ends
+   * excluded): while the balls move, most of the picture stays as it was,
+   * and neither it nor the comparison with the last frame is done again.
+   * All of it the first time, after a resize and where no box is given.
+   * @param {() => Uint8Array} source the core's RGBA bytes, rows top to bottom
+   * @param {{x1: number, y1: number, x2: number, y2: number} | null} box
+   */
+  showLive(source, box) {
+    this.live = source;
+    const whole = {x1: 0, y1: 0, x2: this.width, y2: this.height};
+    const shown = this.stale || !box ? whole : box;
+    this.stale = false;
+    if (shown.x2 <= shown.x1 || shown.y2 <= shown.y1) return;
+    const pixels = source();
+    const from = new Uint32Array(pixels.buffer, pixels.byteOffset, this.width * this.height);
+    const picture = this.picture;
+    const to = new Uint32Array(picture.pixels.buffer);
+    const {width, sourceX, sourceY, startX, startY} = picture;
+    const [x0, x1, y0, y1] = [startX[shown.x1], startX[shown.x2], startY[shown.y1], startY[shown.y2]];
+    for (let y = y0; y < y1; ++y) {
+      const line = y * width;
+      // Device rows showing the same picture row are copies of one another.
+      if (y > y0 && sourceY[y] === sourceY[y - 1]) {
+        to.copyWithin(line + x0, line - width + x0, line - width + x1);
+        continue;
+      }
+      const row = sourceY[y] * this.width;
+      for (let x = x0; x < x1; ++x) to[line + x] = from[row + sourceX[x]];
+    }
+    const image = picture.image;
+    if (image) this.drawing.putImageData(image, 0, 0, x0, y0, x1 - x0, y1 - y0);
   }
 
   /** @param {Uint8Array} pixels RGBA, rows top to bottom */
@@ -85,10 +131,8 @@ class LabCanvas {
     this.last = pixels.slice();
     if (this.picture.width === 0) return;
     const changed = this.picture.draw(this.last);
-    this.context ??= /** @type {CanvasRenderingContext2D} */ (
-      this.canvas.getContext('2d', {alpha: false, willReadFrequently: true}));
     const image = this.picture.image;
-    if (changed && image) this.context.putImageData(image, 0, 0, changed.x, changed.y, changed.width, changed.height);
+    if (changed && image) this.drawing.putImageData(image, 0, 0, changed.x, changed.y, changed.width, changed.height);
   }
 }
 
@@ -611,10 +655,9 @@ export class LabView {
   }
 
   showPicture() {
-    this.picture.show(this.pictureBytes());
-    if (performance.getEntriesByName('kolidar-lab-first-picture').length === 0) {
-      performance.mark('kolidar-lab-first-picture');
-    }
+    const core = this.core;
+    this.picture.showLive(() => this.pictureBytes(), {x1: core._kolidar_lab_changed(0), y1: core._kolidar_lab_changed(1),
+      x2: core._kolidar_lab_changed(2), y2: core._kolidar_lab_changed(3)});
     this.describe();
   }
 
@@ -649,6 +692,10 @@ export class LabView {
   open() {
     this.root.hidden = false;
     this.fit();
+    // For the page's figures: when the lab's picture first stood on the screen.
+    if (performance.getEntriesByName('kolidar-lab-first-picture').length === 0) {
+      performance.mark('kolidar-lab-first-picture');
+    }
   }
 
   close() {
@@ -671,7 +718,18 @@ export async function createLabView(language, separator, options) {
   // The core's script, by a name the type check does not follow.
   const script = './lab.js';
   const {default: createKolidarLab} = await import(script);
-  const core = await createKolidarLab();
+  // The module the page's head began compiling, when it was opened at #lab.
+  const compiled = globalThis.kolidarLabModule;
+  const core = await createKolidarLab(compiled ? {
+    /**
+     * @param {WebAssembly.Imports} imports
+     * @param {(instance: WebAssembly.Instance, module: WebAssembly.Module) => void} receive
+     */
+    instantiateWasm(imports, receive) {
+      compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)));
+      return {};
+    },
+  } : {});
   const bytes = core.lengthBytesUTF8(separator) + 1;
   const pointer = core._malloc(bytes);
   core.stringToUTF8(separator, pointer, bytes);

@@ -145,6 +145,8 @@ declare var kolidarTest: object | undefined;
 declare var kolidarLabPage: {language: any, manualClock: boolean, testHooks: boolean, separator: () => string,
   relayout: () => void} | undefined;
 declare var kolidarLabTest: object | undefined;
+// The lab's module, compiling since the page's head when it was opened at #lab.
+declare var kolidarLabModule: Promise<WebAssembly.Module> | undefined;
 // What first_frame.js leaves for app.js: the window's fit, a promise kept
 // once the first frame is on the screen, and the stored frames' painter.
 declare var kolidarStart: {
