@@ -63,7 +63,7 @@ kolidar_web_wasm() {
   if [ ! -f "$WEB_BUILD_DIR/CMakeCache.txt" ]; then
     cmake --preset web -S "$ROOT" -B "$WEB_BUILD_DIR" >/dev/null
   fi
-  cmake --build "$WEB_BUILD_DIR" --parallel "$KOLIDAR_JOBS" --target kolidar_web
+  cmake --build "$WEB_BUILD_DIR" --parallel "$KOLIDAR_JOBS" --target kolidar_web kolidar_lab_web
 }
 
 # The site: static files only, ready for any web server.
@@ -72,6 +72,7 @@ kolidar_web_site() {
   mkdir -p "$WEB_SITE_DIR/fonts" "$WEB_SITE_DIR/icons"
   cp "$ROOT"/web/site/* "$WEB_SITE_DIR/"
   cp "$WEB_BUILD_DIR"/web/kolidar.js "$WEB_BUILD_DIR"/web/kolidar.wasm "$WEB_DATA_DIR/help_texts.json" \
+    "$WEB_BUILD_DIR"/web/lab.js "$WEB_BUILD_DIR"/web/lab.wasm \
     "$WEB_DATA_DIR/kolidar_constants.js" "$WEB_SITE_DIR/"
   cp "$ROOT/ui/resources/banner.jpg" "$WEB_SITE_DIR/"
   cp "$ROOT"/ui/resources/kolidar-48.png "$ROOT"/ui/resources/kolidar-256.png "$ROOT"/ui/resources/kolidar.svg \

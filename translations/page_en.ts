@@ -71,5 +71,9 @@
         <source>Język</source>
         <translation>Language</translation>
     </message>
+    <message>
+        <source>Laboratorium</source>
+        <translation>Laboratory</translation>
+    </message>
 </context>
 </TS>

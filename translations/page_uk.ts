@@ -71,5 +71,9 @@
         <source>Język</source>
         <translation>Мова</translation>
     </message>
+    <message>
+        <source>Laboratorium</source>
+        <translation>Лабораторія</translation>
+    </message>
 </context>
 </TS>

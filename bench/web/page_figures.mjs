@@ -148,6 +148,7 @@ async function main() {
     });
     console.log(`renderer CPU while animating: page ${(animating * 100).toFixed(1)} %, two-ring floor ${(floor * 100).toFixed(1)} %, ratio ${(animating / floor).toFixed(2)} (target 1.2)`);
     await panelCpu(server);
+    await labFigures(server);
   } finally {
     server.stop();
   }
@@ -182,6 +183,56 @@ async function panelCpu(server) {
       `${percent(closedSameViewport)}, ratio ${(median(open) / median(closedSameViewport)).toFixed(2)}; closed with ` +
       `the window at the same zoom ${percent(closedSameZoom)}, ratio ${(median(open) / median(closedSameZoom)).toFixed(2)} ` +
       '(target 1.5)');
+}
+
+// "Laboratorium" (#lab): its first picture opened directly at its address
+// against the main screen's first frame, each from a new browser; and the
+// renderer's CPU while it animates five balls with everything shown (paths,
+// momentum arrows, the centre of mass) against the main screen's run, turn
+// about.
+async function labFigures(server) {
+  const labFirst = [];
+  const mainFirst = [];
+  for (let round = 0; round < 5; ++round) {
+    for (const [hash, mark, into] of [['', 'kolidar-first-frame', mainFirst],
+      ['#lab', 'kolidar-lab-first-picture', labFirst]]) {
+      const browser = await launchChromium();
+      const page = await openPage(await browser.newContext(), server.address, hash);
+      await page.waitForFunction((name) => performance.getEntriesByName(name).length > 0, mark);
+      into.push(await page.evaluate((name) => performance.getEntriesByName(name)[0].startTime, mark));
+      await browser.close();
+    }
+  }
+  const times = (values) => `${median(values).toFixed(0)} ms (${values.map((t) => t.toFixed(0)).join(', ')})`;
+  console.log(`lab's first picture at #lab: ${times(labFirst)}; main screen's first frame ${times(mainFirst)}, ` +
+      `ratio ${(median(labFirst) / median(mainFirst)).toFixed(2)} (target 1.2)`);
+
+  const lab = async (context) => {
+    const p = await openPage(context, server.address, '#lab');
+    await p.waitForSelector('#Laboratorium:not([hidden])');
+    // "Rozbicie": one ball into a group of four, walls on, so that it runs on.
+    await p.selectOption('#labPresets', '7');
+    for (const option of ['#labMomenta', '#labPaths', '#labCentreOfMass']) await p.check(option);
+    await p.click('#labStart');
+    return p;
+  };
+  const main = async (context) => {
+    const p = await openPage(context, server.address);
+    await p.fill('#suwakb', '0');
+    await p.click('#Start1');
+    return p;
+  };
+  const screen = {viewport: {width: 1366, height: 768}};
+  const labShares = [];
+  const mainShares = [];
+  for (let round = 0; round < 3; ++round) {
+    mainShares.push(await cpuShare(server, main, screen));
+    labShares.push(await cpuShare(server, lab, screen));
+  }
+  const percent = (values) => `${(median(values) * 100).toFixed(1)} % (${values.map((v) => (v * 100).toFixed(1)).join(', ')})`;
+  console.log(`renderer CPU while animating five balls in the lab, everything shown: ${percent(labShares)}; ` +
+      `the main screen's run ${percent(mainShares)}, ratio ${(median(labShares) / median(mainShares)).toFixed(2)} ` +
+      '(target 1.2)');
 }
 
 await main();

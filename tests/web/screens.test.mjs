@@ -366,8 +366,8 @@ describe('the page on every screen', {skip: !haveChromium() && `no browser at ${
   test('"Pełny ekran" beside the other commands enters full screen and leaves it', async () => {
     const page = await openOn({viewport: {width: 1920, height: 1080}});
     assert.deepEqual(await page.$$eval('#MainMenu1 > button, #MainMenu1 > .dropdown > button',
-        (items) => items.map((item) => item.textContent)), ['Start', 'Stop', 'Restart', 'Koniec', 'Pomiary', 'Pomoc',
-          'Pełny ekran']);
+        (items) => items.map((item) => item.textContent)), ['Start', 'Stop', 'Restart', 'Koniec', 'Pomiary',
+          'Laboratorium', 'Pomoc', 'Pełny ekran']);
     const state = () => page.evaluate(() =>
       [document.fullscreenElement === document.documentElement, document.getElementById('Pelnyekran1').ariaChecked]);
     await page.click('#Pelnyekran1');

@@ -126,7 +126,8 @@ describe('setup links on the page', {skip: !haveChromium() && `no browser at ${c
       ['encoded markup', '#s=1.6.5.%3Cimg%20src%3Dx%20onerror%3Dalert(1)%3E'],
       ['upper-case kind', '#S=1.6.5.100'],
       ['unknown kind', '#x=1.6.5.100'],
-      ['a laboratory setup', '#lab=1.eyJrb2xpZGFyIjoxfQ'],
+      // "#lab=" shows the lab (lab_view.test.mjs); this lacks its "=".
+      ['a laboratory setup without its "="', '#lab1.eyJrb2xpZGFyIjoxfQ'],
       ['100 KB long', `#s=1.6.5.100${'0'.repeat(100 * 1024)}`],
     ];
     const context = await site.browser.newContext({viewport: {width: 1400, height: 900}});

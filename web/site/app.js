@@ -284,6 +284,7 @@
     $('Stop11').addEventListener('click', () => show(core._kolidar_stop()));
     $('wyczysc1').addEventListener('click', () => show(core._kolidar_restart()));
     $('Pomiary1').addEventListener('click', openPanel);
+    $('Laboratorium1').addEventListener('click', () => labRoute().then((route) => route.openLab()));
     $('Koniec1').addEventListener('click', end);
     $('KopiujLink1').addEventListener('click', copySetupLink);
     new KolidarHelpMenu((/** @type {string} */ dialogId) => dialogs.open(dialogId));
@@ -329,7 +330,7 @@
   // textContent ever shows what came of it.
   function openSetupLink() {
     const link = location.hash;
-    if (link === '' || link === '#') return;
+    if (link === '' || link === '#' || isLabAddress(link)) return;
     const bytes = core.lengthBytesUTF8(link);
     const pointer = core._malloc(bytes + 1);
     core.stringToUTF8(link, pointer, bytes + 1);
@@ -426,6 +427,32 @@
     });
   }
 
+  // ---- "Laboratorium", the page's second view at #lab (lab_route.js) ----
+
+  // Its code comes only when it is first asked for.
+  /** @param {string} hash */
+  const isLabAddress = (hash) => hash === '#lab' || hash.startsWith('#lab=');
+  /** @type {Promise<typeof import('./lab_route.js')> | null} */
+  let labRouteLoading = null;
+  function labRoute() {
+    // What the view takes from the main screen.
+    globalThis.kolidarLabPage ??= {
+      language, manualClock, testHooks, separator: () => window.kolidarDecimalSeparator ?? '.',
+      relayout: () => fit.fit(),
+    };
+    labRouteLoading ??= import('./lab_route.js');
+    labRouteLoading.catch(() => {
+      labRouteLoading = null;
+    });
+    return labRouteLoading;
+  }
+
+  // The view for the address: the lab's, or the main screen's.
+  function route() {
+    if (isLabAddress(location.hash)) labRoute().then((lab) => lab.showLabFor(location.hash)).catch(() => {});
+    else labRouteLoading?.then((lab) => lab.hideLab()).catch(() => {});
+  }
+
   // A page cannot close itself: "Koniec" stops everything and leaves a plain
   // screen from which the program can be started afresh.
   function end() {
@@ -446,6 +473,8 @@
   }
 
   async function boot() {
+    // Opened at the lab's address: the lab comes alongside the main screen.
+    route();
     await start.shown;
     // Asked of the locale once the first frame is up (first_frame.js).
     separator = window.kolidarDecimalSeparator ?? '.';
@@ -484,6 +513,7 @@
     // only its fragment: its setup is taken as on opening, unless a run
     // holds the sliders.
     window.addEventListener('hashchange', () => {
+      route();
       if (core._kolidar_sliders_enabled() === 1) openSetupLink();
     });
     // Unless the stored frame came first.

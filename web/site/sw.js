@@ -1,6 +1,9 @@
 // @ts-check
 // Keeps the whole site for use without a network: everything is stored at
 // the first visit, and every later request is answered from that store.
+// "Laboratorium"'s files are not stored at install, which would make a
+// first visit longer: the page hands them over to be kept once the lab has
+// first been opened (the message below).
 // A new build comes with a new version name, which replaces the old store.
 const kCache = 'kolidar-@VERSION@';
 // The worker's own scope, with its events' types.
@@ -85,7 +88,8 @@ worker.addEventListener('fetch', (event) => {
 });
 
 // The page asks for the files of a language chosen on it (its file, the
-// Cyrillic fonts): those not stored yet are fetched and kept.
+// Cyrillic fonts) and for the lab's once it has opened: those not stored
+// yet are fetched and kept.
 worker.addEventListener('message', (event) => {
   const keep = event.data?.keep;
   /** @type {string[]} */

@@ -141,6 +141,12 @@ declare var kolidarFirstFrames: Record<string, string> | undefined;
 declare var kolidarDecimalSeparator: string | undefined;
 declare var kolidarModule: Promise<WebAssembly.Module>;
 declare var kolidarTest: object | undefined;
+// What the lab's view (lab_route.js) takes from the main screen (app.js).
+declare var kolidarLabPage: {language: any, manualClock: boolean, testHooks: boolean, separator: () => string,
+  relayout: () => void} | undefined;
+declare var kolidarLabTest: object | undefined;
+// The lab's module, compiling since the page's head when it was opened at #lab.
+declare var kolidarLabModule: Promise<WebAssembly.Module> | undefined;
 // What first_frame.js leaves for app.js: the window's fit, a promise kept
 // once the first frame is on the screen, and the stored frames' painter.
 declare var kolidarStart: {

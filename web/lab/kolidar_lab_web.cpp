@@ -1,0 +1,389 @@
+// The page's way into "Laboratorium": one LabScreenControl, its picture and
+// its words, as plain C functions the lab view's script calls.  A module of
+// its own, fetched only when the view is first opened, so that a first visit
+// to the main screen carries none of it.
+#include <emscripten/emscripten.h>
+
+#include <array>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "appearance/lab_texts.h"
+#include "appearance/language.h"
+#include "control/outcome.h"
+#include "lab/setup_file.h"
+#include "lab/shortest_number.h"
+#include "lab_control/lab_measurements.h"
+#include "lab_control/lab_presets.h"
+#include "lab_control/lab_screen_control.h"
+#include "lab_control/lab_words.h"
+#include "lab_control/shown_words.h"
+#include "render/lab_diagrams.h"
+#include "render/lab_live_frame.h"
+#include "render/lab_scene.h"
+#include "render/pixel_buffer.h"
+#include "web/page_constants.h"
+
+namespace {
+
+using lab_control::BallField;
+using lab_control::LabScreenControl;
+
+constexpr std::array<BallField, lab_control::kBallFieldCount> kFields{
+    BallField::Mass, BallField::Radius, BallField::X, BallField::Y, BallField::Vx, BallField::Vy};
+// The fields' names as the setup table's headings start, beside a refusal.
+constexpr std::array<std::string_view, lab_control::kBallFieldCount> kFieldNames{"m", "r", "x", "y", "vx", "vy"};
+// How near the tip of a velocity arrow the pointer must be to grab it, as
+// on the desktop's picture.
+constexpr double kTipReach = 12.0;  // picture pixels
+
+enum class Drag { None, Ball, Tip };
+
+struct Lab {
+    explicit Lab(const std::string& separator) : control(separator) {}
+    LabScreenControl control;
+    render::LabLiveFrame frame;
+    std::string announcement;           // the last event's news
+    render::PixelBuffer picture{0, 0};  // the last diagram handed out
+    std::string text;                   // the last text handed out
+    Drag drag = Drag::None;
+    int dragged = 0;
+    render::LabPoint grabOffset;
+};
+
+std::unique_ptr<Lab> lab_;
+
+// The outcome applied on this side (the picture drawn, the news kept to be
+// read) and handed to the page as the main entry's bits.
+int Answer(const control::Outcome& outcome) {
+    namespace bit = web::outcome;
+    if (outcome.redraw == control::Redraw::Yes) lab_->frame.Draw(lab_->control);
+    lab_->announcement = outcome.announcement;
+    return (outcome.redraw == control::Redraw::Yes ? bit::kRedraw : 0) |
+           (outcome.runStateChanged ? bit::kRunState : 0) | (outcome.statusChanged ? bit::kStatus : 0) |
+           (outcome.slidersChanged ? bit::kSliders : 0) | (outcome.timelineDue ? bit::kTimeline : 0) |
+           (outcome.tempoChanged ? bit::kTempo : 0) | (outcome.ended ? bit::kEnded : 0) |
+           (outcome.announcement.empty() ? 0 : bit::kAnnouncement) |
+           (outcome.measurements.any() ? bit::kMeasurements : 0);
+}
+
+template <typename Event, typename... Arguments>
+int Handle(Event event, Arguments... arguments) {
+    return Answer((lab_->control.*event)(arguments...));
+}
+
+const char* Text(std::string text) {
+    lab_->text = std::move(text);
+    return lab_->text.c_str();
+}
+
+const uint8_t* Picture(render::PixelBuffer picture) {
+    lab_->picture = std::move(picture);
+    return lab_->picture.data();
+}
+
+std::string_view Bytes(const char* text, int length) {
+    return text != nullptr && length > 0 ? std::string_view(text, static_cast<size_t>(length)) : std::string_view();
+}
+
+std::string Figure(double value) { return lab_control::Figure(value, lab_->control.decimalSeparator()); }
+
+// The texts of the page's language, as the main entry keeps them.
+using Texts = std::map<std::string, std::string, std::less<>>;
+using Translations = std::map<std::string, Texts, std::less<>>;
+
+Translations& PageTranslations() {
+    static Translations translations;
+    return translations;
+}
+
+std::string TranslatedForPage(std::string_view context, std::string_view polish) {
+    const Translations& translations = PageTranslations();
+    const auto texts = translations.find(context);
+    if (texts == translations.end()) return std::string(polish);
+    const auto found = texts->second.find(polish);
+    return found != texts->second.end() ? found->second : std::string(polish);
+}
+
+double Distance(render::LabPoint a, render::LabPoint b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+bool Valid(int ball) { return ball >= 0 && ball < static_cast<int>(lab_->control.setup().balls.size()); }
+
+}  // namespace
+
+extern "C" {
+
+// ---- The language: the same calls as the main entry's, for language.js ----
+
+EMSCRIPTEN_KEEPALIVE void kolidar_add_translation(const char* context, const char* polish, const char* text) {
+    if (context == nullptr || polish == nullptr || text == nullptr) return;
+    PageTranslations()[context][polish] = text;
+    appearance::SetTranslator(TranslatedForPage);
+}
+
+EMSCRIPTEN_KEEPALIVE void kolidar_clear_translations() {
+    PageTranslations().clear();
+    appearance::SetTranslator({});
+}
+
+// A lab afresh on the first preset, its picture drawn.
+EMSCRIPTEN_KEEPALIVE void kolidar_lab_create(const char* decimalSeparator) {
+    lab_ = std::make_unique<Lab>(decimalSeparator != nullptr ? decimalSeparator : ".");
+    lab_->frame.Draw(lab_->control);
+}
+
+// ---- Time: every event returns its outcome's bits ----
+
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_start() { return Handle(&LabScreenControl::Start); }
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_stop() { return Handle(&LabScreenControl::Stop); }
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_tick() { return Handle(&LabScreenControl::Tick); }
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_step() { return Handle(&LabScreenControl::StepForward); }
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_step_back() { return Handle(&LabScreenControl::StepBack); }
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_next_collision() { return Handle(&LabScreenControl::GoToNextCollision); }
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_previous_collision() {
+    return Handle(&LabScreenControl::GoToPreviousCollision);
+}
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_go_to_tick(int tick) { return Handle(&LabScreenControl::GoToTick, int64_t{tick}); }
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_from_start() { return Handle(&LabScreenControl::FromStart); }
+// 0: 1x, 1: 1/2x, 2: 1/4x.
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_tempo(int index) { return Handle(&LabScreenControl::TempoChosen, index); }
+
+// ---- Setting up ----
+
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_preset(int index) { return Handle(&LabScreenControl::PresetChosen, index); }
+// A setup file's text (`length` bytes, as the file picker read it: outside
+// input); refused with the file's own message.
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_setup_opened(const char* text, int length) {
+    return Handle(&LabScreenControl::SetupOpened, Bytes(text, length));
+}
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_ball_count(int count) {
+    return Handle(&LabScreenControl::BallCountChosen, count);
+}
+// Field 0..5: m, r, x, y, vx, vy.
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_ball_typed(int ball, int field, const char* text, int length) {
+    if (field < 0 || field >= lab_control::kBallFieldCount) return 0;
+    return Handle(&LabScreenControl::BallTyped, ball, kFields[static_cast<size_t>(field)], Bytes(text, length));
+}
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_restitution(int percent) {
+    return Handle(&LabScreenControl::RestitutionChosen, percent);
+}
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_walls(int on) { return Handle(&LabScreenControl::WallsChosen, on != 0); }
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_one_dimension(int on) {
+    return Handle(&LabScreenControl::OneDimensionChosen, on != 0);
+}
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_ball_selected(int ball) { return Handle(&LabScreenControl::BallSelected, ball); }
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_ball_nudged(int ball, int x, int y) {
+    return Handle(&LabScreenControl::BallNudged, ball, x, y);
+}
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_velocity_nudged(int ball, int x, int y) {
+    return Handle(&LabScreenControl::VelocityNudged, ball, x, y);
+}
+
+// A ball's centre and its velocity arrow's tip set as the picture's drags
+// set them, in metres and metres per second.
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_ball_dragged(int ball, double x, double y) {
+    return Handle(&LabScreenControl::BallDragged, ball, x, y);
+}
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_velocity_tip_dragged(int ball, double vx, double vy) {
+    return Handle(&LabScreenControl::VelocityTipDragged, ball, vx, vy);
+}
+
+// The picture's pointer, at a point in the picture's pixels: a press on a
+// velocity arrow's tip or on a ball grabs it (tips first: a short arrow's
+// tip lies on its ball) and selects the ball; moves drag it.  As the
+// desktop's picture does, only while the setup can be edited.
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_pointer_down(double px, double py) {
+    lab_->drag = Drag::None;
+    if (!lab_->control.setupEditable()) return 0;
+    const render::LabPoint at{px, py};
+    const std::vector<lab_control::ShownBall> balls = lab_->control.ShownBalls();
+    for (int i = 0; i < static_cast<int>(balls.size()) && lab_->drag == Drag::None; ++i) {
+        const auto& ball = balls[static_cast<size_t>(i)];
+        if ((ball.vx != 0.0 || ball.vy != 0.0) &&
+            Distance(at, render::VelocityTip(ball.x, ball.y, ball.vx, ball.vy)) <= kTipReach) {
+            lab_->drag = Drag::Tip;
+            lab_->dragged = i;
+        }
+    }
+    for (int i = 0; i < static_cast<int>(balls.size()) && lab_->drag == Drag::None; ++i) {
+        const auto& ball = balls[static_cast<size_t>(i)];
+        const render::LabPoint centre = render::PictureFromLab(ball.x, ball.y);
+        if (Distance(at, centre) <= ball.r * render::kLabPixelsPerMetre) {
+            lab_->drag = Drag::Ball;
+            lab_->dragged = i;
+            lab_->grabOffset = {centre.x - px, centre.y - py};
+        }
+    }
+    return lab_->drag == Drag::None ? 0 : Handle(&LabScreenControl::BallSelected, lab_->dragged);
+}
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_pointer_move(double px, double py) {
+    if (lab_->drag == Drag::None || !Valid(lab_->dragged)) return 0;
+    const std::vector<lab_control::ShownBall> balls = lab_->control.ShownBalls();
+    const auto& ball = balls[static_cast<size_t>(lab_->dragged)];
+    if (lab_->drag == Drag::Ball) {
+        const render::LabPoint place = render::LabFromPicture(px + lab_->grabOffset.x, py + lab_->grabOffset.y);
+        return Handle(&LabScreenControl::BallDragged, lab_->dragged, place.x, place.y);
+    }
+    const render::LabPoint velocity = render::VelocityFromTip(ball.x, ball.y, px, py);
+    return Handle(&LabScreenControl::VelocityTipDragged, lab_->dragged, velocity.x, velocity.y);
+}
+EMSCRIPTEN_KEEPALIVE void kolidar_lab_pointer_up() { lab_->drag = Drag::None; }
+// What a press there would grab: 0 nothing, 1 a ball, 2 a velocity tip (the
+// last press's, for the pointer's shape).
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_dragging() { return static_cast<int>(lab_->drag); }
+
+// ---- What is shown ----
+
+// 0 the laboratory frame, 1 the centre of mass's.
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_frame(int which) {
+    return Handle(&LabScreenControl::FrameChosen,
+                  which == 1 ? lab_control::ReferenceFrame::CentreOfMass : lab_control::ReferenceFrame::Laboratory);
+}
+// Bits: 1 momentum arrows, 2 paths, 4 the centre of mass.
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_options(int bits) {
+    return Handle(&LabScreenControl::OptionsChosen,
+                  lab_control::LabOptions{(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0});
+}
+
+// ---- The state the controls show ----
+
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_timer_on() { return lab_->control.timerOn() ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_timer_interval() { return lab_->control.timerIntervalMs(); }
+// 0 Idle, 1 Running, 2 Paused.
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_run_state() { return static_cast<int>(lab_->control.runState()); }
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_setup_editable() { return lab_->control.setupEditable() ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_ball_count_now() { return static_cast<int>(lab_->control.setup().balls.size()); }
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_selected() { return lab_->control.selectedBall(); }
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_walls_on() { return lab_->control.setup().walls ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_one_dimension_on() { return lab_->control.setup().dimensions == 1 ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_restitution_percent() {
+    return static_cast<int>(std::floor(lab_->control.setup().e * 100 + 0.5));
+}
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_frame_now() {
+    return lab_->control.frame() == lab_control::ReferenceFrame::CentreOfMass ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_options_now() {
+    const lab_control::LabOptions& o = lab_->control.options();
+    return (o.momenta ? 1 : 0) | (o.paths ? 2 : 0) | (o.centreOfMass ? 4 : 0);
+}
+// A ball's field as the setup table shows it: its shortest exact text, with
+// the page's decimal separator.
+EMSCRIPTEN_KEEPALIVE const char* kolidar_lab_field(int ball, int field) {
+    if (!Valid(ball) || field < 0 || field >= lab_control::kBallFieldCount) return Text({});
+    std::string text = lab::ShortestText(lab_control::FieldValue(lab_->control.setup().balls[static_cast<size_t>(ball)],
+                                                                 kFields[static_cast<size_t>(field)]));
+    if (auto at = text.find('.'); at != std::string::npos) text.replace(at, 1, lab_->control.decimalSeparator());
+    return Text(std::move(text));
+}
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_preset_count() { return static_cast<int>(lab_control::LabPresets().size()); }
+EMSCRIPTEN_KEEPALIVE const char* kolidar_lab_preset_name(int index) {
+    const auto presets = lab_control::LabPresets();
+    if (index < 0 || index >= static_cast<int>(presets.size())) return Text({});
+    return Text(lab_control::Words(presets[static_cast<size_t>(index)].name));
+}
+
+// The time controls: the tick on show and the ticks reached (the page's
+// slider takes ints; a run is capped far below that), and which commands
+// can act: 1 "Krok wstecz", 2 "Krok", 4 the next collision, 8 the previous.
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_ticks() { return static_cast<int>(lab_->control.timeControls().tick); }
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_ticks_reached() {
+    return static_cast<int>(lab_->control.timeControls().reached);
+}
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_time_commands() {
+    const lab_control::LabTimeControls t = lab_->control.timeControls();
+    return (t.canStepBack ? 1 : 0) | (t.canStep ? 2 : 0) | (t.canGoToNext ? 4 : 0) | (t.canGoToPrevious ? 8 : 0);
+}
+// "t = 1,20 s z 3,40 s".
+EMSCRIPTEN_KEEPALIVE const char* kolidar_lab_time_text() {
+    const lab_control::LabTimeControls t = lab_->control.timeControls();
+    return Text(lab_control::Filled(lab_control::Words(appearance::lab::kTimeOfTime),
+                                    {Figure(lab_->control.time()), Figure(lab::LabTickTime(t.reached))}));
+}
+
+// ---- Words ----
+
+// The picture's words as of the last frame, for its description.
+EMSCRIPTEN_KEEPALIVE const char* kolidar_lab_picture_words() { return Text(lab_->control.pictureWords()); }
+// The same words composed anew in the language now set, as news to nobody.
+EMSCRIPTEN_KEEPALIVE const char* kolidar_lab_picture_description() {
+    const LabScreenControl& control = lab_->control;
+    return Text(lab_control::LabPictureWords(control.ShownBalls(), control.FrameName(), control.decimalSeparator()));
+}
+// The last event's news for screen readers, empty for none.
+EMSCRIPTEN_KEEPALIVE const char* kolidar_lab_announcement() { return Text(lab_->announcement); }
+// The name of the frame on show.
+EMSCRIPTEN_KEEPALIVE const char* kolidar_lab_frame_name() { return Text(lab_->control.FrameName()); }
+// The refusal beside an edited value, its ball and field named as the
+// desktop names them; empty for none.
+EMSCRIPTEN_KEEPALIVE const char* kolidar_lab_refusal() {
+    const lab_control::Refusal& refusal = lab_->control.refusal();
+    if (refusal.message.empty() || !refusal.field) return Text(refusal.message);
+    return Text(lab_control::Words(appearance::lab::kBallHeading) + " " + std::to_string(refusal.ball + 1) + ", " +
+                std::string(kFieldNames[static_cast<size_t>(*refusal.field)]) + ": " + refusal.message);
+}
+// Which ball and field the refusal is beside: ball * 8 + field, -1 for none.
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_refused_field() {
+    const lab_control::Refusal& refusal = lab_->control.refusal();
+    if (refusal.message.empty() || !refusal.field) return -1;
+    return refusal.ball * 8 + static_cast<int>(*refusal.field);
+}
+// The ball table and the collision log: the headings, then a line per row,
+// cells between tabs (what "Kopiuj" puts on the clipboard).
+EMSCRIPTEN_KEEPALIVE const char* kolidar_lab_ball_table() {
+    return Text(lab_control::TableText(lab_->control.BallTableNow()));
+}
+EMSCRIPTEN_KEEPALIVE const char* kolidar_lab_collision_table() {
+    return Text(lab_control::TableText(lab_->control.CollisionTableNow()));
+}
+// "Zapisz…": the log as its CSV file; "Zapisz ustawienia…": the setup file.
+EMSCRIPTEN_KEEPALIVE const char* kolidar_lab_collision_csv() { return Text(lab_->control.CollisionLogFile()); }
+EMSCRIPTEN_KEEPALIVE const char* kolidar_lab_setup_file() { return Text(lab::WriteSetupFile(lab_->control.setup())); }
+// The figures beside the momentum diagram and the energy bar.
+EMSCRIPTEN_KEEPALIVE const char* kolidar_lab_momentum_figures() {
+    const lab_control::CentreOfMass centre = lab_->control.ShownCentreOfMass();
+    return Text(lab_control::Filled(lab_control::Words(appearance::lab::kTotalMomentum),
+                                    {Figure(centre.m * centre.vx), Figure(centre.m * centre.vy)}));
+}
+// 0 the kinetic energy's, 1 the heat's.
+EMSCRIPTEN_KEEPALIVE const char* kolidar_lab_energy_figure(int which) {
+    const lab_control::EnergyShares shares = render::LabEnergySharesNow(lab_->control);
+    return Text(which == 0 ? lab_control::Filled(lab_control::Words(appearance::lab::kKineticFigure),
+                                                 {Figure(shares.kinetic)})
+                           : lab_control::Filled(lab_control::Words(appearance::lab::kHeatFigure),
+                                                 {Figure(shares.heat)}));
+}
+// The length in bytes of the last text handed out, for copying it exactly.
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_text_length() { return static_cast<int>(lab_->text.size()); }
+
+// ---- Pictures: RGBA bytes, rows top to bottom ----
+
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_picture_width() { return render::kLabPictureWidth; }
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_picture_height() { return render::kLabPictureHeight; }
+EMSCRIPTEN_KEEPALIVE const uint8_t* kolidar_lab_picture() { return lab_->frame.buffer().data(); }
+// The rows the last draw can have changed: from kolidar_lab_changed(1) to
+// kolidar_lab_changed(3), columns from (0) to (2); zero wide for none.
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_changed(int which) {
+    const render::Box& box = lab_->frame.changedBox();
+    return which == 0 ? box.x1 : which == 1 ? box.y1 : which == 2 ? box.x2 : box.y2;
+}
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_momentum_size() { return render::kLabMomentumDiagramSize; }
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_energy_width() { return render::kLabEnergyBarWidth; }
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_energy_height() { return render::kLabEnergyBarHeight; }
+EMSCRIPTEN_KEEPALIVE const uint8_t* kolidar_lab_momentum_picture() {
+    return Picture(render::RasterizeLabMomentumDiagram(lab_->control));
+}
+EMSCRIPTEN_KEEPALIVE const uint8_t* kolidar_lab_energy_picture() {
+    return Picture(render::RasterizeLabEnergyBar(lab_->control));
+}
+// The colours of the energy bar's parts, 0xRRGGBB: 0 kinetic, 1 heat.
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_energy_colour(int which) {
+    const render::Color c = which == 0 ? render::kLabKineticColor : render::kLabHeatColor;
+    return (c.r << 16) | (c.g << 8) | c.b;
+}
+
+}  // extern "C"

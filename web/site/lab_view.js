@@ -1,0 +1,741 @@
+// @ts-check
+// "Laboratorium" on the page: the browser's twin of the desktop's lab
+// window.  A passive view over the lab's own WebAssembly core (lab.js,
+// lab.wasm, web/lab/kolidar_lab_web.cpp): every event goes to the core, and
+// its outcome, the core's bits, is shown in one function (show), as the
+// main screen's app.js does.  The picture is the core's pixels, scaled to
+// the screen's device pixels by our own nearest-neighbour rule.
+//
+// A module, which the page loads only when the view is first opened, with
+// its style sheet and its core: a first visit to the main screen carries
+// none of it.
+
+// The core's outcome bits and which time commands can act, as the main
+// entry's (web/page_constants.h; kolidar_lab_time_commands).
+const kOutcome = globalThis.kolidarConstants.outcome;
+const kCanStepBack = 1;
+const kCanStep = 2;
+const kCanGoToNext = 4;
+const kCanGoToPrevious = 8;
+// The setup table's columns, in the core's order of the fields.
+const kFieldHeadings = ['m (kg)', 'r (m)', 'x (m)', 'y (m)', 'vx (m/s)', 'vy (m/s)'];
+const kMaxBalls = 5;
+// Below this width the view is one column, as the main screen's phone layout.
+const kPhoneWidth = 522;
+// The view's own size, at which it is shown at its own pixels; a larger
+// screen (a projector) shows it zoomed, as the main window is.
+const kDesignWidth = 1366;
+const kDesignHeight = 768;
+
+/** @typedef {any} LabCore */
+
+/**
+ * A Polish text of the lab's as shown: translated ("Lab", the desktop's
+ * texts), without the desktop's accelerator marks.
+ * @param {any} language @param {string} polish
+ */
+function labText(language, polish) {
+  return String(language.text(polish, 'Lab')).replace(/&(?!&)/g, '');
+}
+
+/**
+ * @template {keyof HTMLElementTagNameMap} K
+ * @param {K} tag @param {Record<string, string>} [attributes] @param {(Node | string)[]} [children]
+ * @returns {HTMLElementTagNameMap[K]}
+ */
+function element(tag, attributes = {}, children = []) {
+  const made = document.createElement(tag);
+  for (const [name, value] of Object.entries(attributes)) made.setAttribute(name, value);
+  made.append(...children);
+  return made;
+}
+
+// A picture of the core's on its canvas, at a ratio of device pixels to
+// the picture's, placed onto whole device pixels (fit.js).
+class LabCanvas {
+  /** @param {HTMLCanvasElement} canvas @param {number} width @param {number} height */
+  constructor(canvas, width, height) {
+    this.canvas = canvas;
+    this.width = width;
+    this.height = height;
+    this.picture = new KolidarScaledPicture(width, height);
+    /** @type {CanvasRenderingContext2D | null} */
+    this.context = null;
+    /** @type {Uint8Array | null} */
+    this.last = null;
+    /** @type {(() => Uint8Array) | null} */
+    this.live = null;
+    this.stale = true;
+  }
+
+  /** @param {number} ratio device pixels per picture pixel @param {number} zoom the view's */
+  place(ratio, zoom) {
+    const width = Math.round(this.width * ratio);
+    const height = Math.round(this.height * ratio);
+    KolidarFit.placeOnDevicePixels(this.canvas, width, height, zoom);
+    // A new picture starts at its own size, which may already be the one asked for.
+    const resized = this.picture.resize(width, height, ratio);
+    if (!resized && this.canvas.width === width && this.canvas.height === height) return;
+    this.canvas.width = width;
+    this.canvas.height = height;
+    this.context = null;
+    this.picture.lastFrame = null;
+    this.stale = true;
+    if (this.live) this.showLive(this.live, null);
+    else if (this.last) this.show(this.last);
+  }
+
+  get drawing() {
+    this.context ??= /** @type {CanvasRenderingContext2D} */ (
+      this.canvas.getContext('2d', {alpha: false, willReadFrequently: true}));
+    return this.context;
+  }
+
+  /**
+   * Shows the pixels of a picture the core keeps on show (its live frame),
+   * only those in `box`, the core's changed region in picture pixels (ends
+   * excluded): while the balls move, most of the picture stays as it was,
+   * and neither it nor the comparison with the last frame is done again.
+   * All of it the first time, after a resize and where no box is given.
+   * @param {() => Uint8Array} source the core's RGBA bytes, rows top to bottom
+   * @param {{x1: number, y1: number, x2: number, y2: number} | null} box
+   */
+  showLive(source, box) {
+    this.live = source;
+    const whole = {x1: 0, y1: 0, x2: this.width, y2: this.height};
+    const shown = this.stale || !box ? whole : box;
+    this.stale = false;
+    if (shown.x2 <= shown.x1 || shown.y2 <= shown.y1) return;
+    const pixels = source();
+    const from = new Uint32Array(pixels.buffer, pixels.byteOffset, this.width * this.height);
+    const picture = this.picture;
+    const to = new Uint32Array(picture.pixels.buffer);
+    const {width, sourceX, sourceY, startX, startY} = picture;
+    const [x0, x1, y0, y1] = [startX[shown.x1], startX[shown.x2], startY[shown.y1], startY[shown.y2]];
+    for (let y = y0; y < y1; ++y) {
+      const line = y * width;
+      // Device rows showing the same picture row are copies of one another.
+      if (y > y0 && sourceY[y] === sourceY[y - 1]) {
+        to.copyWithin(line + x0, line - width + x0, line - width + x1);
+        continue;
+      }
+      const row = sourceY[y] * this.width;
+      for (let x = x0; x < x1; ++x) to[line + x] = from[row + sourceX[x]];
+    }
+    const image = picture.image;
+    if (image) this.drawing.putImageData(image, 0, 0, x0, y0, x1 - x0, y1 - y0);
+  }
+
+  /** @param {Uint8Array} pixels RGBA, rows top to bottom */
+  show(pixels) {
+    this.last = pixels.slice();
+    if (this.picture.width === 0) return;
+    const changed = this.picture.draw(this.last);
+    const image = this.picture.image;
+    if (changed && image) this.drawing.putImageData(image, 0, 0, changed.x, changed.y, changed.width, changed.height);
+  }
+}
+
+// The lab's clock: the control's interval, on a fixed grid of the
+// monotonic clock, a late tick dropped rather than made up (app.js's).
+class LabTicker {
+  /** @param {() => void} onTick @param {boolean} manual */
+  constructor(onTick, manual) {
+    this.onTick = onTick;
+    this.manual = manual;
+    this.running = false;
+    this.interval = 30;
+    this.handle = 0;
+    this.next = 0;
+  }
+  start() {
+    if (this.running) return;
+    this.running = true;
+    this.next = performance.now() + this.interval;
+    this.schedule();
+  }
+  stop() {
+    this.running = false;
+    clearTimeout(this.handle);
+  }
+  /** @param {number} interval */
+  setInterval(interval) {
+    if (interval === this.interval) return;
+    this.interval = interval;
+    if (!this.running) return;
+    clearTimeout(this.handle);
+    this.next = performance.now() + interval;
+    this.schedule();
+  }
+  schedule() {
+    if (this.manual) return;
+    this.handle = window.setTimeout(() => this.fire(), Math.max(0, this.next - performance.now()));
+  }
+  fire() {
+    const now = performance.now();
+    this.onTick();
+    this.next += this.interval;
+    if (this.next <= now) this.next += Math.ceil((now - this.next) / this.interval + 1e-9) * this.interval;
+    if (this.running) this.schedule();
+  }
+}
+
+export class LabView {
+  /**
+   * @param {LabCore} core the lab's core, created
+   * @param {any} language the page's (language.js)
+   * @param {{manualClock: boolean}} options
+   */
+  constructor(core, language, options) {
+    this.core = core;
+    this.language = language;
+    this.ticker = new LabTicker(() => this.show(core._kolidar_lab_tick()), options.manualClock);
+    /** @type {{element: Element, polish: string, attribute?: string}[]} */
+    this.texts = [];
+    this.root = this.build();
+    this.picture = new LabCanvas(this.$('labPicture'), core._kolidar_lab_picture_width(),
+        core._kolidar_lab_picture_height());
+    const diagram = core._kolidar_lab_momentum_size();
+    this.momentum = new LabCanvas(this.$('labMomentumDiagram'), diagram, diagram);
+    this.energy = new LabCanvas(this.$('labEnergyBar'), core._kolidar_lab_energy_width(),
+        core._kolidar_lab_energy_height());
+    this.zoom = 1;
+    this.listen();
+  }
+
+  /** @param {string} id */
+  $(id) {
+    return /** @type {any} */ (this.root.querySelector(`#${id}`));
+  }
+
+  /** @param {number} pointer */
+  string(pointer) {
+    return String(this.core.UTF8ToString(pointer));
+  }
+
+  // A Polish text of the lab's on an element (its text, or an attribute),
+  // shown in the page's language and again at every switch.
+  /**
+   * @template {Element} T
+   * @param {T} target @param {string} polish @param {string} [attribute]
+   * @returns {T}
+   */
+  say(target, polish, attribute) {
+    this.texts.push({element: target, polish, attribute});
+    return target;
+  }
+
+  retranslate() {
+    this.language.install(this.core);
+    for (const {element: target, polish, attribute} of this.texts) {
+      const shown = labText(this.language, polish);
+      if (attribute) target.setAttribute(attribute, shown);
+      else target.textContent = shown;
+    }
+    const presets = /** @type {HTMLSelectElement} */ (this.$('labPresets'));
+    presets.replaceChildren(...Array.from({length: this.core._kolidar_lab_preset_count()}, (_, i) =>
+      element('option', {value: String(i)}, [this.string(this.core._kolidar_lab_preset_name(i))])));
+    this.show(~0);
+    // Said without an announcement: nothing happened.
+    this.$('labPictureWords').textContent = this.string(this.core._kolidar_lab_picture_description());
+  }
+
+  // ---- The view's elements ----
+
+  build() {
+    /** @type {(tag: any, id: string, polish: string, attributes?: Record<string, string>) => HTMLElement} */
+    const named = (tag, id, polish, attributes = {}) => this.say(element(tag, {id, ...attributes}), polish);
+    /** @type {(id: string, polish: string) => HTMLElement} */
+    const button = (id, polish) => named('button', id, polish, {type: 'button'});
+    /** @type {(id: string, polish: string) => HTMLElement} */
+    const checkbox = (id, polish) => element('label', {class: 'lab-option'},
+        [element('input', {type: 'checkbox', id}), this.say(element('span'), polish)]);
+    /** @type {(forId: string, polish: string) => HTMLElement} */
+    const label = (forId, polish) => this.say(element('label', {for: forId}), polish);
+
+    const setupRows = Array.from({length: kMaxBalls}, (_, ball) => element('tr', {'data-ball': String(ball)}, [
+      element('th', {scope: 'row'}, [String(ball + 1)]),
+      ...kFieldHeadings.map((heading, field) => element('td', {}, [element('input', {
+        type: 'text', inputmode: 'decimal', id: `labField${ball}_${field}`, 'data-ball': String(ball),
+        'data-field': String(field), 'aria-label': `${ball + 1}: ${heading}`, 'aria-describedby': 'labRefusal',
+        autocomplete: 'off', spellcheck: 'false'})])),
+    ]));
+    const root = element('main', {id: 'Laboratorium', class: 'lab', 'aria-labelledby': 'labTitle', hidden: ''}, [
+      element('div', {class: 'lab-bar'}, [
+        named('h1', 'labTitle', 'Laboratorium'),
+        element('button', {type: 'button', id: 'labBack', class: 'lab-back'}, ['Kolidar 2D']),
+        label('labPresets', 'Gotowe ustawienia:'),
+        element('select', {id: 'labPresets'}),
+        button('labOpen', 'Otwórz…'),
+        element('input', {type: 'file', id: 'labOpenFile', accept: '.json,application/json', hidden: '',
+          tabindex: '-1'}),
+        button('labSaveSetup', 'Zapisz ustawienia…'),
+        element('strong', {id: 'labFrameName', class: 'lab-frame-name'}),
+        this.say(element('select', {id: 'labFrame'}, [
+          this.say(element('option', {value: '0'}), 'Układ laboratorium'),
+          this.say(element('option', {value: '1'}), 'Układ środka masy'),
+        ]), 'Układ odniesienia', 'aria-label'),
+      ]),
+      element('div', {class: 'lab-body'}, [
+        element('div', {class: 'lab-view'}, [
+          element('div', {class: 'lab-picture'}, [
+            this.say(element('canvas', {id: 'labPicture', role: 'img', tabindex: '0',
+              'aria-describedby': 'labPictureWords'}), 'Rysunek laboratorium', 'aria-label'),
+          ]),
+          element('p', {id: 'labPictureWords', class: 'visually-hidden'}),
+          element('p', {id: 'labAnnouncer', class: 'visually-hidden', 'aria-live': 'polite'}),
+          this.say(element('fieldset', {class: 'lab-time', id: 'labTime'}, [
+            named('legend', 'labTimeLegend', 'Czas'),
+            button('labStart', '&Start'), button('labStop', 'S&top'),
+            label('labTempo', 'Tempo:'),
+            element('select', {id: 'labTempo'}, ['1×', '½×', '¼×'].map((tempo, i) =>
+              element('option', {value: String(i)}, [tempo]))),
+            button('labStepBack', 'Krok wstecz'), button('labStep', 'Krok'), button('labFromStart', 'Od początku'),
+            button('labPrevious', 'Do poprzedniego zderzenia'), button('labNext', 'Do następnego zderzenia'),
+            this.say(element('input', {type: 'range', id: 'labTimeline', min: '0', max: '0', value: '0', step: '1',
+              'aria-describedby': 'labTimeText'}), 'Oś czasu', 'aria-label'),
+            element('output', {id: 'labTimeText', for: 'labTimeline'}),
+          ]), 'Czas', 'aria-label'),
+        ]),
+        element('fieldset', {class: 'lab-setup', id: 'labSetup'}, [
+          named('legend', 'labSetupLegend', 'Ustawienia'),
+          element('div', {class: 'lab-row'}, [
+            label('labBallCount', 'Liczba kul:'),
+            element('input', {type: 'number', id: 'labBallCount', min: '1', max: String(kMaxBalls), step: '1'}),
+            checkbox('labWalls', 'Ściany'),
+            element('label', {class: 'lab-option'}, [element('input', {type: 'checkbox', id: 'labOneDimension'}),
+              '1D']),
+          ]),
+          this.say(element('table', {id: 'labSetupTable', class: 'lab-setup-table'}, [
+            element('thead', {}, [element('tr', {}, [
+              this.say(element('th', {scope: 'col'}), 'Kula'),
+              ...kFieldHeadings.map((heading) => element('th', {scope: 'col'}, [heading]))])]),
+            element('tbody', {}, setupRows),
+          ]), 'Ustawienia kul', 'aria-label'),
+          element('p', {id: 'labRefusal', class: 'lab-refusal', role: 'status'}),
+          element('div', {class: 'lab-row'}, [
+            label('labRestitution', 'Współczynnik restytucji e:'),
+            element('input', {type: 'range', id: 'labRestitution', min: '0', max: '100', step: '1'}),
+            element('output', {id: 'labRestitutionValue', for: 'labRestitution'}),
+          ]),
+          element('fieldset', {class: 'lab-options'}, [
+            named('legend', 'labOptionsLegend', 'Opcje rysunku'),
+            checkbox('labMomenta', 'Strzałki pędu'), checkbox('labPaths', 'Tory'),
+            checkbox('labCentreOfMass', 'Środek masy'),
+          ]),
+        ]),
+      ]),
+      element('div', {class: 'lab-measurements'}, [
+        element('div', {class: 'lab-scroll', tabindex: '0', role: 'group', 'aria-labelledby': 'labValuesTitle'}, [
+          named('h2', 'labValuesTitle', 'Wartości'),
+          element('table', {id: 'labValues', class: 'lab-table', 'aria-labelledby': 'labValuesTitle'},
+              [element('thead'), element('tbody')]),
+        ]),
+        element('div', {class: 'lab-diagrams'}, [
+          element('figure', {}, [
+            this.say(element('canvas', {id: 'labMomentumDiagram', role: 'img',
+              'aria-describedby': 'labMomentumFigures'}), 'Pędy i ich suma', 'aria-label'),
+            element('figcaption', {}, [this.say(element('span'), 'Pędy i ich suma'), element('br'),
+              element('span', {id: 'labMomentumFigures'})]),
+          ]),
+          element('figure', {}, [
+            this.say(element('canvas', {id: 'labEnergyBar', role: 'img', 'aria-describedby': 'labEnergyFigures'}),
+                'Energia: kinetyczna i ciepło', 'aria-label'),
+            element('figcaption', {}, [this.say(element('span'), 'Energia: kinetyczna i ciepło'), element('br'),
+              element('span', {id: 'labEnergyFigures'}, [
+                element('span', {class: 'lab-key', id: 'labKineticKey', 'aria-hidden': 'true'}, ['■']),
+                element('span', {id: 'labKineticFigure'}), ', ',
+                element('span', {class: 'lab-key', id: 'labHeatKey', 'aria-hidden': 'true'}, ['■']),
+                element('span', {id: 'labHeatFigure'})])]),
+          ]),
+        ]),
+        element('div', {class: 'lab-log'}, [
+          element('div', {class: 'lab-row'}, [
+            named('h2', 'labLogTitle', 'Zderzenia'),
+            this.say(element('button', {type: 'button', id: 'labCopyLog', 'aria-describedby': 'labLogTitle'}),
+                'Kopiuj'),
+            this.say(element('button', {type: 'button', id: 'labSaveLog', 'aria-describedby': 'labLogTitle'}),
+                'Zapisz…'),
+            element('span', {id: 'labLogMessage', role: 'status'}),
+          ]),
+          element('div', {class: 'lab-scroll', tabindex: '0', role: 'group', 'aria-labelledby': 'labLogTitle'}, [
+            element('table', {id: 'labCollisionLog', class: 'lab-table', 'aria-labelledby': 'labLogTitle'},
+                [element('thead'), element('tbody')]),
+          ]),
+        ]),
+      ]),
+    ]);
+    return root;
+  }
+
+  // ---- Events ----
+
+  listen() {
+    const core = this.core;
+    /** @type {(id: string, event: string, act: (target: any, event: any) => number | void) => void} */
+    const on = (id, event, act) => this.$(id).addEventListener(event, (/** @type {Event} */ e) => {
+      const outcome = act(e.currentTarget, e);
+      if (typeof outcome === 'number') this.show(outcome);
+    });
+    on('labStart', 'click', () => core._kolidar_lab_start());
+    on('labStop', 'click', () => core._kolidar_lab_stop());
+    on('labStep', 'click', () => core._kolidar_lab_step());
+    on('labStepBack', 'click', () => core._kolidar_lab_step_back());
+    on('labNext', 'click', () => core._kolidar_lab_next_collision());
+    on('labPrevious', 'click', () => core._kolidar_lab_previous_collision());
+    on('labFromStart', 'click', () => core._kolidar_lab_from_start());
+    on('labTempo', 'change', (select) => core._kolidar_lab_tempo(Number(select.value)));
+    on('labTimeline', 'input', (range) => core._kolidar_lab_go_to_tick(Number(range.value)));
+    on('labPresets', 'change', (select) => core._kolidar_lab_preset(Number(select.value)));
+    on('labFrame', 'change', (select) => core._kolidar_lab_frame(Number(select.value)));
+    on('labBallCount', 'change', (count) => core._kolidar_lab_ball_count(Number(count.value)));
+    on('labWalls', 'change', (box) => core._kolidar_lab_walls(box.checked ? 1 : 0));
+    on('labOneDimension', 'change', (box) => core._kolidar_lab_one_dimension(box.checked ? 1 : 0));
+    on('labRestitution', 'input', (range) => core._kolidar_lab_restitution(Number(range.value)));
+    for (const id of ['labMomenta', 'labPaths', 'labCentreOfMass']) {
+      on(id, 'change', () => core._kolidar_lab_options((this.$('labMomenta').checked ? 1 : 0) |
+          (this.$('labPaths').checked ? 2 : 0) | (this.$('labCentreOfMass').checked ? 4 : 0)));
+    }
+    this.$('labSetupTable').addEventListener('change', (/** @type {Event} */ event) => {
+      const field = /** @type {HTMLInputElement} */ (event.target);
+      if (field.dataset.field === undefined) return;
+      this.show(this.withText(field.value, (pointer, length) =>
+        core._kolidar_lab_ball_typed(Number(field.dataset.ball), Number(field.dataset.field), pointer, length)));
+    });
+    this.$('labOpen').addEventListener('click', () => this.$('labOpenFile').click());
+    this.$('labOpenFile').addEventListener('change', async (/** @type {Event} */ event) => {
+      const picker = /** @type {HTMLInputElement} */ (event.target);
+      const file = picker.files?.[0];
+      picker.value = '';
+      if (file) this.setupOpened(await file.text());
+    });
+    this.$('labSaveSetup').addEventListener('click', () => this.download(
+        labText(this.language, 'kolidar-ustawienia.json'), this.string(core._kolidar_lab_setup_file()),
+        'application/json'));
+    this.$('labSaveLog').addEventListener('click', () => this.download(
+        labText(this.language, 'kolidar-zderzenia.csv'), this.string(core._kolidar_lab_collision_csv()), 'text/csv'));
+    this.$('labCopyLog').addEventListener('click', () => this.copyLog());
+    this.listenToPicture();
+  }
+
+  // The picture's pointer and keys, as the desktop's picture takes them:
+  // drag a ball or its velocity arrow's tip; the number or Tab selects a
+  // ball, arrows move it, Shift + arrows change its velocity.
+  listenToPicture() {
+    const core = this.core;
+    /** @type {HTMLCanvasElement} */
+    const canvas = this.$('labPicture');
+    /** @param {PointerEvent} event */
+    const at = (event) => {
+      const box = canvas.getBoundingClientRect();
+      return [(event.clientX - box.left) * this.picture.width / box.width,
+        (event.clientY - box.top) * this.picture.height / box.height];
+    };
+    canvas.addEventListener('pointerdown', (event) => {
+      if (event.button !== 0) return;
+      const [x, y] = at(event);
+      this.show(core._kolidar_lab_pointer_down(x, y));
+      if (core._kolidar_lab_dragging() !== 0) {
+        canvas.setPointerCapture(event.pointerId);
+        event.preventDefault();
+      }
+    });
+    canvas.addEventListener('pointermove', (event) => {
+      if (core._kolidar_lab_dragging() === 0) return;
+      const [x, y] = at(event);
+      this.show(core._kolidar_lab_pointer_move(x, y));
+    });
+    const release = () => core._kolidar_lab_pointer_up();
+    canvas.addEventListener('pointerup', release);
+    canvas.addEventListener('pointercancel', release);
+    canvas.addEventListener('keydown', (event) => {
+      const ball = core._kolidar_lab_selected();
+      const count = core._kolidar_lab_ball_count_now();
+      if (/^[1-5]$/.test(event.key) && Number(event.key) <= count) {
+        this.show(core._kolidar_lab_ball_selected(Number(event.key) - 1));
+        return;
+      }
+      if (event.key === 'Tab' && core._kolidar_lab_setup_editable()) {
+        // Tab walks through the balls first, then on to the next control.
+        const next = ball + (event.shiftKey ? -1 : 1);
+        if (next >= 0 && next < count) {
+          event.preventDefault();
+          this.show(core._kolidar_lab_ball_selected(next));
+        }
+        return;
+      }
+      /** @type {Record<string, [number, number]>} */
+      const steps = {ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, 1], ArrowDown: [0, -1]};
+      const step = steps[event.key];
+      if (!step) return;
+      event.preventDefault();
+      this.show(event.shiftKey ? core._kolidar_lab_velocity_nudged(ball, step[0], step[1])
+        : core._kolidar_lab_ball_nudged(ball, step[0], step[1]));
+    });
+  }
+
+  /**
+   * Hands a text to the core as UTF-8 bytes for the length of one call.
+   * @param {string} text @param {(pointer: number, length: number) => number} call
+   */
+  withText(text, call) {
+    const bytes = this.core.lengthBytesUTF8(text);
+    const pointer = this.core._malloc(bytes + 1);
+    this.core.stringToUTF8(text, pointer, bytes + 1);
+    try {
+      return call(pointer, bytes);
+    } finally {
+      this.core._free(pointer);
+    }
+  }
+
+  // "Otwórz…": a setup file's text, from the file picker or a task; a
+  // refused one leaves the setup as it was and says why beside it.
+  /** @param {string} text */
+  setupOpened(text) {
+    this.show(this.withText(text, (pointer, length) => this.core._kolidar_lab_setup_opened(pointer, length)));
+  }
+
+  /** @param {string} name @param {string} text @param {string} type */
+  download(name, text, type) {
+    const link = element('a', {download: name, href: URL.createObjectURL(new Blob([text], {type}))});
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+  }
+
+  async copyLog() {
+    const text = this.string(this.core._kolidar_lab_collision_table());
+    let copied = true;
+    try {
+      await navigator.clipboard.writeText(text);
+    } catch {
+      copied = false;
+    }
+    this.$('labLogMessage').textContent = this.language.text(copied ? 'Skopiowano do schowka.'
+      : 'Nie udało się skopiować: przeglądarka nie daje dostępu do schowka.', 'Measurements');
+  }
+
+  // ---- From an outcome to the screen ----
+
+  /** What one event's outcome asks of the view: the only way to it. @param {number} outcome */
+  show(outcome) {
+    const core = this.core;
+    if (outcome & kOutcome.runState) {
+      if (core._kolidar_lab_timer_on()) this.ticker.start(); else this.ticker.stop();
+    }
+    if (outcome & kOutcome.tempo) this.ticker.setInterval(core._kolidar_lab_timer_interval());
+    if (outcome & (kOutcome.sliders | kOutcome.runState)) this.showSetup();
+    if (outcome & kOutcome.status) this.showRefusal();
+    if (outcome & (kOutcome.timeline | kOutcome.runState)) this.showTime();
+    if (outcome & kOutcome.measurements) this.showMeasurements();
+    if (outcome & kOutcome.redraw) this.showPicture();
+    if (outcome & kOutcome.announcement) this.$('labAnnouncer').textContent = this.string(core._kolidar_lab_announcement());
+  }
+
+  showSetup() {
+    const core = this.core;
+    const editable = core._kolidar_lab_setup_editable() === 1;
+    const count = core._kolidar_lab_ball_count_now();
+    this.$('labBallCount').value = String(count);
+    this.$('labWalls').checked = core._kolidar_lab_walls_on() === 1;
+    this.$('labOneDimension').checked = core._kolidar_lab_one_dimension_on() === 1;
+    const percent = core._kolidar_lab_restitution_percent();
+    this.$('labRestitution').value = String(percent);
+    this.$('labRestitutionValue').value = `e = ${percent} %`;
+    this.$('labRestitution').setAttribute('aria-valuetext', `e = ${percent} %`);
+    this.$('labFrame').value = String(core._kolidar_lab_frame_now());
+    const options = core._kolidar_lab_options_now();
+    this.$('labMomenta').checked = (options & 1) !== 0;
+    this.$('labPaths').checked = (options & 2) !== 0;
+    this.$('labCentreOfMass').checked = (options & 4) !== 0;
+    for (const row of this.root.querySelectorAll('#labSetupTable tbody tr')) {
+      const ball = Number(/** @type {HTMLElement} */ (row).dataset.ball);
+      /** @type {HTMLElement} */ (row).hidden = ball >= count;
+      for (const field of row.querySelectorAll('input')) {
+        if (ball < count && document.activeElement !== field) {
+          field.value = this.string(core._kolidar_lab_field(ball, Number(field.dataset.field)));
+        }
+        field.readOnly = !editable;
+      }
+    }
+    for (const id of ['labBallCount', 'labWalls', 'labOneDimension', 'labRestitution', 'labPresets', 'labOpen']) {
+      this.$(id).disabled = !editable;
+    }
+  }
+
+  showRefusal() {
+    const core = this.core;
+    const refusal = this.string(core._kolidar_lab_refusal());
+    const where = core._kolidar_lab_refused_field();
+    const shown = this.$('labRefusal');
+    shown.textContent = refusal;
+    shown.hidden = refusal === '';
+    for (const field of this.root.querySelectorAll('#labSetupTable input')) {
+      const input = /** @type {HTMLInputElement} */ (field);
+      const refused = where >= 0 && Number(input.dataset.ball) * 8 + Number(input.dataset.field) === where;
+      if (refused) {
+        input.setAttribute('aria-invalid', 'true');
+        // The refused text goes; the setup's value stands, as the core kept it.
+        input.value = this.string(core._kolidar_lab_field(Number(input.dataset.ball), Number(input.dataset.field)));
+      } else {
+        input.removeAttribute('aria-invalid');
+      }
+    }
+    this.$('labFrameName').textContent = this.string(core._kolidar_lab_frame_name());
+  }
+
+  showTime() {
+    const core = this.core;
+    const timeline = this.$('labTimeline');
+    timeline.max = String(core._kolidar_lab_ticks_reached());
+    timeline.value = String(core._kolidar_lab_ticks());
+    const state = core._kolidar_lab_run_state();
+    timeline.disabled = state === 0;
+    const time = this.string(core._kolidar_lab_time_text());
+    this.$('labTimeText').value = time;
+    timeline.setAttribute('aria-valuetext', time);
+    const commands = core._kolidar_lab_time_commands();
+    const running = core._kolidar_lab_timer_on() === 1;
+    this.$('labStart').disabled = running || !(commands & kCanStep);
+    this.$('labStop').disabled = !running;
+    this.$('labStepBack').disabled = !(commands & kCanStepBack);
+    this.$('labStep').disabled = !(commands & kCanStep);
+    this.$('labNext').disabled = !(commands & kCanGoToNext);
+    this.$('labPrevious').disabled = !(commands & kCanGoToPrevious);
+    this.root.dataset.runState = ['idle', 'running', 'paused'][state];
+  }
+
+  /** @param {HTMLTableElement} table @param {string} text headings, then a line per row, cells between tabs */
+  fillTable(table, text) {
+    const [headings = '', ...rows] = text.split('\n').filter((line, i) => i === 0 || line !== '');
+    const head = /** @type {HTMLTableSectionElement} */ (table.tHead);
+    const body = table.tBodies[0];
+    const headRow = element('tr', {}, headings.split('\t').map((cell) => element('th', {scope: 'col'}, [cell])));
+    if (head.innerHTML !== headRow.outerHTML) head.replaceChildren(headRow);
+    const shown = rows.map((row) => row.split('\t'));
+    while (body.rows.length > shown.length) body.deleteRow(-1);
+    shown.forEach((cells, r) => {
+      const row = body.rows[r] ?? body.insertRow();
+      while (row.cells.length > cells.length) row.deleteCell(-1);
+      cells.forEach((cell, c) => {
+        let place = row.cells[c];
+        if (!place) {
+          place = c === 0 ? element('th', {scope: 'row'}) : element('td');
+          row.append(place);
+        }
+        if (place.textContent !== cell) place.textContent = cell;
+      });
+    });
+  }
+
+  showMeasurements() {
+    const core = this.core;
+    this.fillTable(this.$('labValues'), this.string(core._kolidar_lab_ball_table()));
+    this.fillTable(this.$('labCollisionLog'), this.string(core._kolidar_lab_collision_table()));
+    const side = core._kolidar_lab_momentum_size();
+    this.momentum.show(new Uint8Array(core.HEAPU8.buffer, core._kolidar_lab_momentum_picture(), side * side * 4));
+    const width = core._kolidar_lab_energy_width();
+    const height = core._kolidar_lab_energy_height();
+    this.energy.show(new Uint8Array(core.HEAPU8.buffer, core._kolidar_lab_energy_picture(), width * height * 4));
+    this.$('labMomentumFigures').textContent = this.string(core._kolidar_lab_momentum_figures());
+    this.$('labKineticFigure').textContent = this.string(core._kolidar_lab_energy_figure(0));
+    this.$('labHeatFigure').textContent = this.string(core._kolidar_lab_energy_figure(1));
+    const colour = (/** @type {number} */ rgb) => `#${rgb.toString(16).padStart(6, '0')}`;
+    this.$('labKineticKey').style.color = colour(core._kolidar_lab_energy_colour(0));
+    this.$('labHeatKey').style.color = colour(core._kolidar_lab_energy_colour(1));
+  }
+
+  // The core's picture bytes, as the core drew them last.
+  pictureBytes() {
+    const core = this.core;
+    return new Uint8Array(core.HEAPU8.buffer, core._kolidar_lab_picture(),
+        this.picture.width * this.picture.height * 4);
+  }
+
+  showPicture() {
+    const core = this.core;
+    this.picture.showLive(() => this.pictureBytes(), {x1: core._kolidar_lab_changed(0), y1: core._kolidar_lab_changed(1),
+      x2: core._kolidar_lab_changed(2), y2: core._kolidar_lab_changed(3)});
+    this.describe();
+  }
+
+  // The picture's text alternative follows its words; only a change is written.
+  describe() {
+    const words = this.string(this.core._kolidar_lab_picture_words());
+    const alternative = this.$('labPictureWords');
+    if (alternative.textContent !== words) alternative.textContent = words;
+  }
+
+  // ---- Fitting the screen ----
+
+  // One column on a phone, the picture as wide as the screen in whole device
+  // pixels (never below one device pixel a picture pixel); beside its
+  // controls on a wider screen, zoomed as a whole on a projector.
+  fit() {
+    const viewport = {width: document.documentElement.clientWidth, height: document.documentElement.clientHeight};
+    const density = window.devicePixelRatio;
+    const phone = viewport.width <= kPhoneWidth;
+    this.root.classList.toggle('lab-phone', phone);
+    this.zoom = phone ? 1 : Math.max(1, Math.min(viewport.width / kDesignWidth, viewport.height / kDesignHeight));
+    this.root.style.setProperty('--lab-zoom', String(this.zoom));
+    const pictureWidth = this.picture.width;
+    const ratio = phone ? Math.max(Math.floor((viewport.width - 16) * density) / pictureWidth, 1)
+      : this.zoom * density;
+    this.picture.place(ratio, this.zoom);
+    const diagramRatio = phone ? Math.max(Math.floor(density), 1) : this.zoom * density;
+    this.momentum.place(diagramRatio, this.zoom);
+    this.energy.place(diagramRatio, this.zoom);
+  }
+
+  open() {
+    this.root.hidden = false;
+    this.fit();
+    // For the page's figures: when the lab's picture first stood on the screen.
+    if (performance.getEntriesByName('kolidar-lab-first-picture').length === 0) {
+      performance.mark('kolidar-lab-first-picture');
+    }
+  }
+
+  close() {
+    this.ticker.stop();
+    this.root.hidden = true;
+  }
+}
+
+/**
+ * The lab's view with its core and style sheet, made once.
+ * @param {any} language @param {string} separator @param {{manualClock: boolean}} options
+ */
+export async function createLabView(language, separator, options) {
+  const style = element('link', {rel: 'stylesheet', href: 'lab.css'});
+  const styled = new Promise((resolve) => {
+    style.addEventListener('load', resolve);
+    style.addEventListener('error', resolve);
+  });
+  document.head.append(style);
+  // The core's script, by a name the type check does not follow.
+  const script = './lab.js';
+  const {default: createKolidarLab} = await import(script);
+  // The module the page's head began compiling, when it was opened at #lab.
+  const compiled = globalThis.kolidarLabModule;
+  const core = await createKolidarLab(compiled ? {
+    /**
+     * @param {WebAssembly.Imports} imports
+     * @param {(instance: WebAssembly.Instance, module: WebAssembly.Module) => void} receive
+     */
+    instantiateWasm(imports, receive) {
+      compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)));
+      return {};
+    },
+  } : {});
+  const bytes = core.lengthBytesUTF8(separator) + 1;
+  const pointer = core._malloc(bytes);
+  core.stringToUTF8(separator, pointer, bytes);
+  core._kolidar_lab_create(pointer);
+  core._free(pointer);
+  const view = new LabView(core, language, options);
+  await styled;
+  return view;
+}
