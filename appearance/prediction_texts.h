@@ -9,14 +9,17 @@
 
 namespace appearance {
 
-inline constexpr std::string_view kPredictBox = KOLIDAR_TEXT("Measurements", "&Przewiduj");
+// The button that shows the panel, and the panel's title.  No keyboard
+// marks: "Pomiary"'s few are its time controls' own.
+inline constexpr std::string_view kPredictShow = KOLIDAR_TEXT("Measurements", "Przewiduj");
+inline constexpr std::string_view kPredictBox = KOLIDAR_TEXT("Measurements", "Przewiduj: kąty i prędkości po zderzeniu");
 inline constexpr std::string_view kPredictHint = KOLIDAR_TEXT(
     "Measurements", "Przed startem: przeciągnij groty strzałek albo wpisz kąty i prędkości kul po zderzeniu.");
 inline constexpr std::string_view kPredictLocked =
     KOLIDAR_TEXT("Measurements", "Przewidywanie zablokowane do końca przebiegu.");
 inline constexpr std::string_view kPredictNone =
     KOLIDAR_TEXT("Measurements", "Przebieg bez przewidywania.");
-inline constexpr std::string_view kPredictClear = KOLIDAR_TEXT("Measurements", "&Usuń przewidywanie");
+inline constexpr std::string_view kPredictClear = KOLIDAR_TEXT("Measurements", "Usuń przewidywanie");
 // The picture with the arrows, for screen readers, and how to use it with keys.
 inline constexpr std::string_view kPredictPictureName =
     KOLIDAR_TEXT("Measurements", "Przewidywane strzałki prędkości po zderzeniu");

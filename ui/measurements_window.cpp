@@ -183,13 +183,7 @@ void MeasurementsWindow::createControls() {
     layout->addLayout(createRunsList(), 3, 0, 1, 3);
     // Height beyond what the pictures take goes to the runs list.
     layout->setRowStretch(3, 1);
-    // Last in the Tab order, and hidden until asked for: the window is as
-    // it was for a lesson without predictions.
-    prediction_ = new PredictionPanel(model_, contents_);
-    prediction_->hide();
-    layout->addWidget(prediction_, 0, 3, 4, 1);
-    connect(prediction_, &PredictionPanel::predictionEntered, this, &MeasurementsWindow::predictionEntered);
-    connect(prediction_, &PredictionPanel::predictionCleared, this, &MeasurementsWindow::predictionCleared);
+
 }
 
 // The values table, the angle between the paths and what the columns are
@@ -336,7 +330,7 @@ QLayout* MeasurementsWindow::createRunsList() {
     help_ = CreateButton("PomocPomiary1", QStringLiteral("?"), this);
     help_->setAccessibleName(Shown(appearance::kHelpButton));
     help_->setToolTip(Shown(appearance::kHelpButton));
-    predict_ = CreateButton("PokazPrzewiduj1", Shown(appearance::kPredictBox), this);
+    predict_ = CreateButton("PokazPrzewiduj1", Shown(appearance::kPredictShow), this);
     predict_->setCheckable(true);
     // Two buttons a row: a column of eight would make the window too tall to
     // stand in line with the main window on a 1920 x 1080 screen.
@@ -364,12 +358,24 @@ void MeasurementsWindow::showChanges(control::MeasurementsModel::Changes changes
     if (changes.values) showValues();
     if (changes.plot) showPlot();
     if (changes.runs) showRuns();
-    if (changes.prediction || changes.runs || changes.plot) prediction_->showPrediction();
+    if (prediction_ != nullptr && prediction_->isVisible() && (changes.prediction || changes.runs || changes.plot)) {
+        prediction_->showPrediction();
+    }
 }
 
 void MeasurementsWindow::showAll() { showChanges({true, true, true, true}); }
 
 void MeasurementsWindow::showPredictionPanel(bool show) {
+    if (prediction_ == nullptr) {
+        if (!show) return;
+        // Made when first asked for, beside the rest, last in the Tab
+        // order: until then the window is as it is for a lesson without
+        // predictions.
+        prediction_ = new PredictionPanel(model_, contents_);
+        static_cast<QGridLayout*>(contents_->layout())->addWidget(prediction_, 0, 3, 4, 1);
+        connect(prediction_, &PredictionPanel::predictionEntered, this, &MeasurementsWindow::predictionEntered);
+        connect(prediction_, &PredictionPanel::predictionCleared, this, &MeasurementsWindow::predictionCleared);
+    }
     prediction_->setVisible(show);
     if (!show) return;
     prediction_->showPrediction();

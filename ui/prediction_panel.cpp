@@ -31,6 +31,14 @@ QString FromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A wrapped label's new text, and the height it takes at its fixed width:
+// a label in a layout otherwise keeps the height of the text it had.
+void SetWrappedText(QLabel* label, const QString& text) {
+    if (label->text() == text) return;
+    label->setText(text);
+    label->setFixedHeight(text.isEmpty() ? 0 : label->heightForWidth(label->width()));
+}
+
 render::ArrowOffset TipOf(int thetaTenths, int speedHundredths) {
     return control::ArrowFromVelocity(thetaTenths, speedHundredths);
 }
@@ -146,6 +154,8 @@ PredictionPanel::PredictionPanel(const control::MeasurementsModel& model, QWidge
     picture_->setAccessibleDescription(Shown(appearance::kPredictPictureKeys));
     legend_ = new QLabel(Shown(appearance::kPredictLegend), this);
     legend_->setWordWrap(true);
+    legend_->setFixedWidth(render::kPredictionPictureWidth);
+    legend_->setFixedHeight(legend_->heightForWidth(render::kPredictionPictureWidth));
     auto* grid = new QGridLayout;
     const char* names[] = {"przewidywanyKat1", "przewidywanyKat2", "przewidywanaPredkosc1", "przewidywanaPredkosc2"};
     const char* symbols[] = {"θ1 (°):", "θ2 (°):", "v1′:", "v2′:"};
@@ -164,20 +174,24 @@ PredictionPanel::PredictionPanel(const control::MeasurementsModel& model, QWidge
         problem->setWordWrap(true);
         problem->setStyleSheet(QStringLiteral("color: #b00000"));
         problem->hide();
-        grid->addWidget(label, i, 0);
-        grid->addWidget(field, i, 1);
-        grid->addWidget(problem, i, 2);
+        problem->setFixedWidth(render::kPredictionPictureWidth);
+        grid->addWidget(label, 2 * i, 0);
+        grid->addWidget(field, 2 * i, 1, Qt::AlignLeft);
+        // Below its field, as wide as the picture, so that it wraps the same
+        // in every language.
+        grid->addWidget(problem, 2 * i + 1, 0, 1, 2);
         fields_[static_cast<size_t>(i)] = field;
         problems_[static_cast<size_t>(i)] = problem;
         connect(field, &QLineEdit::textEdited, this, [this, i] { fieldEdited(i); });
     }
-    grid->setColumnStretch(2, 1);
+    grid->setColumnStretch(1, 1);
     clear_ = new QPushButton(Shown(appearance::kPredictClear), this);
     clear_->setObjectName(QStringLiteral("UsunPrzewidywanie1"));
     clear_->setAutoDefault(false);
     errors_ = new QLabel(this);
     errors_->setObjectName(QStringLiteral("bledyPrzewidywania"));
     errors_->setWordWrap(true);
+    errors_->setFixedWidth(render::kPredictionPictureWidth);
     errors_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(status_);
     layout->addWidget(picture_);
@@ -236,8 +250,9 @@ void PredictionPanel::fieldEdited(int field) {
         QLabel* problem = problems_[static_cast<size_t>(i)];
         const bool refused = !text.isEmpty() && !value;
         if (i == field || !refused) {
-            problem->setText(refused ? FromUtf8(control::PredictionFieldProblem(kFields[i], model_.decimalSeparator()))
-                                     : QString());
+            SetWrappedText(problem, refused ? FromUtf8(control::PredictionFieldProblem(
+                                                  kFields[i], model_.decimalSeparator()))
+                                            : QString());
             problem->setVisible(refused);
             fields_[static_cast<size_t>(i)]->setAccessibleDescription(problem->text());
         }
@@ -257,8 +272,9 @@ void PredictionPanel::fieldEdited(int field) {
 void PredictionPanel::showPrediction() {
     const bool locked = model_.predictionLocked();
     const control::FinishedRun* run = model_.PredictedRunOnShow();
-    status_->setText(Shown(locked ? (model_.prediction() ? appearance::kPredictLocked : appearance::kPredictNone)
-                                  : appearance::kPredictHint));
+    SetWrappedText(status_, Shown(locked ? (model_.prediction() ? appearance::kPredictLocked
+                                                                : appearance::kPredictNone)
+                                         : appearance::kPredictHint));
     for (int i = 0; i < control::kPredictionFields; ++i) {
         QLineEdit* field = fields_[static_cast<size_t>(i)];
         field->setReadOnly(locked);
@@ -281,7 +297,7 @@ void PredictionPanel::showPrediction() {
     picture_->setInteractive(!locked);
     const QString errors = run != nullptr ? FromUtf8(control::PredictionErrorsText(*run, model_.decimalSeparator()))
                                           : QString();
-    errors_->setText(errors);
+    SetWrappedText(errors_, errors);
     errors_->setAccessibleName(errors);
     showPicture();
 }
