@@ -62,6 +62,24 @@ std::array<double, 2> ArrowFromVelocity(int thetaTenths, int speedHundredths) {
     return {std::cos(radians) * length, -std::sin(radians) * length};
 }
 
+Prediction WithArrow(Prediction p, int ball, double dx, double dy) {
+    const PredictedVelocity v = VelocityFromArrow(dx, dy);
+    (ball == 0 ? p.theta1Tenths : p.theta2Tenths) = v.thetaTenths;
+    (ball == 0 ? p.u1Hundredths : p.u2Hundredths) = v.speedHundredths;
+    return p;
+}
+
+Prediction Nudged(Prediction p, int ball, int tenths, int hundredths) {
+    (ball == 0 ? p.theta1Tenths : p.theta2Tenths) += tenths;
+    (ball == 0 ? p.u1Hundredths : p.u2Hundredths) += hundredths;
+    return Bounded(p);
+}
+
+std::array<double, 2> MeasuredArrow(double speed, double degrees) {
+    const double radians = degrees * std::numbers::pi / 180.0;
+    return {std::cos(radians) * speed * kPixelsPerSpeedUnit, -std::sin(radians) * speed * kPixelsPerSpeedUnit};
+}
+
 PredictionErrors ErrorsOf(const Prediction& p, std::optional<double> theta1, std::optional<double> theta2, double u1,
                           double u2) {
     PredictionErrors errors;

@@ -43,6 +43,14 @@ PredictedVelocity VelocityFromArrow(double dx, double dy);
 // The arrow's tip for a velocity, from the ball's centre (y down).
 std::array<double, 2> ArrowFromVelocity(int thetaTenths, int speedHundredths);
 
+// The prediction with `ball`'s (0 or 1) arrow dragged to (dx, dy), and with
+// it turned by `tenths` of a degree and sped up by `hundredths`, as the keys
+// move it: what both front ends' pictures send.
+Prediction WithArrow(Prediction prediction, int ball, double dx, double dy);
+Prediction Nudged(Prediction prediction, int ball, int tenths, int hundredths);
+// A measured velocity's arrow (shown speed, direction in degrees).
+std::array<double, 2> MeasuredArrow(double speed, double degrees);
+
 // How far a prediction missed: predicted minus measured.  An angle's error
 // is the shorter way round (-180 to 180), none where the ball stays at rest
 // (a speed of zero has no direction to miss).

@@ -202,18 +202,10 @@ PredictionPanel::PredictionPanel(const control::MeasurementsModel& model, QWidge
     layout->addStretch();
 
     connect(clear_, &QPushButton::clicked, this, &PredictionPanel::predictionCleared);
-    connect(picture_, &PredictionPicture::tipMoved, this, [this](int ball, double dx, double dy) {
-        const control::PredictedVelocity v = control::VelocityFromArrow(dx, dy);
-        control::Prediction draft = Draft();
-        (ball == 0 ? draft.theta1Tenths : draft.theta2Tenths) = v.thetaTenths;
-        (ball == 0 ? draft.u1Hundredths : draft.u2Hundredths) = v.speedHundredths;
-        sendDraft(draft);
-    });
+    connect(picture_, &PredictionPicture::tipMoved, this,
+            [this](int ball, double dx, double dy) { sendDraft(control::WithArrow(Draft(), ball, dx, dy)); });
     connect(picture_, &PredictionPicture::arrowNudged, this, [this](int ball, int tenths, int hundredths) {
-        control::Prediction draft = Draft();
-        (ball == 0 ? draft.theta1Tenths : draft.theta2Tenths) += tenths;
-        (ball == 0 ? draft.u1Hundredths : draft.u2Hundredths) += hundredths;
-        sendDraft(control::Bounded(draft));
+        sendDraft(control::Nudged(Draft(), ball, tenths, hundredths));
     });
     connect(picture_, &PredictionPicture::selectedChanged, this, [this] { showPicture(); });
     showPrediction();
@@ -315,8 +307,7 @@ void PredictionPanel::showPicture() {
         // velocities: 10 pixels per speed unit.
         auto measured = [](double speed, const std::optional<double>& theta) -> std::optional<render::ArrowOffset> {
             if (!theta) return std::nullopt;
-            const double radians = *theta * 3.14159265358979323846 / 180.0;
-            return render::ArrowOffset{std::cos(radians) * speed * 10.0, -std::sin(radians) * speed * 10.0};
+            return control::MeasuredArrow(speed, *theta);
         };
         arrows.measured[0] = measured(run->u1, run->theta1);
         arrows.measured[1] = measured(run->u2, run->theta2);
