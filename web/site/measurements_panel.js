@@ -189,6 +189,12 @@ export const MeasurementsPanel = (() => {
     }
   }
 
+  /**
+   * @typedef {{title: HTMLElement, status: HTMLElement, canvas: HTMLCanvasElement, description: HTMLElement,
+   *   legend: HTMLElement, fields: HTMLInputElement[], problems: HTMLElement[], clear: HTMLButtonElement,
+   *   errors: HTMLElement, context: CanvasRenderingContext2D}} PredictionControls
+   */
+
   // "Przewiduj": before Start the pupil drags the arrows' tips on a copy of
   // the picture (or moves them with keys: 1 and 2 choose the ball, the arrow
   // keys turn it and change its speed) or types θ1, θ2, v1′ and v2′; the
@@ -197,43 +203,71 @@ export const MeasurementsPanel = (() => {
   class PredictionPart {
     /** @param {KolidarCore} core @param {() => void} changed after the pupil changed the prediction */
     constructor(core, changed) {
-      /** @param {string} id */
-      const $ = (id) => /** @type {HTMLElement} */ (document.getElementById(id));
       this.core = core;
       this.changed = changed;
-      this.show = /** @type {HTMLButtonElement} */ ($('PokazPrzewiduj1'));
-      this.element = $('Przewiduj1');
-      this.title = $('Przewiduj1Tytul');
-      this.status = $('opisPrzewidywania');
-      this.canvas = /** @type {HTMLCanvasElement} */ ($('obrazPrzewidywania'));
-      this.description = $('obrazPrzewidywaniaOpis');
-      this.legend = $('legendaPrzewidywania');
-      this.fields = ['przewidywanyKat1', 'przewidywanyKat2', 'przewidywanaPredkosc1', 'przewidywanaPredkosc2'].map(
-          (id) => /** @type {HTMLInputElement} */ ($(id)));
-      this.problems = this.fields.map((field) => $(`${field.id}Blad`));
-      this.clear = /** @type {HTMLButtonElement} */ ($('UsunPrzewidywanie1'));
-      this.errors = $('bledyPrzewidywania');
-      this.context = /** @type {CanvasRenderingContext2D} */ (this.canvas.getContext('2d', {alpha: false}));
+      this.show = /** @type {HTMLButtonElement} */ (document.getElementById('PokazPrzewiduj1'));
+      /** @type {HTMLElement | null} */
+      this.element = null;  // made when first asked for (build)
+      /** @type {PredictionControls | null} */
+      this.ui = null;
       this.size = constants.pictures.prediction;
       this.selected = 0;
       /** @type {number} */
       this.dragging = -1;
       // The panel's own words in the page's language (retranslate).
       this.words = {hint: '', locked: '', none: '', keys: ''};
+      /** @type {string[]} */
+      this.names = [];
       this.show.hidden = false;
       this.show.addEventListener('click', () => {
-        const open = this.element.hidden;
-        this.element.hidden = !open;
+        const element = this.element ?? this.build();
+        const open = element.hidden;
+        element.hidden = !open;
         this.show.setAttribute('aria-expanded', String(open));
-        if (open) this.showAll();
+        if (open) {
+          this.showAll();
+          element.scrollIntoView({block: 'nearest', inline: 'nearest'});
+        }
       });
-      this.fields.forEach((field, i) => field.addEventListener('input', () => this.typed(i)));
-      this.clear.addEventListener('click', () => {
+      this.retranslate();
+    }
+
+    // The part from its template, at the panel's end, its controls wired.
+    build() {
+      const template = /** @type {HTMLTemplateElement} */ (document.getElementById('szablonPrzewiduj'));
+      template.after(template.content.cloneNode(true));
+      /** @param {string} id */
+      const $ = (id) => /** @type {HTMLElement} */ (document.getElementById(id));
+      const core = this.core;
+      const canvas = /** @type {HTMLCanvasElement} */ ($('obrazPrzewidywania'));
+      const fields = ['przewidywanyKat1', 'przewidywanyKat2', 'przewidywanaPredkosc1', 'przewidywanaPredkosc2'].map(
+          (id) => /** @type {HTMLInputElement} */ ($(id)));
+      const ui = {
+        title: $('Przewiduj1Tytul'),
+        status: $('opisPrzewidywania'),
+        canvas,
+        description: $('obrazPrzewidywaniaOpis'),
+        legend: $('legendaPrzewidywania'),
+        fields,
+        problems: fields.map((field) => $(`${field.id}Blad`)),
+        clear: /** @type {HTMLButtonElement} */ ($('UsunPrzewidywanie1')),
+        errors: $('bledyPrzewidywania'),
+        context: /** @type {CanvasRenderingContext2D} */ (canvas.getContext('2d', {alpha: false})),
+      };
+      this.ui = ui;
+      this.element = $('Przewiduj1');
+      const symbols = ['θ1 (°):', 'θ2 (°):', 'v1′:', 'v2′:'];
+      ui.fields.forEach((field, i) => {
+        const label = /** @type {HTMLLabelElement} */ (document.querySelector(`label[for="${field.id}"]`));
+        label.textContent = symbols[i];
+      });
+      ui.fields.forEach((field, i) => field.addEventListener('input', () => this.typed(i)));
+      ui.clear.addEventListener('click', () => {
         core._kolidar_prediction_clear();
         this.changed();
       });
-      this.canvas.addEventListener('pointerdown', (event) => this.press(event));
-      this.canvas.addEventListener('pointermove', (event) => {
+      ui.canvas.addEventListener('pointerdown', (event) => this.press(event));
+      ui.canvas.addEventListener('pointermove', (event) => {
         if (this.dragging >= 0) this.drag(event);
       });
       const release = (/** @type {PointerEvent} */ event) => {
@@ -241,16 +275,18 @@ export const MeasurementsPanel = (() => {
         this.drag(event);
         this.dragging = -1;
       };
-      this.canvas.addEventListener('pointerup', release);
-      this.canvas.addEventListener('pointercancel', () => {
+      ui.canvas.addEventListener('pointerup', release);
+      ui.canvas.addEventListener('pointercancel', () => {
         this.dragging = -1;
       });
-      this.canvas.addEventListener('keydown', (event) => this.key(event));
+      ui.canvas.addEventListener('keydown', (event) => this.key(event));
+      this.element.hidden = true;
       this.retranslate();
+      return this.element;
     }
 
     get isOpen() {
-      return !this.element.hidden;
+      return this.element !== null && !this.element.hidden;
     }
 
     /** @param {number} pointer */
@@ -272,18 +308,20 @@ export const MeasurementsPanel = (() => {
       const legend = rest.pop() ?? '';
       this.words = {hint, locked, none, keys};
       this.show.textContent = show;
-      this.title.textContent = title;
-      this.clear.textContent = clear;
-      this.legend.textContent = legend;
-      this.canvas.setAttribute('aria-label', picture);
-      this.fields.forEach((field, i) => field.setAttribute('aria-label', rest[i] ?? ''));
+      const ui = this.ui;
+      if (ui === null) return;
+      ui.title.textContent = title;
+      ui.clear.textContent = clear;
+      ui.legend.textContent = legend;
+      ui.canvas.setAttribute('aria-label', picture);
+      ui.fields.forEach((field, i) => field.setAttribute('aria-label', rest[i] ?? ''));
       if (this.isOpen) this.showAll();
     }
 
     // The pointer's place in picture pixels, from the canvas's own box.
     /** @param {PointerEvent} event */
     picturePoint(event) {
-      const box = this.canvas.getBoundingClientRect();
+      const box = /** @type {HTMLCanvasElement} */ (event.currentTarget).getBoundingClientRect();
       return {x: (event.clientX - box.left) * this.size.width / box.width,
         y: (event.clientY - box.top) * this.size.height / box.height};
     }
@@ -296,6 +334,8 @@ export const MeasurementsPanel = (() => {
     // The arrow whose tip is near, else the ball nearer the pointer.
     /** @param {PointerEvent} event */
     press(event) {
+      const ui = this.ui;
+      if (ui === null) return;
       if (this.locked || event.button !== 0) return;
       const at = this.picturePoint(event);
       const distance = (/** @type {number} */ ball) => {
@@ -309,8 +349,8 @@ export const MeasurementsPanel = (() => {
       }
       this.selected = ball;
       this.dragging = ball;
-      this.canvas.setPointerCapture(event.pointerId);
-      this.canvas.focus({preventScroll: true});
+      ui.canvas.setPointerCapture(event.pointerId);
+      ui.canvas.focus({preventScroll: true});
       event.preventDefault();
       this.drag(event);
     }
@@ -318,6 +358,8 @@ export const MeasurementsPanel = (() => {
     // From the fields shown: the entered values are the core's.
     /** @param {number} ball @param {{x: number, y: number}} at */
     tipDistance(ball, at) {
+      const ui = this.ui;
+      if (ui === null) return 0;
       const angle = Number(this.text(this.core._kolidar_prediction_field(ball)).replace(',', '.'));
       const speed = Number(this.text(this.core._kolidar_prediction_field(ball + 2)).replace(',', '.'));
       const c = this.centre(ball);
@@ -327,6 +369,8 @@ export const MeasurementsPanel = (() => {
 
     /** @param {PointerEvent} event */
     drag(event) {
+      const ui = this.ui;
+      if (ui === null) return;
       const at = this.picturePoint(event);
       const c = this.centre(this.dragging);
       this.core._kolidar_prediction_tip(this.dragging, at.x - c.x, at.y - c.y);
@@ -336,6 +380,8 @@ export const MeasurementsPanel = (() => {
 
     /** @param {KeyboardEvent} event */
     key(event) {
+      const ui = this.ui;
+      if (ui === null) return;
       if (this.locked) return;
       const times = event.shiftKey ? 10 : 1;
       /** @type {Record<string, [number, number]>} */
@@ -355,33 +401,38 @@ export const MeasurementsPanel = (() => {
     }
 
     clearProblems() {
-      for (const problem of this.problems) problem.textContent = '';
+      const ui = this.ui;
+      if (ui === null) return;
+      for (const problem of ui.problems) problem.textContent = '';
     }
 
     // Each field says at once whether it is refused; the prediction goes to
     // the core once all four are values.
     /** @param {number} edited */
     typed(edited) {
-      const texts = this.fields.map((field) => field.value.trim());
+      const ui = this.ui;
+      if (ui === null) return;
+      const texts = ui.fields.map((field) => field.value.trim());
       texts.forEach((text, i) => {
         const valid = withText(this.core, text, (pointer, bytes) => this.core._kolidar_prediction_valid(i, pointer, bytes));
         const refused = text !== '' && valid === 0;
         if (i === edited || !refused) {
-          this.problems[i].textContent = refused ? this.text(this.core._kolidar_prediction_problem(i)) : '';
+          ui.problems[i].textContent = refused ? this.text(this.core._kolidar_prediction_problem(i)) : '';
         }
-        this.fields[i].setAttribute('aria-invalid', String(refused));
+        ui.fields[i].setAttribute('aria-invalid', String(refused));
       });
       withText(this.core, texts.join('\n'), (pointer, bytes) => this.core._kolidar_prediction_type(pointer, bytes));
       this.changed();
     }
 
     showAll() {
-      if (!this.isOpen) return;
+      const ui = this.ui;
+      if (ui === null || !this.isOpen) return;
       const state = this.state;
       const locked = (state & constants.predictionState.locked) !== 0;
       const entered = (state & constants.predictionState.entered) !== 0;
-      this.status.textContent = locked ? (entered ? this.words.locked : this.words.none) : this.words.hint;
-      this.fields.forEach((field, i) => {
+      ui.status.textContent = locked ? (entered ? this.words.locked : this.words.none) : this.words.hint;
+      ui.fields.forEach((field, i) => {
         field.readOnly = locked;
         const shown = this.text(this.core._kolidar_prediction_field(i));
         // What the pupil is typing stays as typed where it means the same.
@@ -392,20 +443,22 @@ export const MeasurementsPanel = (() => {
         }
       });
       if (locked) this.clearProblems();
-      this.clear.disabled = locked || !entered;
+      ui.clear.disabled = locked || !entered;
       const errors = this.text(this.core._kolidar_prediction_errors());
-      if (this.errors.textContent !== errors) this.errors.textContent = errors;
+      if (ui.errors.textContent !== errors) ui.errors.textContent = errors;
       this.showPicture();
     }
 
     showPicture() {
+      const ui = this.ui;
+      if (ui === null) return;
       const {width, height} = this.size;
       const pointer = this.core._kolidar_prediction_picture(this.locked ? -1 : this.selected);
       const image = new ImageData(new Uint8ClampedArray(this.core.HEAPU8.slice(pointer, pointer + width * height * 4).buffer),
           width, height);
-      this.context.putImageData(image, 0, 0);
+      ui.context.putImageData(image, 0, 0);
       const values = [0, 1, 2, 3].map((i) => this.text(this.core._kolidar_prediction_field(i)));
-      this.description.textContent = this.words.keys +
+      ui.description.textContent = this.words.keys +
           (values[0] === '' ? '' : ` θ1 ${values[0]}°, v1′ ${values[2]}; θ2 ${values[1]}°, v2′ ${values[3]}.`);
     }
   }
