@@ -188,14 +188,20 @@ TEST_F(PredictionWindowTest, IsLockedFromStartAndShownBesideTheResultAfter) {
     auto* errors = testsupport::ControlNamed<QLabel>(window, "bledyPrzewidywania");
     EXPECT_EQ(errors->text().toStdString(), control::PredictionErrorsText(run, ","));
     EXPECT_EQ(errors->accessibleName(), errors->text());
-    // The measured arrows drawn with the predicted ones.
-    render::PredictionArrows predictedOnly;
-    predictedOnly.predicted[0] = control::ArrowFromVelocity(entered.theta1Tenths, entered.u1Hundredths);
-    predictedOnly.predicted[1] = control::ArrowFromVelocity(entered.theta2Tenths, entered.u2Hundredths);
-    const render::PixelBuffer without = render::RasterizePredictionPicture(impact, predictedOnly);
-    EXPECT_FALSE(Picture()->picture() == QImage(without.data(), without.width(), without.height(),
-                                                 static_cast<qsizetype>(without.bytesPerLine()),
-                                                 QImage::Format_RGBA8888));
+    // The measured arrows drawn beside the predicted ones, the keys' handle
+    // gone with the lock: our rasteriser's pixels.
+    render::PredictionArrows shown;
+    shown.predicted[0] = control::ArrowFromVelocity(entered.theta1Tenths, entered.u1Hundredths);
+    shown.predicted[1] = control::ArrowFromVelocity(entered.theta2Tenths, entered.u2Hundredths);
+    ASSERT_TRUE(run.theta1 && run.theta2);
+    shown.measured[0] = control::MeasuredArrow(run.u1, *run.theta1);
+    shown.measured[1] = control::MeasuredArrow(run.u2, *run.theta2);
+    const render::PixelBuffer drawn = render::RasterizePredictionPicture(impact, shown);
+    EXPECT_TRUE(Picture()->picture() == QImage(drawn.data(), drawn.width(), drawn.height(),
+                                               static_cast<qsizetype>(drawn.bytesPerLine()), QImage::Format_RGBA8888));
+    shown.measured[0].reset();
+    const render::PixelBuffer oneMissing = render::RasterizePredictionPicture(impact, shown);
+    EXPECT_FALSE(drawn == oneMissing) << "ball 1's measured arrow shows";
 
     // The printout's runs list holds the same row.
     QTemporaryDir dir;
