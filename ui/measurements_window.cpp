@@ -16,10 +16,12 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSlider>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -382,7 +384,22 @@ void MeasurementsWindow::showPredictionPanel(bool show) {
     // Wider by the panel, where the screen has the room.
     contents_->layout()->activate();
     const QSize needed = contents_->minimumSizeHint() + (size() - centralWidget()->size());
-    if (width() < needed.width() || height() < needed.height()) resize(size().expandedTo(needed));
+    // Never past the screen's edge from where the window stands: a window
+    // smaller than its contents scrolls.
+    QSize room = needed;
+    if (screen() != nullptr) {
+        const QRect available = screen()->availableGeometry();
+        const QRect frame = frameGeometry();
+        room = QSize(available.right() - frame.left() + 1 - (frame.width() - width()),
+                     available.bottom() - frame.top() + 1 - (frame.height() - height()));
+        room = room.expandedTo(size());
+    }
+    if (width() < needed.width() || height() < needed.height()) resize(size().expandedTo(needed).boundedTo(room));
+    // Where the screen is too narrow for both, the window scrolls to the
+    // panel, once the layout has given it its place.
+    QTimer::singleShot(0, this, [this] {
+        if (prediction_->isVisible()) static_cast<QScrollArea*>(centralWidget())->ensureWidgetVisible(prediction_, 0, 0);
+    });
 }
 
 void MeasurementsWindow::showValues() {
