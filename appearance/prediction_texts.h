@@ -42,11 +42,12 @@ inline constexpr std::string_view kPredictLegend =
     KOLIDAR_TEXT("Measurements", "Kropkowane: przewidziane; ciągłe: zmierzone.");
 
 // The runs list's prediction columns, after its own, in the order of
-// control::RunList::Cells.
+// control::RunList::Cells: short, so that the printed list keeps to the
+// page's width (the angles are in degrees, as the list's own).
 inline constexpr std::string_view kPredictionHeadings[] = {
-    KOLIDAR_TEXT("Measurements", "θ1 przew. (°)"), KOLIDAR_TEXT("Measurements", "θ2 przew. (°)"),
+    KOLIDAR_TEXT("Measurements", "θ1 przew."), KOLIDAR_TEXT("Measurements", "θ2 przew."),
     KOLIDAR_TEXT("Measurements", "v1′ przew."),    KOLIDAR_TEXT("Measurements", "v2′ przew."),
-    KOLIDAR_TEXT("Measurements", "błąd θ1 (°)"),   KOLIDAR_TEXT("Measurements", "błąd θ2 (°)"),
+    KOLIDAR_TEXT("Measurements", "błąd θ1"),   KOLIDAR_TEXT("Measurements", "błąd θ2"),
     KOLIDAR_TEXT("Measurements", "błąd v1′"),      KOLIDAR_TEXT("Measurements", "błąd v2′"),
 };
 

@@ -1140,17 +1140,27 @@ Please send your comments through the web page given below.</translation>
         <translation>Dotted: predicted; solid: measured.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>θ1 przew. (°)</source>
-        <translation>θ1 pred. (°)</translation>
+        <location line="+6"/>
+        <source>θ1 przew.</source>
+        <translation>θ1 pred.</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>θ2 przew. (°)</source>
-        <translation>θ2 pred. (°)</translation>
+        <source>θ2 przew.</source>
+        <translation>θ2 pred.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
+        <source>błąd θ1</source>
+        <translation>error θ1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>błąd θ2</source>
+        <translation>error θ2</translation>
+    </message>
+    <message>
+        <location line="-1"/>
         <source>v1′ przew.</source>
         <translation>v1′ pred.</translation>
     </message>
@@ -1160,17 +1170,7 @@ Please send your comments through the web page given below.</translation>
         <translation>v2′ pred.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>błąd θ1 (°)</source>
-        <translation>error θ1 (°)</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>błąd θ2 (°)</source>
-        <translation>error θ2 (°)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>błąd v1′</source>
         <translation>error v1′</translation>
     </message>

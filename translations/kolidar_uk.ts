@@ -1140,17 +1140,27 @@ Uwagi prosimy kierować przez stronę podaną niżej.</source>
         <translation>Пунктирні: передбачені; суцільні: виміряні.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>θ1 przew. (°)</source>
-        <translation>θ1 передб. (°)</translation>
+        <location line="+6"/>
+        <source>θ1 przew.</source>
+        <translation>θ1 передб.</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>θ2 przew. (°)</source>
-        <translation>θ2 передб. (°)</translation>
+        <source>θ2 przew.</source>
+        <translation>θ2 передб.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
+        <source>błąd θ1</source>
+        <translation>пох. θ1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>błąd θ2</source>
+        <translation>пох. θ2</translation>
+    </message>
+    <message>
+        <location line="-1"/>
         <source>v1′ przew.</source>
         <translation>v1′ передб.</translation>
     </message>
@@ -1160,17 +1170,7 @@ Uwagi prosimy kierować przez stronę podaną niżej.</source>
         <translation>v2′ передб.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>błąd θ1 (°)</source>
-        <translation>похибка θ1 (°)</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>błąd θ2 (°)</source>
-        <translation>похибка θ2 (°)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>błąd v1′</source>
         <translation>похибка v1′</translation>
     </message>

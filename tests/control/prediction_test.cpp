@@ -228,7 +228,7 @@ TEST(PredictionInTheRecord, HasColumnsOfItsOwnOnlyWherePredicted) {
     const std::vector<std::string> header = control::RunList::Header(true);
     const size_t own = control::RunList::Header().size();
     ASSERT_EQ(header.size(), own + 8);
-    EXPECT_EQ(header[own], "θ1 przew. (°)");
+    EXPECT_EQ(header[own], "θ1 przew.");
     EXPECT_EQ(header[own + 7], "błąd v2′");
     const control::FinishedRun& first = runs.runs()[0];
     const std::vector<std::string> cells = control::RunList::Cells(first, ",", true);

@@ -131,7 +131,7 @@ describe('"Przewiduj" in the page\'s panel', {skip: !haveChromium() && `no brows
     await advanceUntil(page, 'hit', 2000);
     const table = await runsTable(page);
     assert.equal(table[0].length, ownColumns + 8);
-    assert.equal(table[0][ownColumns], 'θ1 przew. (°)');
+    assert.equal(table[0][ownColumns], 'θ1 przew.');
     const run = table[1];
     assert.deepEqual(run.slice(ownColumns, ownColumns + 4), ['30,0', '-60,0', '3,00', '5,20']);
     // The errors: predicted less measured, against the run's own columns.

@@ -180,7 +180,7 @@ TEST_F(PredictionWindowTest, IsLockedFromStartAndShownBesideTheResultAfter) {
     ASSERT_EQ(model.runs().runs().size(), 1U);
     const control::FinishedRun& run = model.runs().runs()[0];
     EXPECT_EQ(runs->columnCount(), ownColumns + 8);
-    EXPECT_EQ(runs->horizontalHeaderItem(ownColumns)->text(), QStringLiteral("θ1 przew. (°)"));
+    EXPECT_EQ(runs->horizontalHeaderItem(ownColumns)->text(), QStringLiteral("θ1 przew."));
     const std::vector<std::string> cells = control::RunList::Cells(run, ",", true);
     for (int c = 0; c < runs->columnCount(); ++c) {
         EXPECT_EQ(runs->item(0, c)->text().toStdString(), cells[static_cast<size_t>(c)]) << c;
