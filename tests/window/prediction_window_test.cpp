@@ -25,6 +25,8 @@
 #include "render/prediction_picture.h"
 #include "sim/simulation.h"
 #include "tests/support/controls.h"
+#include "control/run_store.h"
+#include "ui/kept_runs_file.h"
 #include "ui/measurements_printout.h"
 #include "ui/measurements_window.h"
 #include "ui/prediction_panel.h"
@@ -227,6 +229,31 @@ TEST_F(PredictionWindowTest, IsLockedFromStartAndShownBesideTheResultAfter) {
     EXPECT_FALSE(Field("przewidywanyKat1")->isReadOnly());
     EXPECT_TRUE(Field("przewidywanyKat1")->text().isEmpty());
     EXPECT_TRUE(errors->text().isEmpty());
+}
+
+// The file the runs list is kept in: a prediction comes back with its run
+// to the step, and a file an earlier version wrote reads as it always did.
+TEST(PredictionKeptRuns, ComeBackWithTheirRunsAndOldFilesStillRead) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Kolidar/runs.txt"));
+    std::vector<control::FinishedRun> runs{control::FinishedRunAt(6, 5, 100), control::FinishedRunAt(10, 1, 0)};
+    runs[0].prediction = Prediction{-455, 1800, 0, 3000};
+    ASSERT_FALSE(KeptRunsFile(path).Keep(control::SerializeRuns(runs)).has_value());
+    const KeptRunsFile::Read read = KeptRunsFile(path).ReadRuns();
+    EXPECT_FALSE(read.unreadable);
+    ASSERT_EQ(read.runs.size(), 2U);
+    EXPECT_EQ(read.runs[0].prediction, runs[0].prediction);
+    EXPECT_FALSE(read.runs[1].prediction.has_value());
+    const std::vector<control::FinishedRun> back = control::RunsFrom(read.runs);
+    EXPECT_EQ(control::RunList::Cells(back[0], ",", true), control::RunList::Cells(runs[0], ",", true));
+
+    const std::string old = "kolidar-runs 1 2\n6 5 100\n10 1 0\n";
+    ASSERT_FALSE(KeptRunsFile(path).Keep(old).has_value());
+    const KeptRunsFile::Read oldRead = KeptRunsFile(path).ReadRuns();
+    EXPECT_FALSE(oldRead.unreadable);
+    EXPECT_EQ(oldRead.runs, (std::vector<control::RunSettings>{{6, 5, 100}, {10, 1, 0}}));
+    // Written back without a prediction, it is the same old file.
+    EXPECT_EQ(control::SerializeRuns(control::RunsFrom(oldRead.runs)), old);
 }
 
 }  // namespace
