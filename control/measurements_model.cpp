@@ -39,9 +39,26 @@ MeasurementsModel::Changes MeasurementsModel::Update(const sim::SimState& state,
     massPosition_ = massPosition;
     impactPosition_ = impactPosition;
 
-    if (state.dt == 0.0) runRecorded_ = false;
+    if (state.dt == 0.0) {
+        // Back at rest: a prediction that went with its run is done with.
+        if (runRecorded_ && prediction_) {
+            prediction_.reset();
+            predictedRunOnShow_ = false;
+            changes.prediction = true;
+        }
+        runRecorded_ = false;
+        if (predictionLocked_) changes.prediction = true;
+        predictionLocked_ = false;
+    } else if (!predictionLocked_) {
+        predictionLocked_ = true;
+        changes.prediction = true;
+    }
     if (!runRecorded_ && state.hit == 1) {
-        runs_.Add(FinishedRunFrom(state, speedPosition, massPosition, impactPosition));
+        FinishedRun run = FinishedRunFrom(state, speedPosition, massPosition, impactPosition);
+        run.prediction = prediction_;
+        predictedRunOnShow_ = prediction_.has_value();
+        if (predictedRunOnShow_) changes.prediction = true;
+        runs_.Add(run);
         runRecorded_ = true;
         cleared_.clear();
         changes.runs = true;
@@ -50,8 +67,32 @@ MeasurementsModel::Changes MeasurementsModel::Update(const sim::SimState& state,
     return changes;
 }
 
+MeasurementsModel::Changes MeasurementsModel::EnterPrediction(const Prediction& prediction) {
+    Changes changes;
+    const Prediction bounded = Bounded(prediction);
+    if (predictionLocked_ || prediction_ == bounded) return changes;
+    prediction_ = bounded;
+    changes.prediction = true;
+    return changes;
+}
+
+MeasurementsModel::Changes MeasurementsModel::ClearPrediction() {
+    Changes changes;
+    if (predictionLocked_ || !prediction_) return changes;
+    prediction_.reset();
+    changes.prediction = true;
+    return changes;
+}
+
+const FinishedRun* MeasurementsModel::PredictedRunOnShow() const {
+    if (!predictedRunOnShow_ || runs_.runs().empty()) return nullptr;
+    return &runs_.runs().back();
+}
+
 MeasurementsModel::Changes MeasurementsModel::ClearRuns() {
     Changes changes;
+    changes.prediction = predictedRunOnShow_;
+    predictedRunOnShow_ = false;
     changes.runs = changes.plot = !runs_.runs().empty();
     if (changes.runs) cleared_ = runs_.runs();
     runs_.Clear();
@@ -72,6 +113,8 @@ MeasurementsModel::Changes MeasurementsModel::UndoClearRuns() {
 MeasurementsModel::Changes MeasurementsModel::RestoreRuns(std::vector<FinishedRun> runs) {
     Changes changes;
     changes.runs = changes.plot = !runs.empty() || !runs_.runs().empty() || !cleared_.empty();
+    changes.prediction = predictedRunOnShow_;
+    predictedRunOnShow_ = false;
     cleared_.clear();
     runs_.Replace(std::move(runs));
     return changes;

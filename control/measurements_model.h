@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "control/outcome.h"
+#include "control/prediction.h"
 #include "control/run_list.h"
 #include "sim/collision_values.h"
 #include "sim/scattering_curve.h"
@@ -37,6 +38,20 @@ public:
     // The runs kept from an earlier session, in place of the list (a store
     // read at start-up); nothing to take back.
     Changes RestoreRuns(std::vector<FinishedRun> runs);
+
+    // "Przewiduj": the pupil's prediction for the next run, entered (typed
+    // or dragged) while the experiment is at rest.  It is locked from the
+    // first step of the run (every edit is then refused, and changes
+    // nothing) and goes with the run into the list at its contact; once the
+    // experiment is back at rest after that run, the entry is empty again
+    // for the next one.
+    Changes EnterPrediction(const Prediction& prediction);
+    Changes ClearPrediction();
+    const std::optional<Prediction>& prediction() const { return prediction_; }
+    bool predictionLocked() const { return predictionLocked_; }
+    // The run on show, once listed, when it was made with a prediction:
+    // what the view draws beside the result, with its errors.
+    const FinishedRun* PredictedRunOnShow() const;
 
     const sim::CollisionValues& values() const { return values_; }
     // Computed when first asked for after a change of speed or mass: it
@@ -75,6 +90,10 @@ private:
     bool runRecorded_ = false;
     RunList runs_;
     std::vector<FinishedRun> cleared_;
+    std::optional<Prediction> prediction_;
+    bool predictionLocked_ = false;
+    // The run on show was listed with a prediction, as the list's last run.
+    bool predictedRunOnShow_ = false;
 };
 
 // Whether the state shows a run that has ended: no ball will move again

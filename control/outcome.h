@@ -16,11 +16,13 @@ struct MeasurementsChanges {
     bool values = false;  // the table and the two pictures drawn from it
     bool plot = false;    // the scattering curve, its marker or its dots
     bool runs = false;    // the runs list
-    bool any() const { return values || plot || runs; }
+    bool prediction = false;  // "Przewiduj": the prediction, its lock or its errors
+    bool any() const { return values || plot || runs || prediction; }
     MeasurementsChanges& operator|=(const MeasurementsChanges& other) {
         values |= other.values;
         plot |= other.plot;
         runs |= other.runs;
+        prediction |= other.prediction;
         return *this;
     }
 };

@@ -52,11 +52,13 @@ std::vector<std::string> PrintedSetup(int speedPosition, int massPosition, int i
 PrintedSection PrintedRuns(const RunList& runs, const std::string& separator) {
     PrintedSection section;
     section.heading = Shown(appearance::kRunsBox);
-    section.table.header = RunList::Header();
+    // The prediction's columns only where a run printed was predicted.
+    const bool predictions = runs.HasPredictions();
+    section.table.header = RunList::Header(predictions);
     const std::vector<FinishedRun>& all = runs.runs();
     const size_t shown = std::min(all.size(), static_cast<size_t>(kPrintedRunsAtMost));
     for (size_t i = all.size() - shown; i < all.size(); ++i) {
-        section.table.rows.push_back(RunList::Cells(all[i], separator));
+        section.table.rows.push_back(RunList::Cells(all[i], separator, predictions));
     }
     if (shown < all.size()) {
         section.note = Filled(Shown(appearance::kLatestRuns), std::to_string(shown), std::to_string(all.size()));

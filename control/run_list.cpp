@@ -4,6 +4,7 @@
 
 #include "appearance/language.h"
 #include "appearance/measurements_texts.h"
+#include "appearance/prediction_texts.h"
 #include "appearance/translatable.h"
 #include "numbers/measurement_text.h"
 #include "numbers/number_text.h"
@@ -59,12 +60,57 @@ FinishedRun FinishedRunAt(int speedPosition, int massPosition, int impactPositio
     return FinishedRunFrom(state, speedPosition, massPosition, impactPosition);
 }
 
-std::vector<std::string> RunList::Header() {
+std::optional<PredictionErrors> ErrorsOf(const FinishedRun& run) {
+    if (!run.prediction) return std::nullopt;
+    return ErrorsOf(*run.prediction, run.theta1, run.theta2, run.u1, run.u2);
+}
+
+std::string PredictionErrorsText(const FinishedRun& run, std::string_view separator) {
+    const std::optional<PredictionErrors> errors = ErrorsOf(run);
+    if (!errors) return {};
+    auto degrees = [&](const std::optional<double>& value) {
+        return numbers::FormatFixedOrDash(value, 1, separator) + (value ? "°" : "");
+    };
+    return appearance::Translated("Measurements", appearance::kPredictErrors) + " θ1 " + degrees(errors->theta1) +
+           ", θ2 " + degrees(errors->theta2) + ", v1′ " + numbers::FormatFixed(errors->u1, 2, separator) + ", v2′ " +
+           numbers::FormatFixed(errors->u2, 2, separator);
+}
+
+std::vector<std::string> RunList::Header(bool predictions) {
     std::vector<std::string> header;
     for (std::string_view heading : appearance::kRunsHeadings) {
         header.push_back(appearance::Translated("Measurements", heading));
     }
+    if (predictions) {
+        for (std::string_view heading : appearance::kPredictionHeadings) {
+            header.push_back(appearance::Translated("Measurements", heading));
+        }
+    }
     return header;
+}
+
+bool RunList::HasPredictions() const {
+    return std::any_of(runs_.begin(), runs_.end(), [](const FinishedRun& run) { return run.prediction.has_value(); });
+}
+
+std::vector<std::string> RunList::Cells(const FinishedRun& run, std::string_view separator, bool predictions) {
+    std::vector<std::string> cells = Cells(run, separator);
+    if (!predictions) return cells;
+    if (!run.prediction) {
+        cells.resize(cells.size() + std::size(appearance::kPredictionHeadings));
+        return cells;
+    }
+    const Prediction& p = *run.prediction;
+    const PredictionErrors errors = *ErrorsOf(run);
+    for (PredictionField field :
+         {PredictionField::Theta1, PredictionField::Theta2, PredictionField::U1, PredictionField::U2}) {
+        cells.push_back(PredictedValueText(field, p, separator));
+    }
+    cells.push_back(numbers::FormatFixedOrDash(errors.theta1, 1, separator));
+    cells.push_back(numbers::FormatFixedOrDash(errors.theta2, 1, separator));
+    cells.push_back(numbers::FormatFixed(errors.u1, 2, separator));
+    cells.push_back(numbers::FormatFixed(errors.u2, 2, separator));
+    return cells;
 }
 
 std::vector<std::string> RunList::Cells(const FinishedRun& run, std::string_view separator) {
@@ -86,8 +132,9 @@ std::vector<std::string> RunList::Cells(const FinishedRun& run, std::string_view
 
 std::string RunList::TabSeparatedText(std::string_view separator) const {
     std::string text;
-    AppendJoined(text, Header(), '\t', "\n");
-    for (const FinishedRun& run : runs_) AppendJoined(text, Cells(run, separator), '\t', "\n");
+    const bool predictions = HasPredictions();
+    AppendJoined(text, Header(predictions), '\t', "\n");
+    for (const FinishedRun& run : runs_) AppendJoined(text, Cells(run, separator, predictions), '\t', "\n");
     return text;
 }
 
@@ -98,8 +145,11 @@ std::string RunList::CsvText(std::string_view separator) const {
     // or a line break, so no field needs quoting.
     const char fieldSeparator = CsvFieldSeparator(separator);
     std::string text = "\xEF\xBB\xBF";
-    AppendJoined(text, Header(), fieldSeparator, "\r\n");
-    for (const FinishedRun& run : runs_) AppendJoined(text, Cells(run, separator), fieldSeparator, "\r\n");
+    const bool predictions = HasPredictions();
+    AppendJoined(text, Header(predictions), fieldSeparator, "\r\n");
+    for (const FinishedRun& run : runs_) {
+        AppendJoined(text, Cells(run, separator, predictions), fieldSeparator, "\r\n");
+    }
     return text;
 }
 

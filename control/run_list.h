@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "control/prediction.h"
 #include "sim/simulation.h"
 
 namespace control {
@@ -25,7 +26,17 @@ struct FinishedRun {
     double energyBefore = 0.0, energyAfter = 0.0;
     // Momentum components after the collision (m2 = 1, shown speeds).
     double p1x = 0.0, p1y = 0.0, p2x = 0.0, p2y = 0.0;
+    // What the pupil predicted before Start ("Przewiduj"); none for a run
+    // made without one.
+    std::optional<Prediction> prediction;
 };
+
+// How far the run's prediction missed; none without a prediction.
+std::optional<PredictionErrors> ErrorsOf(const FinishedRun& run);
+// The errors in words, as the view shows them and screen readers read
+// them out: "Błąd przewidywania: θ1 2,5°, θ2 —, v1′ 0,12, v2′ -0,30";
+// empty without a prediction.
+std::string PredictionErrorsText(const FinishedRun& run, std::string_view separator);
 
 // The run the state shows, made with the sliders at these positions.
 FinishedRun FinishedRunFrom(const sim::SimState& state, int speedPosition, int massPosition, int impactPosition);
@@ -43,8 +54,14 @@ public:
     const std::vector<FinishedRun>& runs() const { return runs_; }
 
     // The column headings and one run's cells, numbers with `separator`.
-    static std::vector<std::string> Header();
+    // With `predictions`, the prediction's columns follow (empty for a run
+    // made without one); a list none of whose runs has a prediction shows
+    // none of them.
+    static std::vector<std::string> Header(bool predictions = false);
     static std::vector<std::string> Cells(const FinishedRun& run, std::string_view separator);
+    static std::vector<std::string> Cells(const FinishedRun& run, std::string_view separator, bool predictions);
+    // Whether any run listed has a prediction, so that its columns are shown.
+    bool HasPredictions() const;
 
     // Header row and a row per run, cells separated by tabs, rows by "\n".
     std::string TabSeparatedText(std::string_view separator) const;

@@ -8,7 +8,7 @@ namespace control {
 
 namespace {
 
-// The longest line the format has: "kolidar-runs 1 10000".
+// The longest line the format has: "10 9 199 -1800 -1800 3000 3000" (30).
 constexpr size_t kLongestLine = 32;
 constexpr size_t kMostBytes = kLongestLine * (kMostKeptRuns + 1);
 
@@ -44,18 +44,53 @@ std::optional<std::array<std::string_view, count>> Fields(std::string_view line)
 
 bool InRange(int value, int low, int high) { return value >= low && value <= high; }
 
+// A predicted value: a whole number as above, with a "-" before it where
+// `signed` (never "-0").
+std::optional<int> PredictedNumber(std::string_view text, bool isSigned) {
+    const bool negative = isSigned && text.starts_with('-');
+    if (negative) text.remove_prefix(1);
+    const std::optional<int> value = WholeNumber(text, 4);
+    if (!value || (negative && *value == 0)) return std::nullopt;
+    return negative ? -*value : *value;
+}
+
+// The fields after the settings on a line with a prediction.
+std::optional<Prediction> PredictionFields(std::string_view line, bool& outOfRange) {
+    const auto fields = Fields<4>(line);
+    if (!fields) return std::nullopt;
+    std::array<int, 4> values{};
+    for (size_t i = 0; i < 4; ++i) {
+        const std::optional<int> value = PredictedNumber((*fields)[i], i < 2);
+        if (!value) return std::nullopt;
+        values[i] = *value;
+    }
+    const Prediction prediction{values[0], values[1], values[2], values[3]};
+    outOfRange = Bounded(prediction) != prediction;
+    return prediction;
+}
+
 ParsedRuns Refused(RunStoreProblem problem) { return {{}, problem}; }
 
 }  // namespace
 
 std::string SerializeRuns(const std::vector<FinishedRun>& runs) {
     const size_t first = runs.size() > kMostKeptRuns ? runs.size() - kMostKeptRuns : 0;
-    std::string text = std::string(kRunStoreName) + ' ' + std::to_string(kRunStoreVersion) + ' ' +
+    bool predictions = false;
+    for (size_t i = first; i < runs.size(); ++i) predictions |= runs[i].prediction.has_value();
+    std::string text = std::string(kRunStoreName) + ' ' +
+                       std::to_string(predictions ? kRunStoreVersionWithPredictions : kRunStoreVersion) + ' ' +
                        std::to_string(runs.size() - first) + '\n';
     for (size_t i = first; i < runs.size(); ++i) {
         const FinishedRun& run = runs[i];
         text += std::to_string(run.speedPosition) + ' ' + std::to_string(run.massPosition) + ' ' +
-                std::to_string(run.impactPosition) + '\n';
+                std::to_string(run.impactPosition);
+        if (run.prediction) {
+            const Prediction& p = *run.prediction;
+            for (int value : {p.theta1Tenths, p.theta2Tenths, p.u1Hundredths, p.u2Hundredths}) {
+                text += ' ' + std::to_string(value);
+            }
+        }
+        text += '\n';
     }
     return text;
 }
@@ -70,7 +105,10 @@ ParsedRuns ParseRuns(std::string_view text) {
     if (!head || (*head)[0] != kRunStoreName) return Refused(RunStoreProblem::NotAStore);
     const std::optional<int> version = WholeNumber((*head)[1], 6);
     if (!version) return Refused(RunStoreProblem::NotAStore);
-    if (*version != kRunStoreVersion) return Refused(RunStoreProblem::UnknownVersion);
+    if (*version != kRunStoreVersion && *version != kRunStoreVersionWithPredictions) {
+        return Refused(RunStoreProblem::UnknownVersion);
+    }
+    const bool predictions = *version == kRunStoreVersionWithPredictions;
     const std::optional<int> count = WholeNumber((*head)[2], 6);
     if (!count) return Refused(RunStoreProblem::BadLine);
     if (static_cast<size_t>(*count) > kMostKeptRuns) return Refused(RunStoreProblem::TooLarge);
@@ -83,7 +121,26 @@ ParsedRuns ParseRuns(std::string_view text) {
         // A last line without its end: the store was cut short.
         if (end == std::string_view::npos) return Refused(RunStoreProblem::WrongCount);
         if (parsed.runs.size() == static_cast<size_t>(*count)) return Refused(RunStoreProblem::WrongCount);
-        const auto fields = Fields<3>(text.substr(0, end));
+        std::string_view line = text.substr(0, end);
+        // Past the three settings, a version 2 line may hold a prediction.
+        std::string_view rest;
+        if (predictions) {
+            size_t spaces = 0, at = 0;
+            for (; at < line.size(); ++at) {
+                if (line[at] == ' ' && ++spaces == 3) break;
+            }
+            if (at < line.size()) {
+                rest = line.substr(at + 1);
+                line = line.substr(0, at);
+            }
+        }
+        std::optional<Prediction> prediction;
+        bool predictionOutOfRange = false;
+        if (!rest.empty() || line.size() < text.substr(0, end).size()) {
+            prediction = PredictionFields(rest, predictionOutOfRange);
+            if (!prediction) return Refused(RunStoreProblem::BadLine);
+        }
+        const auto fields = Fields<3>(line);
         if (!fields) return Refused(RunStoreProblem::BadLine);
         const std::optional<int> speed = WholeNumber((*fields)[0], 3);
         const std::optional<int> mass = WholeNumber((*fields)[1], 3);
@@ -93,7 +150,8 @@ ParsedRuns ParseRuns(std::string_view text) {
             !InRange(*impact, sim::kImpactMin, sim::kImpactMax)) {
             return Refused(RunStoreProblem::OutOfRange);
         }
-        parsed.runs.push_back({*speed, *mass, *impact});
+        if (predictionOutOfRange) return Refused(RunStoreProblem::OutOfRange);
+        parsed.runs.push_back({*speed, *mass, *impact, prediction});
         text.remove_prefix(end + 1);
     }
     if (parsed.runs.size() != static_cast<size_t>(*count)) return Refused(RunStoreProblem::WrongCount);
@@ -105,6 +163,7 @@ std::vector<FinishedRun> RunsFrom(const std::vector<RunSettings>& settings) {
     runs.reserve(settings.size());
     for (const RunSettings& s : settings) {
         runs.push_back(FinishedRunAt(s.speedPosition, s.massPosition, s.impactPosition));
+        runs.back().prediction = s.prediction;
     }
     return runs;
 }

@@ -30,6 +30,9 @@ public:
     Outcome UndoClearRuns();
     // The runs kept from an earlier session in place of the list.
     Outcome RestoreRuns(const std::vector<RunSettings>& runs);
+    // "Przewiduj": the prediction for the next run, refused once it runs.
+    Outcome EnterPrediction(const Prediction& prediction);
+    Outcome ClearPrediction();
 
     const RunControl& control() const { return control_; }
     RunControl& control() { return control_; }

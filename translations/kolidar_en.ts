@@ -767,7 +767,7 @@ Please send your comments through the web page given below.</translation>
         <translation>Impact parameter</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="+189"/>
+        <location filename="../ui/main_window.cpp" line="+193"/>
         <source>&amp;Start</source>
         <translation>&amp;Start</translation>
     </message>
@@ -815,7 +815,7 @@ Please send your comments through the web page given below.</translation>
 <context>
     <name>Measurements</name>
     <message>
-        <location filename="../control/measurements_model.cpp" line="+107"/>
+        <location filename="../control/measurements_model.cpp" line="+150"/>
         <source>Kula 1 przed</source>
         <translation>Ball 1 before</translation>
     </message>
@@ -1153,6 +1153,126 @@ Please send your comments through the web page given below.</translation>
         <location line="+2"/>
         <source>Nie udało się zapisać pliku %1: %2</source>
         <translation>Could not save the file %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../appearance/prediction_texts.h" line="+16"/>
+        <source>Przed startem: przeciągnij groty strzałek albo wpisz kąty i prędkości kul po zderzeniu.</source>
+        <translation>Before Start: drag the arrowheads or type the balls&apos; angles and speeds after the collision.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Przewidywanie zablokowane do końca przebiegu.</source>
+        <translation>Prediction locked until the run ends.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Przebieg bez przewidywania.</source>
+        <translation>Run without a prediction.</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Przewiduj</source>
+        <translation>Predict</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Przewiduj: kąty i prędkości po zderzeniu</source>
+        <translation>Predict: angles and speeds after the collision</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Usuń przewidywanie</source>
+        <translation>Remove prediction</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Przewidywane strzałki prędkości po zderzeniu</source>
+        <translation>Predicted velocity arrows after the collision</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 i 2 wybierają kulę; strzałki w lewo i w prawo obracają, w górę i w dół zmieniają prędkość.</source>
+        <translation>1 and 2 choose the ball; the left and right arrow keys turn it, up and down change its speed.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Przewidywany kąt kuli 1 (°)</source>
+        <translation>Predicted angle of ball 1 (°)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Przewidywany kąt kuli 2 (°)</source>
+        <translation>Predicted angle of ball 2 (°)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Przewidywana prędkość kuli 1</source>
+        <translation>Predicted speed of ball 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Przewidywana prędkość kuli 2</source>
+        <translation>Predicted speed of ball 2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Kąt od -180 do 180, najwyżej jedno miejsce po przecinku, np. %1</source>
+        <translation>An angle from -180 to 180, at most one decimal, e.g. %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Prędkość od 0 do 30, najwyżej dwa miejsca po przecinku, np. %1</source>
+        <translation>A speed from 0 to 30, at most two decimals, e.g. %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Błąd przewidywania:</source>
+        <translation>Prediction error:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Kropkowane: przewidziane; ciągłe: zmierzone.</source>
+        <translation>Dotted: predicted; solid: measured.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>θ1 przew.</source>
+        <translation>θ1 pred.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>θ2 przew.</source>
+        <translation>θ2 pred.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>błąd θ1</source>
+        <translation>error θ1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>błąd θ2</source>
+        <translation>error θ2</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>v1′ przew.</source>
+        <translation>v1′ pred.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>v2′ przew.</source>
+        <translation>v2′ pred.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>błąd v1′</source>
+        <translation>error v1′</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>błąd v2′</source>
+        <translation>error v2′</translation>
     </message>
 </context>
 <context>

@@ -767,7 +767,7 @@ Uwagi prosimy kierować przez stronę podaną niżej.</source>
         <translation>Прицільний параметр</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="+189"/>
+        <location filename="../ui/main_window.cpp" line="+193"/>
         <source>&amp;Start</source>
         <translation>&amp;Старт</translation>
     </message>
@@ -815,7 +815,7 @@ Uwagi prosimy kierować przez stronę podaną niżej.</source>
 <context>
     <name>Measurements</name>
     <message>
-        <location filename="../control/measurements_model.cpp" line="+107"/>
+        <location filename="../control/measurements_model.cpp" line="+150"/>
         <source>Kula 1 przed</source>
         <translation>Куля 1 до</translation>
     </message>
@@ -1153,6 +1153,126 @@ Uwagi prosimy kierować przez stronę podaną niżej.</source>
         <location line="+2"/>
         <source>Nie udało się zapisać pliku %1: %2</source>
         <translation>Не вдалося зберегти файл %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../appearance/prediction_texts.h" line="+16"/>
+        <source>Przed startem: przeciągnij groty strzałek albo wpisz kąty i prędkości kul po zderzeniu.</source>
+        <translation>Перед стартом: перетягніть вістря стрілок або введіть кути й швидкості куль після зіткнення.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Przewidywanie zablokowane do końca przebiegu.</source>
+        <translation>Передбачення заблоковано до кінця прогону.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Przebieg bez przewidywania.</source>
+        <translation>Прогін без передбачення.</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Przewiduj</source>
+        <translation>Передбачити</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Przewiduj: kąty i prędkości po zderzeniu</source>
+        <translation>Передбачення: кути й швидкості після зіткнення</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Usuń przewidywanie</source>
+        <translation>Видалити передбачення</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Przewidywane strzałki prędkości po zderzeniu</source>
+        <translation>Передбачені стрілки швидкостей після зіткнення</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 i 2 wybierają kulę; strzałki w lewo i w prawo obracają, w górę i w dół zmieniają prędkość.</source>
+        <translation>1 і 2 вибирають кулю; стрілки вліво й вправо повертають, угору й униз змінюють швидкість.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Przewidywany kąt kuli 1 (°)</source>
+        <translation>Передбачений кут кулі 1 (°)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Przewidywany kąt kuli 2 (°)</source>
+        <translation>Передбачений кут кулі 2 (°)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Przewidywana prędkość kuli 1</source>
+        <translation>Передбачена швидкість кулі 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Przewidywana prędkość kuli 2</source>
+        <translation>Передбачена швидкість кулі 2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Kąt od -180 do 180, najwyżej jedno miejsce po przecinku, np. %1</source>
+        <translation>Кут від -180 до 180, не більше одного знака після коми, напр. %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Prędkość od 0 do 30, najwyżej dwa miejsca po przecinku, np. %1</source>
+        <translation>Швидкість від 0 до 30, не більше двох знаків після коми, напр. %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Błąd przewidywania:</source>
+        <translation>Похибка передбачення:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Kropkowane: przewidziane; ciągłe: zmierzone.</source>
+        <translation>Пунктирні: передбачені; суцільні: виміряні.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>θ1 przew.</source>
+        <translation>θ1 передб.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>θ2 przew.</source>
+        <translation>θ2 передб.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>błąd θ1</source>
+        <translation>пох. θ1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>błąd θ2</source>
+        <translation>пох. θ2</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>v1′ przew.</source>
+        <translation>v1′ передб.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>v2′ przew.</source>
+        <translation>v2′ передб.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>błąd v1′</source>
+        <translation>похибка v1′</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>błąd v2′</source>
+        <translation>похибка v2′</translation>
     </message>
 </context>
 <context>

@@ -134,6 +134,10 @@ MainWindow::MainWindow(std::string decimalSeparator, QWidget* parent)
             [this](int index) { Handle(&RunControl::TempoChosen, index); });
     connect(measurements_, &MeasurementsCompanion::clearRunsClicked, this, [this] { Show(session_.ClearRuns()); });
     connect(measurements_, &MeasurementsCompanion::undoClearClicked, this, [this] { Show(session_.UndoClearRuns()); });
+    connect(measurements_, &MeasurementsCompanion::predictionEntered, this,
+            [this](const control::Prediction& prediction) { Show(session_.EnterPrediction(prediction)); });
+    connect(measurements_, &MeasurementsCompanion::predictionCleared, this,
+            [this] { Show(session_.ClearPrediction()); });
     connect(measurements_, &MeasurementsCompanion::pauseAtContactToggled, this,
             [this](bool pause) { Handle(&RunControl::PauseAtContactChosen, pause); });
 

@@ -41,6 +41,8 @@ void MeasurementsCompanion::Open() {
         connect(window_, &MeasurementsWindow::pauseAtContactToggled, this,
                 &MeasurementsCompanion::pauseAtContactToggled);
         connect(window_, &MeasurementsWindow::copyLinkClicked, this, &MeasurementsCompanion::copySetupLink);
+        connect(window_, &MeasurementsWindow::predictionEntered, this, &MeasurementsCompanion::predictionEntered);
+        connect(window_, &MeasurementsWindow::predictionCleared, this, &MeasurementsCompanion::predictionCleared);
     }
     if (!window_->isVisible()) {
         window_->showAll();

@@ -52,6 +52,8 @@ signals:
     void clearRunsClicked();
     void undoClearClicked();
     void pauseAtContactToggled(bool pause);
+    void predictionEntered(const control::Prediction& prediction);
+    void predictionCleared();
 
 private:
     // "Kopiuj link": the sliders' setup as a link, on the page's address

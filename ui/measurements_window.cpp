@@ -16,10 +16,12 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSlider>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -27,6 +29,7 @@
 #include <vector>
 
 #include "appearance/measurements_texts.h"
+#include "appearance/prediction_texts.h"
 #include "control/measurement_words.h"
 #include "render/measurement_labels.h"
 #include "render/measurement_pictures.h"
@@ -34,6 +37,7 @@
 #include "ui/measurements_help.h"
 #include "ui/measurements_printout.h"
 #include "ui/pixel_picture.h"
+#include "ui/prediction_panel.h"
 #include "ui/translated_text.h"
 
 namespace {
@@ -181,6 +185,7 @@ void MeasurementsWindow::createControls() {
     layout->addLayout(createRunsList(), 3, 0, 1, 3);
     // Height beyond what the pictures take goes to the runs list.
     layout->setRowStretch(3, 1);
+
 }
 
 // The values table, the angle between the paths and what the columns are
@@ -327,11 +332,13 @@ QLayout* MeasurementsWindow::createRunsList() {
     help_ = CreateButton("PomocPomiary1", QStringLiteral("?"), this);
     help_->setAccessibleName(Shown(appearance::kHelpButton));
     help_->setToolTip(Shown(appearance::kHelpButton));
-    // Two buttons a row: a column of seven would make the window too tall to
+    predict_ = CreateButton("PokazPrzewiduj1", Shown(appearance::kPredictShow), this);
+    predict_->setCheckable(true);
+    // Two buttons a row: a column of eight would make the window too tall to
     // stand in line with the main window on a 1920 x 1080 screen.
     auto* listButtons = new QGridLayout;
-    QPushButton* const inOrder[] = {copy_, save_, clear_, undoClear_, print_, copyLink_, help_};
-    for (int i = 0; i < 7; ++i) listButtons->addWidget(inOrder[i], i / 2, i % 2);
+    QPushButton* const inOrder[] = {copy_, save_, clear_, undoClear_, print_, copyLink_, help_, predict_};
+    for (int i = 0; i < 8; ++i) listButtons->addWidget(inOrder[i], i / 2, i % 2);
     listButtons->setRowStretch(4, 1);
     auto* list = new QHBoxLayout;
     list->addLayout(listColumn, 1);
@@ -345,6 +352,7 @@ QLayout* MeasurementsWindow::createRunsList() {
     connect(print_, &QPushButton::clicked, this, &MeasurementsWindow::printResults);
     connect(pauseAtContact_, &QCheckBox::toggled, this, &MeasurementsWindow::pauseAtContactToggled);
     connect(help_, &QPushButton::clicked, this, &MeasurementsWindow::showHelp);
+    connect(predict_, &QPushButton::toggled, this, &MeasurementsWindow::showPredictionPanel);
     return list;
 }
 
@@ -352,9 +360,47 @@ void MeasurementsWindow::showChanges(control::MeasurementsModel::Changes changes
     if (changes.values) showValues();
     if (changes.plot) showPlot();
     if (changes.runs) showRuns();
+    if (prediction_ != nullptr && prediction_->isVisible() && (changes.prediction || changes.runs || changes.plot)) {
+        prediction_->showPrediction();
+    }
 }
 
-void MeasurementsWindow::showAll() { showChanges({true, true, true}); }
+void MeasurementsWindow::showAll() { showChanges({true, true, true, true}); }
+
+void MeasurementsWindow::showPredictionPanel(bool show) {
+    if (prediction_ == nullptr) {
+        if (!show) return;
+        // Made when first asked for, beside the rest, last in the Tab
+        // order: until then the window is as it is for a lesson without
+        // predictions.
+        prediction_ = new PredictionPanel(model_, contents_);
+        static_cast<QGridLayout*>(contents_->layout())->addWidget(prediction_, 0, 3, 4, 1);
+        connect(prediction_, &PredictionPanel::predictionEntered, this, &MeasurementsWindow::predictionEntered);
+        connect(prediction_, &PredictionPanel::predictionCleared, this, &MeasurementsWindow::predictionCleared);
+    }
+    prediction_->setVisible(show);
+    if (!show) return;
+    prediction_->showPrediction();
+    // Wider by the panel, where the screen has the room.
+    contents_->layout()->activate();
+    const QSize needed = contents_->minimumSizeHint() + (size() - centralWidget()->size());
+    // Never past the screen's edge from where the window stands: a window
+    // smaller than its contents scrolls.
+    QSize room = needed;
+    if (screen() != nullptr) {
+        const QRect available = screen()->availableGeometry();
+        const QRect frame = frameGeometry();
+        room = QSize(available.right() - frame.left() + 1 - (frame.width() - width()),
+                     available.bottom() - frame.top() + 1 - (frame.height() - height()));
+        room = room.expandedTo(size());
+    }
+    if (width() < needed.width() || height() < needed.height()) resize(size().expandedTo(needed).boundedTo(room));
+    // Where the screen is too narrow for both, the window scrolls to the
+    // panel, once the layout has given it its place.
+    QTimer::singleShot(0, this, [this] {
+        if (prediction_->isVisible()) static_cast<QScrollArea*>(centralWidget())->ensureWidgetVisible(prediction_, 0, 0);
+    });
+}
 
 void MeasurementsWindow::showValues() {
     std::vector<std::vector<std::string>> rows = model_.TableCells();
@@ -373,9 +419,20 @@ void MeasurementsWindow::showPlot() {
 }
 
 void MeasurementsWindow::showRuns() {
+    // The prediction's columns come and go with the runs that have one.
+    const bool predictions = model_.runs().HasPredictions();
+    const std::vector<std::string> header = control::RunList::Header(predictions);
+    if (runs_->columnCount() != static_cast<int>(header.size())) {
+        runs_->setColumnCount(static_cast<int>(header.size()));
+        QStringList headings;
+        for (const std::string& column : header) headings << FromUtf8(column);
+        runs_->setHorizontalHeaderLabels(headings);
+        // The prediction's columns are more than the window's width holds.
+        runs_->setHorizontalScrollBarPolicy(predictions ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    }
     std::vector<std::vector<std::string>> rows;
     for (const control::FinishedRun& run : model_.runs().runs()) {
-        rows.push_back(control::RunList::Cells(run, model_.decimalSeparator()));
+        rows.push_back(control::RunList::Cells(run, model_.decimalSeparator(), predictions));
     }
     FillTable(runs_, rows);
     if (!rows.empty()) runs_->scrollToBottom();

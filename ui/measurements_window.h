@@ -31,6 +31,7 @@ class QTableWidget;
 class PixelPicture;
 class LabelledPicture;
 class MeasurementsHelp;
+class PredictionPanel;
 
 class MeasurementsWindow : public QMainWindow {
     Q_OBJECT
@@ -65,6 +66,8 @@ signals:
     void undoClearClicked();
     void pauseAtContactToggled(bool pause);
     void copyLinkClicked();
+    void predictionEntered(const control::Prediction& prediction);
+    void predictionCleared();
 
 private:
     void createControls();
@@ -80,6 +83,7 @@ private:
     void saveRuns();
     void showHelp();
     void printResults();
+    void showPredictionPanel(bool show);
 
     const control::MeasurementsModel& model_;
     QWidget* contents_ = nullptr;
@@ -112,4 +116,7 @@ private:
     QPushButton* print_ = nullptr;
     QCheckBox* pauseAtContact_ = nullptr;
     QLabel* runsMessage_ = nullptr;
+    // "Przewiduj", beside the rest, shown while its button is on.
+    QPushButton* predict_ = nullptr;
+    PredictionPanel* prediction_ = nullptr;
 };

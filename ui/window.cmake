@@ -13,6 +13,7 @@ add_library(kolidar_window STATIC
   labelled_picture.h labelled_picture.cpp
   companion_window.h companion_window.cpp
   measurements_help.h measurements_help.cpp
+  prediction_panel.h prediction_panel.cpp
   lab_window.h lab_window.cpp
   lab_printout.h lab_printout.cpp
   lab_at_start.h lab_at_start.cpp

@@ -14,6 +14,7 @@
 
 #include "appearance/language.h"
 #include "appearance/measurements_texts.h"
+#include "appearance/prediction_texts.h"
 #include "appearance/window_layout.h"
 #include "control/measurement_words.h"
 #include "control/outcome.h"
@@ -40,7 +41,7 @@ struct Program {
     const control::MeasurementsModel& measurements = session.measurements();
     render::PixelBuffer frame{appearance::kPicture.width, appearance::kPicture.height};
     // What changed since the page last asked: it redraws only those parts.
-    control::MeasurementsChanges changes{true, true, true};
+    control::MeasurementsChanges changes{true, true, true, true};
     std::string announcement;  // the last event's news
     // What the panel says about keeping the runs list in the browser, as
     // its Polish text (translated when asked for); empty for nothing.
@@ -105,6 +106,17 @@ std::string TranslatedForPage(std::string_view context, std::string_view polish)
     if (texts == translations.end()) return std::string(polish);
     const auto found = texts->second.find(polish);
     return found != texts->second.end() ? found->second : std::string(polish);
+}
+
+}  // namespace
+
+namespace {
+
+// "Przewiduj"'s fields by number, and outside input as a view.
+control::PredictionField FieldAt(int field) { return static_cast<control::PredictionField>(std::clamp(field, 0, 3)); }
+
+std::string_view Outside(const char* text, int length) {
+    return text != nullptr && length > 0 ? std::string_view(text, static_cast<size_t>(length)) : std::string_view();
 }
 
 }  // namespace
@@ -197,7 +209,8 @@ EMSCRIPTEN_KEEPALIVE int kolidar_panel_changes() {
     const auto c = program->changes;
     program->changes = {};
     namespace bit = web::panel;
-    return (c.values ? bit::kValues : 0) | (c.plot ? bit::kPlot : 0) | (c.runs ? bit::kRuns : 0);
+    return (c.values ? bit::kValues : 0) | (c.plot ? bit::kPlot : 0) | (c.runs ? bit::kRuns : 0) |
+           (c.prediction ? bit::kPrediction : 0);
 }
 EMSCRIPTEN_KEEPALIVE const char* kolidar_values_table() { return Text(web::TableText(program->measurements)); }
 EMSCRIPTEN_KEEPALIVE const char* kolidar_angle_between() { return Text(program->measurements.AngleBetweenText()); }
@@ -304,6 +317,91 @@ EMSCRIPTEN_KEEPALIVE const char* kolidar_time_text() {
 }
 EMSCRIPTEN_KEEPALIVE const char* kolidar_units_text() {
     return Text(control::UnitsLegendText(program->measurements.decimalSeparator()));
+}
+
+// ---- "Przewiduj" ----
+
+// 1 a prediction is entered, 2 it is locked (a run goes on), 4 its run is
+// listed and its errors shown.
+EMSCRIPTEN_KEEPALIVE int kolidar_prediction_state() {
+    const control::MeasurementsModel& m = program->measurements;
+    namespace bit = web::prediction;
+    return (m.prediction() ? bit::kEntered : 0) | (m.predictionLocked() ? bit::kLocked : 0) |
+           (m.PredictedRunOnShow() != nullptr ? bit::kChecked : 0);
+}
+// Field 0..3 (θ1, θ2, v1′, v2′) as the prediction entered has it; empty for none.
+EMSCRIPTEN_KEEPALIVE const char* kolidar_prediction_field(int field) {
+    const control::MeasurementsModel& m = program->measurements;
+    const control::FinishedRun* run = m.PredictedRunOnShow();
+    const std::optional<control::Prediction> p = run != nullptr ? run->prediction : m.prediction();
+    return Text(p ? control::PredictedValueText(FieldAt(field), *p, m.decimalSeparator()) : std::string());
+}
+// Whether a typed text (`length` bytes, outside input) is a value of the field.
+EMSCRIPTEN_KEEPALIVE int kolidar_prediction_valid(int field, const char* text, int length) {
+    return control::ParsePredictedValue(FieldAt(field), Outside(text, length), program->measurements.decimalSeparator())
+               ? 1
+               : 0;
+}
+// What a refused field says, in the page's language.
+EMSCRIPTEN_KEEPALIVE const char* kolidar_prediction_problem(int field) {
+    return Text(control::PredictionFieldProblem(FieldAt(field), program->measurements.decimalSeparator()));
+}
+// The four typed texts, one line each; entered when all four are values.
+EMSCRIPTEN_KEEPALIVE int kolidar_prediction_type(const char* text, int length) {
+    std::string_view rest = Outside(text, length);
+    control::Prediction p;
+    for (int i = 0; i < control::kPredictionFields; ++i) {
+        const size_t end = rest.find('\n');
+        const std::optional<int> value = control::ParsePredictedValue(
+            FieldAt(i), rest.substr(0, end), program->measurements.decimalSeparator());
+        if (!value) return 0;
+        control::SetPredictedValue(FieldAt(i), p, *value);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    }
+    return Answer(program->session.EnterPrediction(p));
+}
+// A ball's arrow dragged to (dx, dy) picture pixels from its centre, or
+// moved by keys; the other values as entered (0 where none yet).
+EMSCRIPTEN_KEEPALIVE int kolidar_prediction_tip(int ball, double dx, double dy) {
+    const control::Prediction p = program->measurements.prediction().value_or(control::Prediction{});
+    return Answer(program->session.EnterPrediction(control::WithArrow(p, ball == 1 ? 1 : 0, dx, dy)));
+}
+EMSCRIPTEN_KEEPALIVE int kolidar_prediction_nudge(int ball, int tenths, int hundredths) {
+    const control::Prediction p = program->measurements.prediction().value_or(control::Prediction{});
+    return Answer(program->session.EnterPrediction(control::Nudged(p, ball == 1 ? 1 : 0, tenths, hundredths)));
+}
+EMSCRIPTEN_KEEPALIVE int kolidar_prediction_clear() { return Answer(program->session.ClearPrediction()); }
+// The errors in words once the run is listed; empty before.
+EMSCRIPTEN_KEEPALIVE const char* kolidar_prediction_errors() {
+    const control::FinishedRun* run = program->measurements.PredictedRunOnShow();
+    return Text(run != nullptr ? control::PredictionErrorsText(*run, program->measurements.decimalSeparator())
+                               : std::string());
+}
+// The picture (render/prediction_picture.h) as RGBA bytes, `selected`'s
+// handle marked; and a ball's centre in it, coordinate 0 x, 1 y.
+EMSCRIPTEN_KEEPALIVE const uint8_t* kolidar_prediction_picture(int selected) {
+    return Picture(web::PredictionPicture(program->measurements, selected));
+}
+EMSCRIPTEN_KEEPALIVE int kolidar_prediction_centre(int ball, int coordinate) {
+    const control::FinishedRun* run = program->measurements.PredictedRunOnShow();
+    const render::Point c = render::ContactCentres(
+        run != nullptr ? run->impactPosition : program->measurements.impactPosition())[ball == 1 ? 1 : 0];
+    return coordinate == 0 ? c.x : c.y;
+}
+// The panel's texts in the page's language, one a line: the button, the
+// title, the hint, locked, without, remove, the picture's name, its keys,
+// the four fields' names, the legend.
+EMSCRIPTEN_KEEPALIVE const char* kolidar_prediction_texts() {
+    std::string text;
+    for (std::string_view polish :
+         {appearance::kPredictShow, appearance::kPredictBox, appearance::kPredictHint, appearance::kPredictLocked,
+          appearance::kPredictNone, appearance::kPredictClear, appearance::kPredictPictureName,
+          appearance::kPredictPictureKeys, appearance::kPredictTheta1Name, appearance::kPredictTheta2Name,
+          appearance::kPredictU1Name, appearance::kPredictU2Name, appearance::kPredictLegend}) {
+        if (!text.empty()) text += '\n';
+        text += appearance::Translated("Measurements", polish);
+    }
+    return Text(std::move(text));
 }
 
 // ---- Setup links ----

@@ -23,7 +23,15 @@ namespace panel {
 inline constexpr int kValues = 1;
 inline constexpr int kPlot = 2;
 inline constexpr int kRuns = 4;
+inline constexpr int kPrediction = 8;  // "Przewiduj": the prediction, its lock, its errors
 }  // namespace panel
+
+// "Przewiduj"'s state (kolidar_prediction_state).
+namespace prediction {
+inline constexpr int kEntered = 1;
+inline constexpr int kLocked = 2;
+inline constexpr int kChecked = 4;  // its run is listed: the errors are shown
+}  // namespace prediction
 
 // Which step commands can act.
 namespace time_commands {

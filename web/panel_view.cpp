@@ -60,4 +60,20 @@ std::string TableText(const control::MeasurementsModel& model) {
     return text;
 }
 
+render::PixelBuffer PredictionPicture(const control::MeasurementsModel& model, int selected) {
+    render::PredictionArrows arrows;
+    const control::FinishedRun* run = model.PredictedRunOnShow();
+    const std::optional<control::Prediction> p = run != nullptr ? run->prediction : model.prediction();
+    if (p) {
+        arrows.predicted[0] = control::ArrowFromVelocity(p->theta1Tenths, p->u1Hundredths);
+        arrows.predicted[1] = control::ArrowFromVelocity(p->theta2Tenths, p->u2Hundredths);
+    }
+    if (run != nullptr) {
+        if (run->theta1) arrows.measured[0] = control::MeasuredArrow(run->u1, *run->theta1);
+        if (run->theta2) arrows.measured[1] = control::MeasuredArrow(run->u2, *run->theta2);
+    }
+    if (!model.predictionLocked()) arrows.selected = selected;
+    return render::RasterizePredictionPicture(run != nullptr ? run->impactPosition : model.impactPosition(), arrows);
+}
+
 }  // namespace web

@@ -12,6 +12,7 @@
 #include "render/measurement_labels.h"
 #include "render/measurement_pictures.h"
 #include "render/pixel_buffer.h"
+#include "render/prediction_picture.h"
 
 namespace web {
 
@@ -31,5 +32,9 @@ std::string MomentumLabelsText(const control::MeasurementsModel& model);
 std::string EnergyLabelsText(const control::MeasurementsModel& model);
 std::string ScatteringLabelsText(const control::MeasurementsModel& model);
 
+// "Przewiduj"'s picture: the prediction entered (or, once its run is
+// listed, that run's with its measured arrows beside), the handle of
+// `selected`'s arrow marked (-1 for none), as the desktop draws it.
+render::PixelBuffer PredictionPicture(const control::MeasurementsModel& model, int selected);
 
 }  // namespace web

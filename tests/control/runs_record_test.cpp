@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DamagedStore{"truncated_at_a_line", "kolidar-runs 1 2\n6 5 100\n", P::WrongCount},
                     DamagedStore{"truncated_in_the_first_line", "kolidar-runs 1", P::WrongCount},
                     DamagedStore{"more_runs_than_counted", "kolidar-runs 1 1\n6 5 100\n6 5 0\n", P::WrongCount},
-                    DamagedStore{"newer_version", "kolidar-runs 2 1\n6 5 100\n", P::UnknownVersion},
+                    DamagedStore{"newer_version", "kolidar-runs 3 1\n6 5 100\n", P::UnknownVersion},
                     DamagedStore{"version_zero", "kolidar-runs 0 0\n", P::UnknownVersion},
                     DamagedStore{"two_fields", "kolidar-runs 1 1\n6 5\n", P::BadLine},
                     DamagedStore{"four_fields", "kolidar-runs 1 1\n6 5 100 1\n", P::BadLine},

@@ -8,10 +8,14 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QKeySequence>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTableWidget>
@@ -241,6 +245,57 @@ TEST_P(MeasurementsTexts, AreNotCutShort) {
         // Qt's item views leave a few pixels' margin at each side of a cell.
         EXPECT_LE(metrics.horizontalAdvance(name->text()) + 8, values->columnWidth(0)) << name->text().toStdString();
     }
+}
+
+// "Przewiduj"'s panel, open, with every field's refusal on show and a
+// prediction's errors after the run.
+TEST_P(MeasurementsTexts, PredictionPanelTextsFit) {
+    ASSERT_TRUE(kolidar::InstallLanguage(*qApp, language()));
+    control::MeasurementsModel model(",");
+    MeasurementsWindow window(model);
+    QObject::connect(&window, &MeasurementsWindow::predictionEntered, &window,
+                     [&](const control::Prediction& p) { window.showChanges(model.EnterPrediction(p)); });
+    ControlNamed<QPushButton>(window, QStringLiteral("PokazPrzewiduj1"))->click();
+    window.show();
+    QApplication::processEvents();
+    auto* panel = ControlNamed<QGroupBox>(window, QStringLiteral("Przewiduj1"));
+    ASSERT_NE(panel, nullptr);
+    const auto fields = panel->findChildren<QLineEdit*>();
+    ASSERT_EQ(fields.size(), 4);
+    for (QLineEdit* field : fields) {
+        EXPECT_FALSE(field->accessibleName().isEmpty());
+        QTest::keyClicks(field, QStringLiteral("x"));
+    }
+    QApplication::processEvents();
+    auto expectFits = [&](const char* when) {
+        for (const QLabel* label : panel->findChildren<QLabel*>()) {
+            if (label->text().isEmpty() || !label->isVisibleTo(&window)) continue;
+            if (label->wordWrap()) {
+                EXPECT_LE(label->heightForWidth(label->width()), label->height())
+                    << when << ": " << label->text().toStdString();
+            } else {
+                EXPECT_LE(label->sizeHint().width(), label->width()) << when << ": " << label->text().toStdString();
+            }
+        }
+        for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+            EXPECT_LE(button->sizeHint().width(), button->width()) << when << ": " << button->text().toStdString();
+        }
+        EXPECT_LE(panel->fontMetrics().horizontalAdvance(panel->title()) + 16, panel->width())
+            << panel->title().toStdString();
+    };
+    expectFits("refused");
+    for (QLineEdit* field : fields) {
+        field->clear();
+        QTest::keyClicks(field, QStringLiteral("1"));
+    }
+    ASSERT_TRUE(model.prediction().has_value());
+    RunDefaults(model);
+    window.showAll();
+    QApplication::processEvents();
+    auto* errors = ControlNamed<QLabel>(window, QStringLiteral("bledyPrzewidywania"));
+    ASSERT_NE(errors, nullptr);
+    EXPECT_FALSE(errors->text().isEmpty());
+    expectFits("after the run");
 }
 
 constexpr appearance::Language kAll[] = {appearance::Language::Polish, appearance::Language::English,

@@ -15,6 +15,7 @@
 #include "appearance/window_layout.h"
 #include "control/run_control.h"
 #include "render/measurement_pictures.h"
+#include "render/prediction_picture.h"
 #include "web/page_constants.h"
 
 namespace {
@@ -67,13 +68,18 @@ int main(int argc, char** argv) {
         Slider(appearance::kMassSlider) + ", " + Slider(appearance::kImpactSlider) + "},\n" + "  pictures: {" +
         Size("momentum", render::kMomentumDiagramWidth, render::kMomentumDiagramHeight) + ", " +
         Size("energy", render::kEnergyBarsWidth, render::kEnergyBarsHeight) + ", " +
-        Size("scattering", render::kScatteringPlotWidth, render::kScatteringPlotHeight) + "},\n" + "  outcome: {" +
+        Size("scattering", render::kScatteringPlotWidth, render::kScatteringPlotHeight) + ", " +
+        Size("prediction", render::kPredictionPictureWidth, render::kPredictionPictureHeight) + "},\n" +
+        "  outcome: {" +
         Field("redraw", outcome::kRedraw) + ", " + Field("runState", outcome::kRunState) + ", " +
         Field("status", outcome::kStatus) + ", " + Field("sliders", outcome::kSliders) + ", " +
         Field("timeline", outcome::kTimeline) + ", " + Field("tempo", outcome::kTempo) + ", " +
         Field("ended", outcome::kEnded) + ", " + Field("announcement", outcome::kAnnouncement) + ", " +
         Field("measurements", outcome::kMeasurements) + "},\n" + "  panel: {" + Field("values", panel::kValues) + ", " +
-        Field("plot", panel::kPlot) + ", " + Field("runs", panel::kRuns) + "},\n" + "  timeCommands: {" +
+        Field("plot", panel::kPlot) + ", " + Field("runs", panel::kRuns) + ", " +
+        Field("prediction", panel::kPrediction) + "},\n" + "  predictionState: {" +
+        Field("entered", web::prediction::kEntered) + ", " + Field("locked", web::prediction::kLocked) + ", " +
+        Field("checked", web::prediction::kChecked) + "},\n" + "  timeCommands: {" +
         Field("canStepBack", commands::kCanStepBack) + ", " + Field("canStep", commands::kCanStep) + ", " +
         Field("canGoToContact", commands::kCanGoToContact) + "},\n" + "  texts: {" +
         Text("tickOfTicks", appearance::kTickOfTicks) + ", " + Text("runsFileName", appearance::kRunsFileName) +

@@ -16,8 +16,8 @@ export const MeasurementsPanel = (() => {
   // The numbers the page shares with the core, written by the site's build.
   const constants = globalThis.kolidarConstants;
   // The core's change flags (kolidar_panel_changes).
-  const {values: kValues, plot: kPlot, runs: kRuns} = constants.panel;
-  const kEverything = kValues | kPlot | kRuns;
+  const {values: kValues, plot: kPlot, runs: kRuns, prediction: kPrediction} = constants.panel;
+  const kEverything = kValues | kPlot | kRuns | kPrediction;
   // Which step commands can act (kolidar_time_commands).
   const {canStepBack: kCanStepBack, canStep: kCanStep, canGoToContact: kCanGoToContact} = constants.timeCommands;
   // The panel's own composed texts, by their Polish keys in the language
@@ -176,6 +176,293 @@ export const MeasurementsPanel = (() => {
     });
   }
 
+  // A text handed to the core as outside input: its bytes and their count.
+  /** @param {KolidarCore} core @param {string} text @param {(pointer: number, bytes: number) => number} use */
+  function withText(core, text, use) {
+    const bytes = core.lengthBytesUTF8(text);
+    const pointer = core._malloc(bytes + 1);
+    core.stringToUTF8(text, pointer, bytes + 1);
+    try {
+      return use(pointer, bytes);
+    } finally {
+      core._free(pointer);
+    }
+  }
+
+  /**
+   * @typedef {{title: HTMLElement, status: HTMLElement, canvas: HTMLCanvasElement, description: HTMLElement,
+   *   legend: HTMLElement, fields: HTMLInputElement[], problems: HTMLElement[], clear: HTMLButtonElement,
+   *   errors: HTMLElement, context: CanvasRenderingContext2D}} PredictionControls
+   */
+
+  // "Przewiduj": before Start the pupil drags the arrows' tips on a copy of
+  // the picture (or moves them with keys: 1 and 2 choose the ball, the arrow
+  // keys turn it and change its speed) or types θ1, θ2, v1′ and v2′; the
+  // core keeps the prediction, locks it from Start, and after the run draws
+  // the measured arrows beside it and words the errors.
+  class PredictionPart {
+    /** @param {KolidarCore} core @param {() => void} changed after the pupil changed the prediction */
+    constructor(core, changed) {
+      this.core = core;
+      this.changed = changed;
+      this.show = /** @type {HTMLButtonElement} */ (document.getElementById('PokazPrzewiduj1'));
+      /** @type {HTMLElement | null} */
+      this.element = null;  // made when first asked for (build)
+      /** @type {PredictionControls | null} */
+      this.ui = null;
+      this.size = constants.pictures.prediction;
+      this.selected = 0;
+      /** @type {number} */
+      this.dragging = -1;
+      // The panel's own words in the page's language (retranslate).
+      this.words = {hint: '', locked: '', none: '', keys: ''};
+      /** @type {string[]} */
+      this.names = [];
+      this.show.hidden = false;
+      this.show.addEventListener('click', () => {
+        const element = this.element ?? this.build();
+        const open = element.hidden;
+        element.hidden = !open;
+        this.show.setAttribute('aria-expanded', String(open));
+        if (open) {
+          this.showAll();
+          element.scrollIntoView({block: 'nearest', inline: 'nearest'});
+        }
+      });
+      this.retranslate();
+    }
+
+    // The part from its template, at the panel's end, its controls wired.
+    build() {
+      const template = /** @type {HTMLTemplateElement} */ (document.getElementById('szablonPrzewiduj'));
+      template.after(template.content.cloneNode(true));
+      /** @param {string} id */
+      const $ = (id) => /** @type {HTMLElement} */ (document.getElementById(id));
+      const core = this.core;
+      const canvas = /** @type {HTMLCanvasElement} */ ($('obrazPrzewidywania'));
+      const fields = ['przewidywanyKat1', 'przewidywanyKat2', 'przewidywanaPredkosc1', 'przewidywanaPredkosc2'].map(
+          (id) => /** @type {HTMLInputElement} */ ($(id)));
+      const ui = {
+        title: $('Przewiduj1Tytul'),
+        status: $('opisPrzewidywania'),
+        canvas,
+        description: $('obrazPrzewidywaniaOpis'),
+        legend: $('legendaPrzewidywania'),
+        fields,
+        problems: fields.map((field) => $(`${field.id}Blad`)),
+        clear: /** @type {HTMLButtonElement} */ ($('UsunPrzewidywanie1')),
+        errors: $('bledyPrzewidywania'),
+        context: /** @type {CanvasRenderingContext2D} */ (canvas.getContext('2d', {alpha: false})),
+      };
+      this.ui = ui;
+      this.element = $('Przewiduj1');
+      const symbols = ['θ1 (°):', 'θ2 (°):', 'v1′:', 'v2′:'];
+      ui.fields.forEach((field, i) => {
+        const label = /** @type {HTMLLabelElement} */ (document.querySelector(`label[for="${field.id}"]`));
+        label.textContent = symbols[i];
+      });
+      ui.fields.forEach((field, i) => field.addEventListener('input', () => this.typed(i)));
+      ui.clear.addEventListener('click', () => {
+        core._kolidar_prediction_clear();
+        this.changed();
+      });
+      ui.canvas.addEventListener('pointerdown', (event) => this.press(event));
+      ui.canvas.addEventListener('pointermove', (event) => {
+        if (this.dragging >= 0) this.drag(event);
+      });
+      const release = (/** @type {PointerEvent} */ event) => {
+        if (this.dragging < 0) return;
+        this.drag(event);
+        this.dragging = -1;
+      };
+      ui.canvas.addEventListener('pointerup', release);
+      ui.canvas.addEventListener('pointercancel', () => {
+        this.dragging = -1;
+      });
+      ui.canvas.addEventListener('keydown', (event) => this.key(event));
+      this.element.hidden = true;
+      this.retranslate();
+      return this.element;
+    }
+
+    get isOpen() {
+      return this.element !== null && !this.element.hidden;
+    }
+
+    /** @param {number} pointer */
+    text(pointer) {
+      return this.core.UTF8ToString(pointer);
+    }
+
+    get state() {
+      return this.core._kolidar_prediction_state();
+    }
+
+    get locked() {
+      return (this.state & constants.predictionState.locked) !== 0;
+    }
+
+    retranslate() {
+      const [show = '', title = '', hint = '', locked = '', none = '', clear = '', picture = '', keys = '',
+        ...rest] = this.text(this.core._kolidar_prediction_texts()).split('\n');
+      const legend = rest.pop() ?? '';
+      this.words = {hint, locked, none, keys};
+      this.show.textContent = show;
+      const ui = this.ui;
+      if (ui === null) return;
+      ui.title.textContent = title;
+      ui.clear.textContent = clear;
+      ui.legend.textContent = legend;
+      ui.canvas.setAttribute('aria-label', picture);
+      ui.fields.forEach((field, i) => field.setAttribute('aria-label', rest[i] ?? ''));
+      if (this.isOpen) this.showAll();
+    }
+
+    // The pointer's place in picture pixels, from the canvas's own box.
+    /** @param {PointerEvent} event */
+    picturePoint(event) {
+      const box = /** @type {HTMLCanvasElement} */ (event.currentTarget).getBoundingClientRect();
+      return {x: (event.clientX - box.left) * this.size.width / box.width,
+        y: (event.clientY - box.top) * this.size.height / box.height};
+    }
+
+    /** @param {number} ball */
+    centre(ball) {
+      return {x: this.core._kolidar_prediction_centre(ball, 0), y: this.core._kolidar_prediction_centre(ball, 1)};
+    }
+
+    // The arrow whose tip is near, else the ball nearer the pointer.
+    /** @param {PointerEvent} event */
+    press(event) {
+      const ui = this.ui;
+      if (ui === null) return;
+      if (this.locked || event.button !== 0) return;
+      const at = this.picturePoint(event);
+      const distance = (/** @type {number} */ ball) => {
+        const c = this.centre(ball);
+        return Math.hypot(at.x - c.x, at.y - c.y);
+      };
+      let ball = distance(0) <= distance(1) ? 0 : 1;
+      if ((this.state & constants.predictionState.entered) !== 0) {
+        const tips = [0, 1].map((b) => this.tipDistance(b, at));
+        if (Math.min(...tips) < 14) ball = tips[0] <= tips[1] ? 0 : 1;
+      }
+      this.selected = ball;
+      this.dragging = ball;
+      ui.canvas.setPointerCapture(event.pointerId);
+      ui.canvas.focus({preventScroll: true});
+      event.preventDefault();
+      this.drag(event);
+    }
+
+    // From the fields shown: the entered values are the core's.
+    /** @param {number} ball @param {{x: number, y: number}} at */
+    tipDistance(ball, at) {
+      const ui = this.ui;
+      if (ui === null) return 0;
+      const angle = Number(this.text(this.core._kolidar_prediction_field(ball)).replace(',', '.'));
+      const speed = Number(this.text(this.core._kolidar_prediction_field(ball + 2)).replace(',', '.'));
+      const c = this.centre(ball);
+      const radians = angle * Math.PI / 180;
+      return Math.hypot(at.x - (c.x + Math.cos(radians) * speed * 10), at.y - (c.y - Math.sin(radians) * speed * 10));
+    }
+
+    /** @param {PointerEvent} event */
+    drag(event) {
+      const ui = this.ui;
+      if (ui === null) return;
+      const at = this.picturePoint(event);
+      const c = this.centre(this.dragging);
+      this.core._kolidar_prediction_tip(this.dragging, at.x - c.x, at.y - c.y);
+      this.clearProblems();
+      this.changed();
+    }
+
+    /** @param {KeyboardEvent} event */
+    key(event) {
+      const ui = this.ui;
+      if (ui === null) return;
+      if (this.locked) return;
+      const times = event.shiftKey ? 10 : 1;
+      /** @type {Record<string, [number, number]>} */
+      const steps = {ArrowLeft: [10, 0], ArrowRight: [-10, 0], ArrowUp: [0, 10], ArrowDown: [0, -10]};
+      if (event.key === '1' || event.key === '2') {
+        this.selected = event.key === '1' ? 0 : 1;
+        this.showPicture();
+      } else if (event.key in steps) {
+        const [tenths, hundredths] = steps[event.key];
+        this.core._kolidar_prediction_nudge(this.selected, tenths * times, hundredths * times);
+        this.clearProblems();
+        this.changed();
+      } else {
+        return;
+      }
+      event.preventDefault();
+    }
+
+    clearProblems() {
+      const ui = this.ui;
+      if (ui === null) return;
+      for (const problem of ui.problems) problem.textContent = '';
+    }
+
+    // Each field says at once whether it is refused; the prediction goes to
+    // the core once all four are values.
+    /** @param {number} edited */
+    typed(edited) {
+      const ui = this.ui;
+      if (ui === null) return;
+      const texts = ui.fields.map((field) => field.value.trim());
+      texts.forEach((text, i) => {
+        const valid = withText(this.core, text, (pointer, bytes) => this.core._kolidar_prediction_valid(i, pointer, bytes));
+        const refused = text !== '' && valid === 0;
+        if (i === edited || !refused) {
+          ui.problems[i].textContent = refused ? this.text(this.core._kolidar_prediction_problem(i)) : '';
+        }
+        ui.fields[i].setAttribute('aria-invalid', String(refused));
+      });
+      withText(this.core, texts.join('\n'), (pointer, bytes) => this.core._kolidar_prediction_type(pointer, bytes));
+      this.changed();
+    }
+
+    showAll() {
+      const ui = this.ui;
+      if (ui === null || !this.isOpen) return;
+      const state = this.state;
+      const locked = (state & constants.predictionState.locked) !== 0;
+      const entered = (state & constants.predictionState.entered) !== 0;
+      ui.status.textContent = locked ? (entered ? this.words.locked : this.words.none) : this.words.hint;
+      ui.fields.forEach((field, i) => {
+        field.readOnly = locked;
+        const shown = this.text(this.core._kolidar_prediction_field(i));
+        // What the pupil is typing stays as typed where it means the same.
+        if (shown === '') {
+          if (locked || document.activeElement !== field) field.value = '';
+        } else if (Number(field.value.replace(',', '.')) !== Number(shown.replace(',', '.')) || field.value === '') {
+          field.value = shown;
+        }
+      });
+      if (locked) this.clearProblems();
+      ui.clear.disabled = locked || !entered;
+      const errors = this.text(this.core._kolidar_prediction_errors());
+      if (ui.errors.textContent !== errors) ui.errors.textContent = errors;
+      this.showPicture();
+    }
+
+    showPicture() {
+      const ui = this.ui;
+      if (ui === null) return;
+      const {width, height} = this.size;
+      const pointer = this.core._kolidar_prediction_picture(this.locked ? -1 : this.selected);
+      const image = new ImageData(new Uint8ClampedArray(this.core.HEAPU8.slice(pointer, pointer + width * height * 4).buffer),
+          width, height);
+      ui.context.putImageData(image, 0, 0);
+      const values = [0, 1, 2, 3].map((i) => this.text(this.core._kolidar_prediction_field(i)));
+      ui.description.textContent = this.words.keys +
+          (values[0] === '' ? '' : ` θ1 ${values[0]}°, v1′ ${values[2]}; θ2 ${values[1]}°, v2′ ${values[3]}.`);
+    }
+  }
+
   class MeasurementsPanel {
     // `commands` act on the run control: step(), stepBack(), toContact(),
     // goToTick(tick), tempo(index), clearRuns(), undoClear(),
@@ -226,6 +513,7 @@ export const MeasurementsPanel = (() => {
             (c) => c._kolidar_scattering_labels(), kPlot),
       ];
       this.commands = commands;
+      this.prediction = new PredictionPart(core, () => this.showChanges(0, false));
       // The panel's zoom (fit.js), and whether the values table is turned.
       this.zoom = 1;
       this.turned = false;
@@ -367,6 +655,7 @@ export const MeasurementsPanel = (() => {
     // words again.  A message about the last copy is dropped, not translated.
     retranslate() {
       this.showAllHeadings();
+      this.prediction.retranslate();
       this.say('');
       this.tickText.value = this.tickWords();
       this.timeText.value = this.text(this.core._kolidar_time_text());
@@ -390,6 +679,7 @@ export const MeasurementsPanel = (() => {
         if (changes & picture.changedBy) picture.show(this.core);
       }
       if (changes & kRuns) this.showRuns();
+      if (changes & (kPrediction | kRuns | kPlot)) this.prediction.showAll();
       if (timelineDue) this.showTimeControls();
     }
 
@@ -451,7 +741,11 @@ export const MeasurementsPanel = (() => {
     }
 
     showRuns() {
-      const rows = rowsOf(this.text(this.core._kolidar_runs_tsv())).slice(1);
+      const all = rowsOf(this.text(this.core._kolidar_runs_tsv()));
+      // The prediction's columns come and go with the runs that have one.
+      const head = /** @type {HTMLTableSectionElement} */ (this.runs.tHead);
+      if (head.rows[0].cells.length !== all[0].length) this.showHeadings(this.runs, all.map((row) => row.join('\t')).join('\n'));
+      const rows = all.slice(1);
       fillBody(this.runs.tBodies[0], rows, 0);
       if (rows.length > 0) this.runsBox.scrollTop = this.runsBox.scrollHeight;
       for (const button of [this.copy, this.save, this.clear]) this.enable(button, rows.length > 0);

@@ -36,6 +36,18 @@ interface KolidarCore {
   _kolidar_timeline_every(): number;
   _kolidar_time_commands(): number;
   _kolidar_panel_changes(): number;
+  _kolidar_prediction_state(): number;
+  _kolidar_prediction_field(field: number): number;
+  _kolidar_prediction_valid(field: number, text: number, length: number): number;
+  _kolidar_prediction_problem(field: number): number;
+  _kolidar_prediction_type(text: number, length: number): number;
+  _kolidar_prediction_tip(ball: number, dx: number, dy: number): number;
+  _kolidar_prediction_nudge(ball: number, tenths: number, hundredths: number): number;
+  _kolidar_prediction_clear(): number;
+  _kolidar_prediction_errors(): number;
+  _kolidar_prediction_picture(selected: number): number;
+  _kolidar_prediction_centre(ball: number, coordinate: number): number;
+  _kolidar_prediction_texts(): number;
   _kolidar_values_table(): number;
   _kolidar_angle_between(): number;
   _kolidar_run_count(): number;
@@ -94,12 +106,13 @@ interface KolidarConstants {
   client: KolidarSize;
   tickMs: number;
   sliders: {suwakv1: KolidarSliderRange; suwakm1: KolidarSliderRange; suwakb: KolidarSliderRange};
-  pictures: {momentum: KolidarSize; energy: KolidarSize; scattering: KolidarSize};
+  pictures: {momentum: KolidarSize; energy: KolidarSize; scattering: KolidarSize; prediction: KolidarSize};
   outcome: {
     redraw: number; runState: number; status: number; sliders: number; timeline: number; tempo: number;
     ended: number; announcement: number; measurements: number;
   };
-  panel: {values: number; plot: number; runs: number};
+  panel: {values: number; plot: number; runs: number; prediction: number};
+  predictionState: {entered: number; locked: number; checked: number};
   timeCommands: {canStepBack: number; canStep: number; canGoToContact: number};
   // Polish keys of texts the page composes (appearance/measurements_texts.h).
   texts: {tickOfTicks: string; runsFileName: string; copied: string; copyRefused: string};
