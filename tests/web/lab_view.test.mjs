@@ -6,6 +6,7 @@
 import assert from 'node:assert/strict';
 import {existsSync, readFileSync} from 'node:fs';
 import path from 'node:path';
+import {spawnSync} from 'node:child_process';
 import {describe, test} from 'node:test';
 
 import {chromiumPath, dataDir, haveChromium, openPage, sharedBrowser, startServer} from './site.mjs';
@@ -14,6 +15,8 @@ import {chromiumPath, dataDir, haveChromium, openPage, sharedBrowser, startServe
 // writes it in the native build, beside the page's data).
 const kPictureTable = path.join(path.dirname(dataDir), 'tests/lab/lab-pictures.txt');
 const kRunsPerPreset = 4;
+// The desktop window a command line's setup opens (tests/window/opened_setup.cpp).
+const kOpenedSetup = path.join(path.dirname(dataDir), 'tests/window/opened_setup');
 
 // The lab opened directly at its address, its clock stepped by the test.
 async function openLab(context, address, hash = '#lab', query = '?clock=manual') {
@@ -443,4 +446,88 @@ describe('"Laboratorium" on the page', {skip: !haveChromium() && `no browser at 
       await context.close();
     }
   });
+
+  test('"Kopiuj link" makes a link that opens the same setup, not started, on the page and on the desktop', async () => {
+    const context = await site.browser.newContext({viewport: {width: 1400, height: 900}});
+    await context.grantPermissions(['clipboard-read', 'clipboard-write'], {origin: site.server.address});
+    const page = await openLab(context, site.server.address);
+    await page.selectOption('#labPresets', '7');
+    await type(page, 0, 'vx', '1,25');
+    await page.fill('#labRestitution', '37');
+    await page.check('#labWalls');
+    const made = await page.evaluate(() => globalThis.kolidarLabTest.setupFile());
+    assert.match(made, /"e": 0\.37/);
+    await page.click('#labCopyLink');
+    await page.waitForFunction(() => document.getElementById('labLinkCopied').textContent !== '');
+    const link = await page.evaluate(() => navigator.clipboard.readText());
+    assert.match(link, /^http:\/\/[^#?]+\/#lab=1\.[A-Za-z0-9_-]+$/, 'the page\'s address, its test parameters left off');
+
+    const opened = await openLab(context, site.server.address, new URL(link).hash);
+    assert.equal(await opened.evaluate(() => globalThis.kolidarLabTest.setupFile()), made);
+    assert.equal(await opened.evaluate(() => globalThis.kolidarLabTest.timerOn()), false, 'not started');
+    assert.equal(await opened.isHidden('#labLinkMessage'), true);
+    assert.deepEqual(opened.kolidarErrors, []);
+
+    // The desktop, from the same text: the main window's sliders as they
+    // open, then the lab's setup.
+    assert.ok(existsSync(kOpenedSetup), `${kOpenedSetup} is built`);
+    for (const given of [link, new URL(link).hash]) {
+      const desktop = spawnSync(kOpenedSetup, ['--setup', given],
+        {encoding: 'utf8', env: {...process.env, QT_QPA_PLATFORM: 'offscreen'}});
+      assert.equal(desktop.status, 0, desktop.stderr);
+      assert.equal(desktop.stdout.slice(desktop.stdout.indexOf('\n') + 1), made);
+    }
+    await context.close();
+  });
+
+  test('a damaged, forged or too long lab link gives its message and the default setup, and nothing runs',
+    async (t) => {
+      const context = await site.browser.newContext({viewport: {width: 1400, height: 900}});
+      const first = await openLab(context, site.server.address);
+      const defaults = await first.evaluate(() => globalThis.kolidarLabTest.setupFile());
+      await first.close();
+      const link = (text) => `#lab=1.${Buffer.from(text).toString('base64url')}`;
+      const ball = (fields) => ({m: 1, r: 0.15, x: 1, y: 1, vx: 1, vy: 0, ...fields});
+      const setup = (balls, fields = {}) =>
+        JSON.stringify({kolidar: 1, e: 1, walls: true, dimensions: 2, balls, ...fields});
+      const good = setup([ball({}), ball({x: 3, vx: 0})]);
+      const markup = '<img src=x onerror="window.kolidarForged=1">';
+      const kBad = [
+        ['truncated', link(good).slice(0, -6)],
+        ['no version', '#lab='],
+        ['wrong version', link(good).replace('#lab=1.', '#lab=2.')],
+        ['not base64url', `#lab=1.${Buffer.from(good).toString('base64')}+/`],
+        ['percent escapes', `#lab=1.%41%41${link(good).slice(7)}`],
+        ['not a setup file', link('hello')],
+        ['a mass out of range', link(setup([ball({m: -1}), ball({x: 3})]))],
+        ['e out of range', link(setup([ball({}), ball({x: 3})], {e: 1.5}))],
+        ['six balls', link(setup([0, 1, 2, 3, 4, 5].map((i) => ball({x: 0.3 + 0.6 * i}))))],
+        ['overlapping balls', link(setup([ball({}), ball({x: 1.1})]))],
+        ['markup as a number', link(good.replace('"m":1', `"m":"${markup}"`))],
+        ['markup as a name', link(good.replace('"kolidar":1', `"${markup}":1`).replace('{', '{"kolidar":1,'))
+          .replace(/^/, '')],
+        ['markup in place of the text', `#lab=1.${markup}`],
+        ['a script in place of the text', '#lab=1.javascript:window.kolidarForged=1'],
+        ['100 KB long', link(good) + 'A'.repeat(100 * 1024)],
+      ];
+      for (const [name, hash] of kBad) {
+        await t.test(name, async () => {
+          const page = await openLab(context, site.server.address, hash);
+          const message = await page.textContent('#labLinkMessage');
+          if (name === 'markup as a name') {
+            // Names the file does not know are left out: the setup opens.
+            assert.equal(await page.isHidden('#labLinkMessage'), true, name);
+          } else {
+            assert.match(message, /Otwarto ustawienia domyślne\.$/, name);
+            assert.equal(await page.evaluate(() => globalThis.kolidarLabTest.setupFile()), defaults, name);
+          }
+          assert.equal(await page.evaluate(() => globalThis.kolidarLabTest.timerOn()), false, name);
+          assert.equal(await page.evaluate(() => window.kolidarForged), undefined, `${name}: nothing ran`);
+          assert.equal(await page.$$eval('img[src="x"]', (found) => found.length), 0, `${name}: no markup made`);
+          assert.deepEqual(page.kolidarErrors, [], name);
+          await page.close();
+        });
+      }
+      await context.close();
+    });
 });

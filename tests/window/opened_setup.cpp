@@ -3,6 +3,8 @@
 // opened in the main window), which prints where the sliders stand and
 // ends, in place of running.  The page's tests feed it the links the page
 // copies: "SPEED MASS IMPACT" on one line, or the refusal and status 2.
+// A lab setup link opens the lab beside the window, as at start: then the
+// lab's setup file follows, as "Zapisz ustawienia…" writes it.
 #include <QApplication>
 #include <QSlider>
 
@@ -10,7 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "lab/setup_file.h"
 #include "ui/command_line.h"
+#include "ui/lab_at_start.h"
+#include "ui/lab_window.h"
 #include "ui/main_window.h"
 
 int main(int argc, char** argv) {
@@ -28,5 +33,8 @@ int main(int argc, char** argv) {
         return slider != nullptr ? slider->value() : -1;
     };
     std::printf("%d %d %d\n", position("suwakv1"), position("suwakm1"), position("suwakb"));
+    if (const LabWindow* lab = OpenLabAtStart(Form1, commandLine)) {
+        std::printf("%s", lab::WriteSetupFile(lab->control().setup()).c_str());
+    }
     return 0;
 }

@@ -21,6 +21,7 @@
 #include "lab_control/lab_measurements.h"
 #include "lab_control/lab_presets.h"
 #include "lab_control/lab_screen_control.h"
+#include "lab_control/lab_setup_link.h"
 #include "lab_control/lab_words.h"
 #include "lab_control/shown_words.h"
 #include "render/lab_diagrams.h"
@@ -51,6 +52,7 @@ struct Lab {
     std::string announcement;           // the last event's news
     render::PixelBuffer picture{0, 0};  // the last diagram handed out
     std::string text;                   // the last text handed out
+    std::string linkMessage;            // why the last setup link was refused
     Drag drag = Drag::None;
     int dragged = 0;
     render::LabPoint grabOffset;
@@ -160,6 +162,24 @@ EMSCRIPTEN_KEEPALIVE int kolidar_lab_preset(int index) { return Handle(&LabScree
 // input); refused with the file's own message.
 EMSCRIPTEN_KEEPALIVE int kolidar_lab_setup_opened(const char* text, int length) {
     return Handle(&LabScreenControl::SetupOpened, Bytes(text, length));
+}
+// A lab setup link from the page's address ("#lab=1.…", outside input: read
+// strictly, never decoded as code or markup).  Its setup is opened from the
+// start as a file would be; a refused link opens the default setup, the
+// first preset, and says why (kolidar_lab_link_message).
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_link_opened(const char* link, int length) {
+    const lab_control::LabLinkReading reading = lab_control::ReadLabLinkForPage(Bytes(link, length));
+    lab_->linkMessage = reading.opened ? std::string() : reading.message;
+    const int back = Handle(&LabScreenControl::FromStart);
+    return back | (reading.opened ? Handle(&LabScreenControl::SetupOpened, std::string_view(reading.setupText))
+                                  : Handle(&LabScreenControl::PresetChosen, 0));
+}
+// Why the last link was refused, in the language it was read in; empty when
+// it was opened.
+EMSCRIPTEN_KEEPALIVE const char* kolidar_lab_link_message() { return Text(lab_->linkMessage); }
+// "Kopiuj link": the fragment that reproduces the setup, with its "#".
+EMSCRIPTEN_KEEPALIVE const char* kolidar_lab_setup_link() {
+    return Text(lab_control::LabLinkFragment(lab_->control.setup()));
 }
 EMSCRIPTEN_KEEPALIVE int kolidar_lab_ball_count(int count) {
     return Handle(&LabScreenControl::BallCountChosen, count);

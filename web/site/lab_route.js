@@ -62,29 +62,6 @@ function keepOffline() {
       .catch(() => {});
 }
 
-/**
- * The reader of lab setup links: a link's fragment ("#lab=1.…") to the
- * setup file's text it holds, or null for a link it refuses.  The page has
- * none yet, and a link then opens the lab as it is; setting one here is
- * all a reader needs to be used.
- * @type {((fragment: string) => string | null) | null}
- */
-export let labSetupLinkReader = null;
-/** @param {(fragment: string) => string | null} reader */
-export function setLabSetupLinkReader(reader) {
-  labSetupLinkReader = reader;
-}
-
-/**
- * A lab setup link's text, handed to the core: the setup it holds is
- * opened as a file would be.
- * @param {LabView} lab @param {string} fragment
- */
-export function openLabSetupLink(lab, fragment) {
-  const setupFileText = labSetupLinkReader?.(fragment) ?? null;
-  if (setupFileText !== null) lab.setupOpened(setupFileText);
-}
-
 // Shows the view for the address the page is at, as app.js routes it.
 /** @param {string} hash */
 export async function showLabFor(hash) {
@@ -99,7 +76,7 @@ export async function showLabFor(hash) {
     shown = lab;
     document.title = `${lab.root.querySelector('#labTitle')?.textContent} · Kolidar 2D`;
   }
-  if (hash.startsWith('#lab=')) openLabSetupLink(lab, hash);
+  if (hash.startsWith('#lab=')) lab.linkOpened(hash);
   return lab;
 }
 

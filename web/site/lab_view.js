@@ -270,12 +270,15 @@ export class LabView {
         element('input', {type: 'file', id: 'labOpenFile', accept: '.json,application/json', hidden: '',
           tabindex: '-1'}),
         button('labSaveSetup', 'Zapisz ustawienia…'),
+        button('labCopyLink', 'Kopiuj link'),
+        element('span', {id: 'labLinkCopied', role: 'status'}),
         element('strong', {id: 'labFrameName', class: 'lab-frame-name'}),
         this.say(element('select', {id: 'labFrame'}, [
           this.say(element('option', {value: '0'}), 'Układ laboratorium'),
           this.say(element('option', {value: '1'}), 'Układ środka masy'),
         ]), 'Układ odniesienia', 'aria-label'),
       ]),
+      element('p', {id: 'labLinkMessage', class: 'lab-link-message', role: 'alert', hidden: ''}),
       element('div', {class: 'lab-body'}, [
         element('div', {class: 'lab-view'}, [
           element('div', {class: 'lab-picture'}, [
@@ -412,6 +415,7 @@ export class LabView {
     this.$('labSaveSetup').addEventListener('click', () => this.download(
         labText(this.language, 'kolidar-ustawienia.json'), this.string(core._kolidar_lab_setup_file()),
         'application/json'));
+    this.$('labCopyLink').addEventListener('click', () => this.copyLink());
     this.$('labSaveLog').addEventListener('click', () => this.download(
         labText(this.language, 'kolidar-zderzenia.csv'), this.string(core._kolidar_lab_collision_csv()), 'text/csv'));
     this.$('labCopyLog').addEventListener('click', () => this.copyLog());
@@ -494,6 +498,34 @@ export class LabView {
   /** @param {string} text */
   setupOpened(text) {
     this.show(this.withText(text, (pointer, length) => this.core._kolidar_lab_setup_opened(pointer, length)));
+  }
+
+  // A lab setup link from the address: its setup opened from the start, or
+  // the default setup and the reason the link was refused.
+  /** @param {string} fragment */
+  linkOpened(fragment) {
+    this.show(this.withText(fragment, (pointer, length) => this.core._kolidar_lab_link_opened(pointer, length)));
+    const message = this.string(this.core._kolidar_lab_link_message());
+    const shown = this.$('labLinkMessage');
+    shown.textContent = message;
+    shown.hidden = message === '';
+  }
+
+  // "Kopiuj link": this page's address with the setup in its fragment (the
+  // test parameters and any old fragment left off).
+  async copyLink() {
+    const address = new URL(location.href);
+    address.search = '';
+    address.hash = this.string(this.core._kolidar_lab_setup_link());
+    let copied = true;
+    try {
+      await navigator.clipboard.writeText(address.href);
+    } catch {
+      copied = false;
+    }
+    this.$('labLinkMessage').hidden = true;
+    this.$('labLinkCopied').textContent = this.language.text(copied ? 'Skopiowano do schowka.'
+      : 'Nie udało się skopiować: przeglądarka nie daje dostępu do schowka.', 'Measurements');
   }
 
   /** @param {string} name @param {string} text @param {string} type */
