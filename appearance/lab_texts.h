@@ -129,13 +129,13 @@ inline constexpr std::string_view kClearPrediction = KOLIDAR_TEXT("Lab", "Wyczy�
 inline constexpr std::string_view kPredictionGroup = KOLIDAR_TEXT("Lab", "Przewidywanie: prędkości po 1. zderzeniu");
 inline constexpr std::string_view kPredictionTable = KOLIDAR_TEXT("Lab", "Przewidywane i rzeczywiste prędkości");
 // The table's headings, short to fit beside the log: the guess (m/s), the
-// run's own (m/s), the direction's error and the speed's.
+// run's own (m/s), the direction's error and the speed's ("Δv (m/s)", the
+// same in every language, as the other tables' symbols are).
 inline constexpr std::string_view kPredictedVx = KOLIDAR_TEXT("Lab", "vx′ przew.");
 inline constexpr std::string_view kPredictedVy = KOLIDAR_TEXT("Lab", "vy′ przew.");
 inline constexpr std::string_view kRealVx = KOLIDAR_TEXT("Lab", "vx′ wynik");
 inline constexpr std::string_view kRealVy = KOLIDAR_TEXT("Lab", "vy′ wynik");
 inline constexpr std::string_view kDirectionError = KOLIDAR_TEXT("Lab", "Δ kierunku");
-inline constexpr std::string_view kSpeedError = KOLIDAR_TEXT("Lab", "Δv (m/s)");
 // Above the table: what it holds now.
 inline constexpr std::string_view kPredictionHint =
     KOLIDAR_TEXT("Lab", "Przeciągnij groty przerywanych strzałek albo wpisz vx′ i vy′; Ctrl + strzałki: wybrana kula.");

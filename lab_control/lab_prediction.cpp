@@ -93,7 +93,7 @@ TextTable PredictionTable(const LabPrediction& prediction, const std::optional<F
                       Words(appearance::lab::kRealVx),
                       Words(appearance::lab::kRealVy),
                       Words(appearance::lab::kDirectionError),
-                      Words(appearance::lab::kSpeedError)};
+                      "Δv (m/s)"};
     for (size_t i = 0; i < prediction.balls.size(); ++i) {
         std::vector<std::string> row(table.headings.size());
         row[0] = std::to_string(i + 1);
