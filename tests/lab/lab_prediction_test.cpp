@@ -92,6 +92,12 @@ TEST(LabPrediction, IsEnteredByTheMouseByTypingAndByTheKeyboard) {
              c.PredictionNudged(1, -3, 4);
          },
          {0.7, 0.4}},
+        {"dragged in the centre-of-mass frame, kept in the laboratory's",
+         [](LabScreenControl& c) {
+             c.FrameChosen(lab_control::ReferenceFrame::CentreOfMass);
+             c.PredictionDragged(1, 0.1, 0.2);
+         },
+         {0.6, 0.2}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
@@ -103,6 +109,11 @@ TEST(LabPrediction, IsEnteredByTheMouseByTypingAndByTheKeyboard) {
         EXPECT_DOUBLE_EQ(control.prediction().balls[1]->vx, test.expected.vx);
         EXPECT_DOUBLE_EQ(control.prediction().balls[1]->vy, test.expected.vy);
         EXPECT_EQ(control.selectedBall(), test.selects ? 1 : 0);
+        // Drawn where it was put, in the frame on show.
+        const auto shown = control.ShownPrediction()[1];
+        const double frameVx = control.ShownBalls()[1].vx - control.world().BallNow(1).vx;
+        ASSERT_TRUE(shown.has_value());
+        EXPECT_DOUBLE_EQ(shown->vx, test.expected.vx + frameVx);
         EXPECT_TRUE(control.refusal().message.empty());
     }
 }
