@@ -390,6 +390,8 @@ TEST(LabPredictionLog, ARunWithoutAGuessIsAsItAlwaysWas) {
     std::vector<lab::Collision> contacts;
     for (const auto& logged : plain.collisionLog()) contacts.push_back(logged.collision);
     EXPECT_EQ(plain.CollisionLogFile(), lab_control::CollisionLogCsv(contacts));
+    EXPECT_EQ(plain.CollisionTableNow(),
+              lab_control::CollisionTable(plain.collisionLog(), plain.tick(), plain.startWorld(), ","));
 }
 
 TEST(LabPredictionPicture, DrawsTheGuessesWhileSettingUpAndBesideTheResultOnly) {
