@@ -411,10 +411,6 @@ QWidget* LabWindow::createPrediction() {
     predictionTable_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     predictionTable_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     predictionTable_->verticalHeader()->setDefaultSectionSize(predictionTable_->fontMetrics().height() + 6);
-    // Its six rows: the guessed vx' and vy', the run's, the two errors.
-    predictionTable_->setFixedHeight(predictionTable_->horizontalHeader()->sizeHint().height() +
-                                     6 * predictionTable_->verticalHeader()->defaultSectionSize() +
-                                     2 * predictionTable_->frameWidth() + 4);
     predictionTable_->setMinimumWidth(320);
     connect(predictionTable_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (showingSetup_ || item->row() > 1) return;
@@ -618,6 +614,11 @@ void LabWindow::showPrediction() {
             if (item->flags() != flags) item->setFlags(flags);
         }
     }
+    // Every row on show, without scrolling: the guessed vx' and vy', the
+    // run's, the two errors.
+    const int height = predictionTable_->horizontalHeader()->sizeHint().height() +
+                       predictionTable_->verticalHeader()->length() + 2 * predictionTable_->frameWidth();
+    if (predictionTable_->height() != height) predictionTable_->setFixedHeight(height);
     QString state;
     if (first) {
         const lab_control::LoggedCollision& contact = control_.collisionLog().front();
