@@ -139,15 +139,15 @@ inline constexpr std::string_view kDirectionError = KOLIDAR_TEXT("Lab", "Δ kier
 // Above the table: what it holds now.
 inline constexpr std::string_view kPredictionHint =
     KOLIDAR_TEXT("Lab", "Przeciągnij groty przerywanych strzałek albo wpisz vx′ i vy′; Ctrl + strzałki: wybrana kula.");
-inline constexpr std::string_view kPredictionLocked = KOLIDAR_TEXT("Lab", "Przewidywanie zablokowane do „Od początku”.");
+inline constexpr std::string_view kPredictionLocked =
+    KOLIDAR_TEXT("Lab", "Przewidywanie zablokowane do „Od początku”.");
 // %1 the first collision's time, %2 who collided.
 inline constexpr std::string_view kPredictionCompared = KOLIDAR_TEXT("Lab", "Pierwsze zderzenie: t = %1 s, %2.");
 // For screen readers: %1 the ball's number, %2 the direction error in
 // degrees, %3 the speed error in m/s.
 inline constexpr std::string_view kPredictionErrorWords =
     KOLIDAR_TEXT("Lab", "Kula %1: błąd kierunku %2°, błąd prędkości %3 m/s.");
-inline constexpr std::string_view kPredictionSpeedErrorWords =
-    KOLIDAR_TEXT("Lab", "Kula %1: błąd prędkości %2 m/s.");
+inline constexpr std::string_view kPredictionSpeedErrorWords = KOLIDAR_TEXT("Lab", "Kula %1: błąd prędkości %2 m/s.");
 // The collision log's columns while there is a prediction.
 inline constexpr std::string_view kLogPrediction = KOLIDAR_TEXT("Lab", "Przewidywanie v′ (m/s)");
 inline constexpr std::string_view kLogPredictionError = KOLIDAR_TEXT("Lab", "Błąd przewidywania");

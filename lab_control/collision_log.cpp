@@ -37,10 +37,20 @@ std::string CollisionLogCsv(const std::vector<lab::Collision>& collisions, const
         }
         return cells;
     };
-    std::vector<std::string> headings{"t (s)", "ball", "with", "vx before (m/s)", "vy before (m/s)", "vx after (m/s)",
-                     "vy after (m/s)", "other vx before (m/s)", "other vy before (m/s)", "other vx after (m/s)",
-                     "other vy after (m/s)", "momentum exchanged x (kg m/s)", "momentum exchanged y (kg m/s)",
-                     "kinetic energy lost (J)"};
+    std::vector<std::string> headings{"t (s)",
+                                      "ball",
+                                      "with",
+                                      "vx before (m/s)",
+                                      "vy before (m/s)",
+                                      "vx after (m/s)",
+                                      "vy after (m/s)",
+                                      "other vx before (m/s)",
+                                      "other vy before (m/s)",
+                                      "other vx after (m/s)",
+                                      "other vy after (m/s)",
+                                      "momentum exchanged x (kg m/s)",
+                                      "momentum exchanged y (kg m/s)",
+                                      "kinetic energy lost (J)"};
     AppendRow(text, withExtra(std::move(headings), extra != nullptr ? &extra->headings : nullptr));
     for (size_t row = 0; row < collisions.size(); ++row) {
         const lab::Collision& c = collisions[row];

@@ -62,8 +62,7 @@ PredictionError ErrorOf(lab::Velocity predicted, lab::Velocity actual) {
         const double cross = predicted.vx * actual.vy - predicted.vy * actual.vx;
         const double dot = predicted.vx * actual.vx + predicted.vy * actual.vy;
         const sim::Extended pi = 3.14159265358979323846264338327950288L;
-        error.degrees =
-            static_cast<double>(sim::Atan2(sim::Extended(std::fabs(cross)), sim::Extended(dot)) * 180 / pi);
+        error.degrees = static_cast<double>(sim::Atan2(sim::Extended(std::fabs(cross)), sim::Extended(dot)) * 180 / pi);
     }
     return error;
 }
@@ -201,8 +200,8 @@ void AddPredictionColumns(TextTable& table, const std::vector<LoggedCollision>& 
                 const std::string number = std::to_string(ball + 1) + ": ";
                 if (!guesses.empty()) guesses += "  ";
                 if (!errors.empty()) errors += "  ";
-                guesses += number + Figure((*guess)->vx, decimalSeparator) + "; " +
-                           Figure((*guess)->vy, decimalSeparator);
+                guesses +=
+                    number + Figure((*guess)->vx, decimalSeparator) + "; " + Figure((*guess)->vy, decimalSeparator);
                 errors += number + Degrees(error.degrees) + ", " + SignedFigure(error.speed, decimalSeparator);
             }
         }

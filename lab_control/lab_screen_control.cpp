@@ -423,8 +423,8 @@ Outcome LabScreenControl::PredictionTyped(int ball, BallField component, std::st
         double value = 0.0;
         if (!ReadTypedNumber(trimmed, value)) return Words(appearance::lab::kNotANumber);
         if (!(std::fabs(value) <= lab::kMaxSpeedComponent)) {
-            return Filled(Words(appearance::lab::kOutOfRange), {lab::ShortestText(-lab::kMaxSpeedComponent),
-                                                                lab::ShortestText(lab::kMaxSpeedComponent)});
+            return Filled(Words(appearance::lab::kOutOfRange),
+                          {lab::ShortestText(-lab::kMaxSpeedComponent), lab::ShortestText(lab::kMaxSpeedComponent)});
         }
         if (field == BallField::Vy && setup_.dimensions == 1 && value != 0.0) {
             return Words(appearance::lab::kOneDimensionVy);

@@ -263,8 +263,7 @@ void DrawLabForeground(Surface& surface, const lab_control::LabScreenControl& co
             if (!guesses[i]) continue;
             const lab_control::ShownBall& ball = balls[i];
             DashedArrow(surface, PictureFromLab(ball.x, ball.y),
-                        VelocityTip(ball.x, ball.y, guesses[i]->vx, guesses[i]->vy),
-                        LabBallColor(static_cast<int>(i)));
+                        VelocityTip(ball.x, ball.y, guesses[i]->vx, guesses[i]->vy), LabBallColor(static_cast<int>(i)));
         }
     }
     // The numbers last, so that no arrow hides them.

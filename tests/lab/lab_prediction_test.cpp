@@ -74,9 +74,11 @@ TEST(LabPrediction, IsEnteredByTheMouseByTypingAndByTheKeyboard) {
     };
     const Case cases[] = {
         {"a dragged tip, to the hundredth of a m/s",
-         [](LabScreenControl& c) { c.PredictionDragged(1, 0.6349, -0.2051); }, {0.63, -0.21}},
+         [](LabScreenControl& c) { c.PredictionDragged(1, 0.6349, -0.2051); },
+         {0.63, -0.21}},
         {"a dragged tip past the allowed speed",
-         [](LabScreenControl& c) { c.PredictionDragged(1, 25.0, -12.0); }, {10.0, -10.0}},
+         [](LabScreenControl& c) { c.PredictionDragged(1, 25.0, -12.0); },
+         {10.0, -10.0}},
         {"typed with a comma and with a full stop",
          [](LabScreenControl& c) {
              c.PredictionTyped(1, BallField::Vx, "0,125");
@@ -85,7 +87,8 @@ TEST(LabPrediction, IsEnteredByTheMouseByTypingAndByTheKeyboard) {
          {0.125, -0.5},
          false},
         {"Ctrl + arrows from the ball's own velocity at the start",
-         [](LabScreenControl& c) { c.PredictionNudged(1, 2, -1); }, {0.2, -0.1}},
+         [](LabScreenControl& c) { c.PredictionNudged(1, 2, -1); },
+         {0.2, -0.1}},
         {"Ctrl + arrows from the guess once there is one",
          [](LabScreenControl& c) {
              c.PredictionTyped(1, BallField::Vx, "1");
