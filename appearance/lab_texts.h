@@ -148,6 +148,10 @@ inline constexpr std::string_view kPredictionCompared = KOLIDAR_TEXT("Lab", "Pie
 inline constexpr std::string_view kPredictionErrorWords =
     KOLIDAR_TEXT("Lab", "Kula %1: błąd kierunku %2°, błąd prędkości %3 m/s.");
 inline constexpr std::string_view kPredictionSpeedErrorWords = KOLIDAR_TEXT("Lab", "Kula %1: błąd prędkości %2 m/s.");
+// In the picture's words while setting up: %1 the ball's number, %2 the
+// guessed speed, %3 its direction in degrees.
+inline constexpr std::string_view kGuessWords =
+    KOLIDAR_TEXT("Lab", "Przewidywanie dla kuli %1: prędkość %2 m/s, kierunek %3°. ");
 // The collision log's columns while there is a prediction.
 inline constexpr std::string_view kLogPrediction = KOLIDAR_TEXT("Lab", "Przewidywanie v′ (m/s)");
 inline constexpr std::string_view kLogPredictionError = KOLIDAR_TEXT("Lab", "Błąd przewidywania");

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "appearance/lab_texts.h"
+#include "lab_control/lab_words.h"
 #include "lab/shortest_number.h"
 #include "lab_control/shown_words.h"
 #include "sim/extended.h"
@@ -152,6 +153,18 @@ std::vector<int> BallsOfRow(const lab::Collision& c) {
 }
 
 }  // namespace
+
+std::string GuessWords(const std::vector<std::optional<lab::Velocity>>& shown, std::string_view decimalSeparator) {
+    std::string text;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        if (!shown[i]) continue;
+        const double speed = std::sqrt(shown[i]->vx * shown[i]->vx + shown[i]->vy * shown[i]->vy);
+        text += Filled(Words(appearance::lab::kGuessWords),
+                       {std::to_string(i + 1), Figure(speed, decimalSeparator),
+                        std::to_string(DirectionDegrees(shown[i]->vx, shown[i]->vy))});
+    }
+    return text;
+}
 
 ExtraColumns PredictionCsvColumns(const std::vector<LoggedCollision>& log, const LabPrediction& prediction,
                                   const std::optional<FirstCollision>& first) {

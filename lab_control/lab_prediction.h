@@ -66,6 +66,11 @@ TextTable PredictionTable(const LabPrediction& prediction, const std::optional<F
 std::string PredictionWords(const LabPrediction& prediction, const FirstCollision& first,
                             std::string_view decimalSeparator);
 
+// The guesses as the picture's words say them while they are made, one
+// sentence per guessed ball (`shown` in the frame on show); empty without
+// a guess.
+std::string GuessWords(const std::vector<std::optional<lab::Velocity>>& shown, std::string_view decimalSeparator);
+
 // The prediction kept in the collision log: for the rows of the first
 // collision's frame, each ball's (and the other ball's) guessed vx', vy' and
 // errors, as columns of their own after the log's.  `log` is the log as

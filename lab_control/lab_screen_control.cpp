@@ -86,6 +86,7 @@ Outcome LabScreenControl::Shown(Outcome outcome, bool announce) {
                                 inputs.contacts != reportedTables_->contacts || inputs.start != reportedTables_->start;
     reportedTables_ = std::move(inputs);
     pictureWords_ = LabPictureWords(balls, FrameName(), decimalSeparator_);
+    AddPredictionWords();
     if (announce && run_.tick() > 0) {
         std::vector<lab::Collision> now;
         for (const LoggedCollision& logged : log_) {
@@ -369,7 +370,19 @@ Outcome LabScreenControl::EditPrediction(int ball, std::optional<BallField> fiel
     if (!refusal_.message.empty()) return outcome;
     outcome.redraw = control::Redraw::Yes;
     outcome.measurements.runs = true;
+    pictureWords_ = LabPictureWords(ShownBalls(), FrameName(), decimalSeparator_);
+    AddPredictionWords();
     return outcome;
+}
+
+void LabScreenControl::AddPredictionWords() {
+    if (prediction_.Empty()) return;
+    if (!pictureWords_.empty() && pictureWords_.back() != ' ') pictureWords_ += ' ';
+    if (state_ == LabRunState::Idle) {
+        pictureWords_ += GuessWords(ShownPrediction(), decimalSeparator_);
+    } else {
+        pictureWords_ += PredictionWordsNow();
+    }
 }
 
 lab::Velocity LabScreenControl::FrameVelocityShift() const {
@@ -448,12 +461,11 @@ Outcome LabScreenControl::PredictionNudged(int ball, int stepsX, int stepsY) {
 }
 
 Outcome LabScreenControl::PredictionCleared() {
-    const bool idle = state_ == LabRunState::Idle;
-    Outcome outcome = EditPrediction(-1, std::nullopt, [](std::optional<lab::Velocity>&) { return std::string(); });
-    if (idle) {
+    // Refused, as any edit of the guess, unless Idle.
+    if (state_ == LabRunState::Idle) {
         for (auto& guess : prediction_.balls) guess.reset();
     }
-    return outcome;
+    return EditPrediction(-1, std::nullopt, [](std::optional<lab::Velocity>&) { return std::string(); });
 }
 
 std::optional<FirstCollision> LabScreenControl::FirstCollisionShown() const {

@@ -175,7 +175,8 @@ public:
     std::string CollisionLogFile() const;
     // Every contact of the run reached so far, in order.
     const std::vector<LoggedCollision>& collisionLog() const { return log_; }
-    // The picture's words as of the last frame.
+    // The picture's words as of the last frame (and the guesses, while they
+    // are made, or their errors once compared).
     const std::string& pictureWords() const { return pictureWords_; }
     // The name of the frame on show, in the current language.
     std::string FrameName() const;
@@ -196,6 +197,8 @@ private:
     // An edit of the guess: refused unless Idle; `edit` returns the refusal.
     template <typename Edit>
     Outcome EditPrediction(int ball, std::optional<BallField> field, Edit edit);
+    // The guesses' or their errors' words after the picture's own.
+    void AddPredictionWords();
     // What the frame on show adds to a laboratory velocity.
     lab::Velocity FrameVelocityShift() const;
 

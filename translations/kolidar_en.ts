@@ -694,7 +694,7 @@ Please send your comments through the web page given below.</translation>
         <translation>Drag the tips of the dashed arrows or type vx′ and vy′; Ctrl + arrows: the selected ball.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Przewidywanie zablokowane do „Od początku”.</source>
         <translation>The prediction is locked until “From the start”.</translation>
     </message>
@@ -709,9 +709,14 @@ Please send your comments through the web page given below.</translation>
         <translation>Ball %1: direction off by %2°, speed off by %3 m/s.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Kula %1: błąd prędkości %2 m/s.</source>
         <translation>Ball %1: speed off by %2 m/s.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Przewidywanie dla kuli %1: prędkość %2 m/s, kierunek %3°. </source>
+        <translation>Prediction for ball %1: speed %2 m/s, direction %3°. </translation>
     </message>
     <message>
         <location line="+2"/>

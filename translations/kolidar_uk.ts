@@ -694,7 +694,7 @@ Uwagi prosimy kierować przez stronę podaną niżej.</source>
         <translation>Перетягніть вістря пунктирних стрілок або введіть vx′ і vy′; Ctrl + стрілки: вибрана куля.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Przewidywanie zablokowane do „Od początku”.</source>
         <translation>Передбачення заблоковано до «Спочатку».</translation>
     </message>
@@ -709,9 +709,14 @@ Uwagi prosimy kierować przez stronę podaną niżej.</source>
         <translation>Куля %1: похибка напрямку %2°, похибка швидкості %3 м/с.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Kula %1: błąd prędkości %2 m/s.</source>
         <translation>Куля %1: похибка швидкості %2 м/с.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Przewidywanie dla kuli %1: prędkość %2 m/s, kierunek %3°. </source>
+        <translation>Передбачення для кулі %1: швидкість %2 м/с, напрям %3°. </translation>
     </message>
     <message>
         <location line="+2"/>

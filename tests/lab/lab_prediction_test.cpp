@@ -112,6 +112,11 @@ TEST(LabPrediction, IsEnteredByTheMouseByTypingAndByTheKeyboard) {
         EXPECT_DOUBLE_EQ(control.prediction().balls[1]->vx, test.expected.vx);
         EXPECT_DOUBLE_EQ(control.prediction().balls[1]->vy, test.expected.vy);
         EXPECT_EQ(control.selectedBall(), test.selects ? 1 : 0);
+        // Said among the picture's words, in the frame on show.
+        const std::string words = Words(appearance::lab::kGuessWords);
+        const std::string guessOf = words.substr(0, words.find("%1"));
+        EXPECT_NE(control.pictureWords().find(". " + guessOf + "2:"), std::string::npos) << control.pictureWords();
+        EXPECT_EQ(control.pictureWords().find(guessOf + "1:"), std::string::npos);
         // Drawn where it was put, in the frame on show.
         const auto shown = control.ShownPrediction()[1];
         const double frameVx = control.ShownBalls()[1].vx - control.world().BallNow(1).vx;
@@ -274,6 +279,8 @@ TEST(LabPrediction, IsJudgedAgainstTheEnginesVelocitiesAfterTheFirstCollisionOfE
         EXPECT_NE(reached.announcement.find(control.PredictionWordsNow()), std::string::npos)
             << "screen readers hear the errors as the collision is seen";
         EXPECT_FALSE(control.PredictionWordsNow().empty());
+        EXPECT_NE(control.pictureWords().find(control.PredictionWordsNow()), std::string::npos)
+            << "the picture's words say the errors while the comparison is on show";
         // Walked back before it, the comparison is gone again.
         control.GoToTick(engine.tick - 1);
         EXPECT_FALSE(control.FirstCollisionShown().has_value());
@@ -387,6 +394,7 @@ TEST(LabPredictionLog, ARunWithoutAGuessIsAsItAlwaysWas) {
         EXPECT_TRUE(guessedPicture == plainPicture) << step;
         EXPECT_EQ(guessed.CollisionTableNow(), plain.CollisionTableNow());
         EXPECT_EQ(guessed.CollisionLogFile(), plain.CollisionLogFile());
+        EXPECT_EQ(guessed.pictureWords(), plain.pictureWords());
         guessed.GoToNextCollision();
         plain.GoToNextCollision();
     }
