@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "appearance/lab_texts.h"
-#include "lab_control/lab_words.h"
 #include "lab/shortest_number.h"
+#include "lab_control/lab_words.h"
 #include "lab_control/shown_words.h"
 #include "sim/extended.h"
 
@@ -159,9 +159,9 @@ std::string GuessWords(const std::vector<std::optional<lab::Velocity>>& shown, s
     for (size_t i = 0; i < shown.size(); ++i) {
         if (!shown[i]) continue;
         const double speed = std::sqrt(shown[i]->vx * shown[i]->vx + shown[i]->vy * shown[i]->vy);
-        text += Filled(Words(appearance::lab::kGuessWords),
-                       {std::to_string(i + 1), Figure(speed, decimalSeparator),
-                        std::to_string(DirectionDegrees(shown[i]->vx, shown[i]->vy))});
+        text +=
+            Filled(Words(appearance::lab::kGuessWords), {std::to_string(i + 1), Figure(speed, decimalSeparator),
+                                                         std::to_string(DirectionDegrees(shown[i]->vx, shown[i]->vy))});
     }
     return text;
 }
