@@ -113,10 +113,12 @@ public:
     Outcome VelocityNudged(int ball, int stepsX, int stepsY);
     Outcome BallSelected(int ball);
 
-    // "Przewiduj" (Idle only, like the setup; kept by "Od początku", dropped
-    // with the setup it was made for by a preset or an opened file).  The
-    // mode makes the picture's mouse drag the guessed arrows' tips, drawn
-    // for every ball while it is on.
+    // "Przewiduj": each ball's velocity after the first collision, guessed.
+    // The guess is edited while Idle only, like the setup (refused with the
+    // same message otherwise); "Od początku" keeps it, a preset or an opened
+    // file drops it with the setup it was made for.  The mode, which may be
+    // chosen at any time, makes the picture's mouse drag the guessed arrows'
+    // tips instead of the setup's.
     Outcome PredictionModeChosen(bool on);
     // A guessed arrow's tip dragged, in the frame on show; clamped as a
     // velocity tip is.
