@@ -122,4 +122,38 @@ inline constexpr std::string_view kCollisionWords = KOLIDAR_TEXT("Lab", "Zderzen
 // %1 the ball's number, %2 its speed.
 inline constexpr std::string_view kSpeedAfterWords = KOLIDAR_TEXT("Lab", "kula %1 %2 m/s");
 
+// "Przewiduj": before Start, each ball's velocity after the first collision
+// is guessed; after it, set beside the real one with the errors.
+inline constexpr std::string_view kPredict = KOLIDAR_TEXT("Lab", "Przewiduj");
+inline constexpr std::string_view kClearPrediction = KOLIDAR_TEXT("Lab", "Wyczyść przewidywanie");
+inline constexpr std::string_view kPredictionGroup = KOLIDAR_TEXT("Lab", "Przewidywanie: prędkości po 1. zderzeniu");
+inline constexpr std::string_view kPredictionTable = KOLIDAR_TEXT("Lab", "Przewidywane i rzeczywiste prędkości");
+// The table's headings, short to fit beside the log: the guess (m/s), the
+// run's own (m/s), the direction's error and the speed's ("Δv (m/s)", the
+// same in every language, as the other tables' symbols are).
+inline constexpr std::string_view kPredictedVx = KOLIDAR_TEXT("Lab", "vx′ przew.");
+inline constexpr std::string_view kPredictedVy = KOLIDAR_TEXT("Lab", "vy′ przew.");
+inline constexpr std::string_view kRealVx = KOLIDAR_TEXT("Lab", "vx′ wynik");
+inline constexpr std::string_view kRealVy = KOLIDAR_TEXT("Lab", "vy′ wynik");
+inline constexpr std::string_view kDirectionError = KOLIDAR_TEXT("Lab", "Δ kierunku");
+// Above the table: what it holds now.
+inline constexpr std::string_view kPredictionHint =
+    KOLIDAR_TEXT("Lab", "Przeciągnij groty przerywanych strzałek albo wpisz vx′ i vy′; Ctrl + strzałki: wybrana kula.");
+inline constexpr std::string_view kPredictionLocked =
+    KOLIDAR_TEXT("Lab", "Przewidywanie zablokowane do „Od początku”.");
+// %1 the first collision's time, %2 who collided.
+inline constexpr std::string_view kPredictionCompared = KOLIDAR_TEXT("Lab", "Pierwsze zderzenie: t = %1 s, %2.");
+// For screen readers: %1 the ball's number, %2 the direction error in
+// degrees, %3 the speed error in m/s.
+inline constexpr std::string_view kPredictionErrorWords =
+    KOLIDAR_TEXT("Lab", "Kula %1: błąd kierunku %2°, błąd prędkości %3 m/s.");
+inline constexpr std::string_view kPredictionSpeedErrorWords = KOLIDAR_TEXT("Lab", "Kula %1: błąd prędkości %2 m/s.");
+// In the picture's words while setting up: %1 the ball's number, %2 the
+// guessed speed, %3 its direction in degrees.
+inline constexpr std::string_view kGuessWords =
+    KOLIDAR_TEXT("Lab", "Przewidywanie dla kuli %1: prędkość %2 m/s, kierunek %3°. ");
+// The collision log's columns while there is a prediction.
+inline constexpr std::string_view kLogPrediction = KOLIDAR_TEXT("Lab", "Przewidywanie v′ (m/s)");
+inline constexpr std::string_view kLogPredictionError = KOLIDAR_TEXT("Lab", "Błąd przewidywania");
+
 }  // namespace appearance::lab

@@ -26,22 +26,44 @@ std::string ContactPartnerName(int partner) {
     }
 }
 
-std::string CollisionLogCsv(const std::vector<lab::Collision>& collisions) {
+std::string CollisionLogCsv(const std::vector<lab::Collision>& collisions, const ExtraColumns* extra) {
     using lab::ShortestText;
     // No cell holds a comma, a quote or a line break, so none needs quoting.
     std::string text = "\xEF\xBB\xBF";
-    AppendRow(text, {"t (s)", "ball", "with", "vx before (m/s)", "vy before (m/s)", "vx after (m/s)",
-                     "vy after (m/s)", "other vx before (m/s)", "other vy before (m/s)", "other vx after (m/s)",
-                     "other vy after (m/s)", "momentum exchanged x (kg m/s)", "momentum exchanged y (kg m/s)",
-                     "kinetic energy lost (J)"});
-    for (const lab::Collision& c : collisions) {
+    auto withExtra = [extra](std::vector<std::string> cells, const std::vector<std::string>* added) {
+        if (extra == nullptr) return cells;
+        for (size_t i = 0; i < extra->headings.size(); ++i) {
+            cells.push_back(added != nullptr && i < added->size() ? (*added)[i] : std::string());
+        }
+        return cells;
+    };
+    std::vector<std::string> headings{"t (s)",
+                                      "ball",
+                                      "with",
+                                      "vx before (m/s)",
+                                      "vy before (m/s)",
+                                      "vx after (m/s)",
+                                      "vy after (m/s)",
+                                      "other vx before (m/s)",
+                                      "other vy before (m/s)",
+                                      "other vx after (m/s)",
+                                      "other vy after (m/s)",
+                                      "momentum exchanged x (kg m/s)",
+                                      "momentum exchanged y (kg m/s)",
+                                      "kinetic energy lost (J)"};
+    AppendRow(text, withExtra(std::move(headings), extra != nullptr ? &extra->headings : nullptr));
+    for (size_t row = 0; row < collisions.size(); ++row) {
+        const lab::Collision& c = collisions[row];
         const bool withBall = c.b >= 0;
         auto other = [withBall](double value) { return withBall ? ShortestText(value) : std::string(); };
-        AppendRow(text, {ShortestText(c.t), std::to_string(c.a + 1), ContactPartnerName(c.b),
-                         ShortestText(c.aBefore.vx), ShortestText(c.aBefore.vy), ShortestText(c.aAfter.vx),
-                         ShortestText(c.aAfter.vy), other(c.bBefore.vx), other(c.bBefore.vy), other(c.bAfter.vx),
-                         other(c.bAfter.vy), ShortestText(c.momentumX), ShortestText(c.momentumY),
-                         ShortestText(c.energyLost)});
+        const std::vector<std::string>* added =
+            extra != nullptr && row < extra->rows.size() ? &extra->rows[row] : nullptr;
+        AppendRow(text, withExtra({ShortestText(c.t), std::to_string(c.a + 1), ContactPartnerName(c.b),
+                                   ShortestText(c.aBefore.vx), ShortestText(c.aBefore.vy), ShortestText(c.aAfter.vx),
+                                   ShortestText(c.aAfter.vy), other(c.bBefore.vx), other(c.bBefore.vy),
+                                   other(c.bAfter.vx), other(c.bAfter.vy), ShortestText(c.momentumX),
+                                   ShortestText(c.momentumY), ShortestText(c.energyLost)},
+                                  added));
     }
     return text;
 }

@@ -11,7 +11,14 @@
 
 namespace lab_control {
 
-std::string CollisionLogCsv(const std::vector<lab::Collision>& collisions);
+// Columns added after the log's own, the same in every row: their headings
+// and each row's cells (a row may have none).
+struct ExtraColumns {
+    std::vector<std::string> headings;
+    std::vector<std::vector<std::string>> rows;
+};
+
+std::string CollisionLogCsv(const std::vector<lab::Collision>& collisions, const ExtraColumns* extra = nullptr);
 
 // A ball counted from 1, or the wall's name ("left wall", ...).
 std::string ContactPartnerName(int partner);

@@ -1,11 +1,13 @@
 #include "lab_control/lab_screen_control.h"
 
 #include <algorithm>
+#include <cmath>
 #include <variant>
 
 #include "appearance/lab_texts.h"
 #include "appearance/language.h"
 #include "lab/setup_file.h"
+#include "lab/shortest_number.h"
 #include "lab_control/collision_log.h"
 #include "lab_control/lab_presets.h"
 #include "lab_control/lab_words.h"
@@ -24,6 +26,7 @@ void LabScreenControl::RestartRun() {
     run_ = LabRun(setup_);
     log_.clear();
     history_.assign(1, BallsNow(start_));
+    prediction_.balls.resize(setup_.balls.size());
     selected_ = std::clamp(selected_, 0, static_cast<int>(setup_.balls.size()) - 1);
 }
 
@@ -83,12 +86,17 @@ Outcome LabScreenControl::Shown(Outcome outcome, bool announce) {
                                 inputs.contacts != reportedTables_->contacts || inputs.start != reportedTables_->start;
     reportedTables_ = std::move(inputs);
     pictureWords_ = LabPictureWords(balls, FrameName(), decimalSeparator_);
+    AddPredictionWords();
     if (announce && run_.tick() > 0) {
         std::vector<lab::Collision> now;
         for (const LoggedCollision& logged : log_) {
             if (logged.tick == run_.tick()) now.push_back(logged.collision);
         }
         outcome.announcement = CollisionAnnouncement(now, balls, decimalSeparator_);
+        if (!now.empty() && !log_.empty() && log_.front().tick == run_.tick() && !prediction_.Empty()) {
+            // The guess is judged the moment the first collision is seen.
+            outcome.announcement += ' ' + PredictionWordsNow();
+        }
     }
     return outcome;
 }
@@ -254,6 +262,7 @@ Outcome LabScreenControl::EditSetup(int ball, std::optional<BallField> field, Ed
 Outcome LabScreenControl::PresetChosen(int index) {
     return EditSetup(-1, std::nullopt, [&] {
         setup_ = PresetSetup(index);
+        prediction_ = {};
         return std::string();
     });
 }
@@ -263,6 +272,7 @@ Outcome LabScreenControl::SetupOpened(std::string_view fileText) {
         const lab::SetupOrRefusal read = lab::ReadSetupFile(fileText);
         if (const std::string* refused = std::get_if<std::string>(&read)) return *refused;
         setup_ = std::get<lab::Setup>(read);
+        prediction_ = {};
         return std::string();
     });
 }
@@ -343,6 +353,144 @@ Outcome LabScreenControl::OptionsChosen(LabOptions options) {
     return outcome;
 }
 
+template <typename Edit>
+Outcome LabScreenControl::EditPrediction(int ball, std::optional<BallField> field, Edit edit) {
+    Outcome outcome;
+    Refusal refusal{ball, field, {}, field.has_value()};
+    if (state_ != LabRunState::Idle) {
+        refusal.message = Words(appearance::lab::kOnlyWhileSettingUp);
+    } else if (ball >= 0 && ball < static_cast<int>(prediction_.balls.size())) {
+        refusal.message = edit(prediction_.balls[static_cast<size_t>(ball)]);
+    }
+    outcome.statusChanged = refusal.message != refusal_.message || refusal.ball != refusal_.ball ||
+                            refusal.field != refusal_.field || refusal.prediction != refusal_.prediction;
+    refusal_ = refusal;
+    // The table shows the guess as it stands, refused or not.
+    outcome.slidersChanged = true;
+    if (!refusal_.message.empty()) return outcome;
+    outcome.redraw = control::Redraw::Yes;
+    outcome.measurements.runs = true;
+    pictureWords_ = LabPictureWords(ShownBalls(), FrameName(), decimalSeparator_);
+    AddPredictionWords();
+    return outcome;
+}
+
+void LabScreenControl::AddPredictionWords() {
+    if (prediction_.Empty()) return;
+    if (!pictureWords_.empty() && pictureWords_.back() != ' ') pictureWords_ += ' ';
+    if (state_ == LabRunState::Idle) {
+        pictureWords_ += GuessWords(ShownPrediction(), decimalSeparator_);
+    } else {
+        pictureWords_ += PredictionWordsNow();
+    }
+}
+
+lab::Velocity LabScreenControl::FrameVelocityShift() const {
+    if (frame_ == ReferenceFrame::Laboratory || run_.world().ballCount() == 0) return {};
+    const ShownBall shown = ShownBalls().front();
+    const lab::Ball real = run_.world().BallNow(0);
+    return {shown.vx - real.vx, shown.vy - real.vy};
+}
+
+namespace {
+
+// A guessed velocity from the mouse or the keyboard: to the hundredth of a
+// m/s (no pupil guesses finer, and the table stays readable), each
+// component within the allowed speed, none across the line in 1D.
+lab::Velocity ClampedGuess(const lab::Setup& setup, double vx, double vy) {
+    const double most = lab::kMaxSpeedComponent;
+    auto hundredths = [most](double value) { return std::clamp(std::round(value * 100.0) / 100.0, -most, most); };
+    return {hundredths(vx), setup.dimensions == 1 ? 0.0 : hundredths(vy)};
+}
+
+}  // namespace
+
+Outcome LabScreenControl::PredictionModeChosen(bool on) {
+    if (on == predicting_) return {};
+    predicting_ = on;
+    Outcome outcome;
+    outcome.redraw = control::Redraw::Yes;
+    outcome.slidersChanged = true;
+    return outcome;
+}
+
+Outcome LabScreenControl::PredictionDragged(int ball, double vx, double vy) {
+    if (ball >= 0 && ball < static_cast<int>(setup_.balls.size())) selected_ = ball;
+    const lab::Velocity shift = FrameVelocityShift();
+    return EditPrediction(ball, std::nullopt, [&](std::optional<lab::Velocity>& guess) {
+        guess = ClampedGuess(setup_, vx - shift.vx, vy - shift.vy);
+        return std::string();
+    });
+}
+
+Outcome LabScreenControl::PredictionTyped(int ball, BallField component, std::string_view text) {
+    const BallField field = component == BallField::Vy ? BallField::Vy : BallField::Vx;
+    return EditPrediction(ball, field, [&](std::optional<lab::Velocity>& guess) {
+        std::string_view trimmed = text;
+        while (!trimmed.empty() && trimmed.front() == ' ') trimmed.remove_prefix(1);
+        while (!trimmed.empty() && trimmed.back() == ' ') trimmed.remove_suffix(1);
+        if (trimmed.empty()) {
+            guess.reset();
+            return std::string();
+        }
+        double value = 0.0;
+        if (!ReadTypedNumber(trimmed, value)) return Words(appearance::lab::kNotANumber);
+        if (!(std::fabs(value) <= lab::kMaxSpeedComponent)) {
+            return Filled(Words(appearance::lab::kOutOfRange),
+                          {lab::ShortestText(-lab::kMaxSpeedComponent), lab::ShortestText(lab::kMaxSpeedComponent)});
+        }
+        if (field == BallField::Vy && setup_.dimensions == 1 && value != 0.0) {
+            return Words(appearance::lab::kOneDimensionVy);
+        }
+        lab::Velocity changed = guess.value_or(lab::Velocity{});
+        (field == BallField::Vx ? changed.vx : changed.vy) = value;
+        guess = changed;
+        return std::string();
+    });
+}
+
+Outcome LabScreenControl::PredictionNudged(int ball, int stepsX, int stepsY) {
+    if (ball < 0 || ball >= static_cast<int>(setup_.balls.size())) return {};
+    selected_ = ball;
+    return EditPrediction(ball, std::nullopt, [&](std::optional<lab::Velocity>& guess) {
+        const lab::BallSetup& start = setup_.balls[static_cast<size_t>(ball)];
+        const lab::Velocity from = guess.value_or(lab::Velocity{start.vx, start.vy});
+        guess = ClampedGuess(setup_, from.vx + stepsX * kNudgeVelocity, from.vy + stepsY * kNudgeVelocity);
+        return std::string();
+    });
+}
+
+Outcome LabScreenControl::PredictionCleared() {
+    // Refused, as any edit of the guess, unless Idle.
+    if (state_ == LabRunState::Idle) {
+        for (auto& guess : prediction_.balls) guess.reset();
+    }
+    return EditPrediction(-1, std::nullopt, [](std::optional<lab::Velocity>&) { return std::string(); });
+}
+
+std::optional<FirstCollision> LabScreenControl::FirstCollisionShown() const {
+    if (log_.empty() || log_.front().tick > run_.tick()) return std::nullopt;
+    return FirstCollisionOf(log_, start_);
+}
+
+std::vector<std::optional<lab::Velocity>> LabScreenControl::ShownPrediction() const {
+    std::vector<std::optional<lab::Velocity>> shown = prediction_.balls;
+    const lab::Velocity shift = FrameVelocityShift();
+    for (auto& guess : shown) {
+        if (guess) *guess = {guess->vx + shift.vx, guess->vy + shift.vy};
+    }
+    return shown;
+}
+
+TextTable LabScreenControl::PredictionTableNow() const {
+    return PredictionTable(prediction_, FirstCollisionShown(), decimalSeparator_);
+}
+
+std::string LabScreenControl::PredictionWordsNow() const {
+    const std::optional<FirstCollision> first = FirstCollisionShown();
+    return first ? PredictionWords(prediction_, *first, decimalSeparator_) : std::string();
+}
+
 std::vector<ShownBall> LabScreenControl::ShownBalls() const { return BallsInFrame(run_.world(), start_, frame_); }
 
 std::vector<ShownBall> LabScreenControl::ShownStart() const { return BallsInFrame(start_, start_, frame_); }
@@ -374,15 +522,26 @@ std::vector<std::vector<ShownBall>> LabScreenControl::ShownPaths() const {
 TextTable LabScreenControl::BallTableNow() const { return BallTable(ShownBalls(), ShownStart(), decimalSeparator_); }
 
 TextTable LabScreenControl::CollisionTableNow() const {
-    return CollisionTable(log_, run_.tick(), start_, decimalSeparator_);
+    TextTable table = CollisionTable(log_, run_.tick(), start_, decimalSeparator_);
+    // A run without a guess has the log as it always was.
+    if (!prediction_.Empty()) {
+        AddPredictionColumns(table, log_, run_.tick(), prediction_, FirstCollisionShown(), decimalSeparator_);
+    }
+    return table;
 }
 
 std::string LabScreenControl::CollisionLogFile() const {
     std::vector<lab::Collision> upToNow;
+    std::vector<LoggedCollision> shown;
     for (const LoggedCollision& logged : log_) {
-        if (logged.tick <= run_.tick()) upToNow.push_back(logged.collision);
+        if (logged.tick <= run_.tick()) {
+            upToNow.push_back(logged.collision);
+            shown.push_back(logged);
+        }
     }
-    return CollisionLogCsv(upToNow);
+    if (prediction_.Empty()) return CollisionLogCsv(upToNow);
+    const ExtraColumns columns = PredictionCsvColumns(shown, prediction_, FirstCollisionShown());
+    return CollisionLogCsv(upToNow, &columns);
 }
 
 std::string LabScreenControl::FrameName() const {

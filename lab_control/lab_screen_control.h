@@ -33,6 +33,7 @@
 #include "control/run_control.h"
 #include "lab/setup.h"
 #include "lab_control/lab_measurements.h"
+#include "lab_control/lab_prediction.h"
 #include "lab_control/lab_run.h"
 #include "lab_control/reference_frame.h"
 #include "lab_control/setup_editor.h"
@@ -73,6 +74,8 @@ struct Refusal {
     int ball = -1;
     std::optional<BallField> field;
     std::string message;
+    // The field is the ball's guessed vx' or vy', not its setup's.
+    bool prediction = false;
 };
 
 class LabScreenControl {
@@ -110,6 +113,23 @@ public:
     Outcome VelocityNudged(int ball, int stepsX, int stepsY);
     Outcome BallSelected(int ball);
 
+    // "Przewiduj": each ball's velocity after the first collision, guessed.
+    // The guess is edited while Idle only, like the setup (refused with the
+    // same message otherwise); "Od początku" keeps it, a preset or an opened
+    // file drops it with the setup it was made for.  The mode, which may be
+    // chosen at any time, makes the picture's mouse drag the guessed arrows'
+    // tips instead of the setup's.
+    Outcome PredictionModeChosen(bool on);
+    // A guessed arrow's tip dragged, in the frame on show; clamped as a
+    // velocity tip is.
+    Outcome PredictionDragged(int ball, double vx, double vy);
+    // vx' (Vx) or vy' (Vy) typed; an empty text drops the ball's guess.
+    Outcome PredictionTyped(int ball, BallField component, std::string_view text);
+    // Steps of kNudgeVelocity from the guess, or from the ball's velocity at
+    // the start when it has none.
+    Outcome PredictionNudged(int ball, int stepsX, int stepsY);
+    Outcome PredictionCleared();
+
     // What is shown.
     Outcome FrameChosen(ReferenceFrame frame);
     Outcome OptionsChosen(LabOptions options);
@@ -131,6 +151,15 @@ public:
     const LabOptions& options() const { return options_; }
     const Refusal& refusal() const { return refusal_; }
     const std::string& decimalSeparator() const { return decimalSeparator_; }
+    const LabPrediction& prediction() const { return prediction_; }
+    bool predicting() const { return predicting_; }
+    // The first collision once the tick on show has reached it.
+    std::optional<FirstCollision> FirstCollisionShown() const;
+    // The guesses in the frame on show (nothing for a ball not guessed).
+    std::vector<std::optional<lab::Velocity>> ShownPrediction() const;
+    TextTable PredictionTableNow() const;
+    // The errors in words once the first collision is on show, else empty.
+    std::string PredictionWordsNow() const;
 
     // The balls on show and at the start, in the chosen frame.
     std::vector<ShownBall> ShownBalls() const;
@@ -148,7 +177,8 @@ public:
     std::string CollisionLogFile() const;
     // Every contact of the run reached so far, in order.
     const std::vector<LoggedCollision>& collisionLog() const { return log_; }
-    // The picture's words as of the last frame.
+    // The picture's words as of the last frame (and the guesses, while they
+    // are made, or their errors once compared).
     const std::string& pictureWords() const { return pictureWords_; }
     // The name of the frame on show, in the current language.
     std::string FrameName() const;
@@ -166,6 +196,13 @@ private:
     template <typename Edit>
     Outcome EditSetup(int ball, std::optional<BallField> field, Edit edit);
     void RestartRun();
+    // An edit of the guess: refused unless Idle; `edit` returns the refusal.
+    template <typename Edit>
+    Outcome EditPrediction(int ball, std::optional<BallField> field, Edit edit);
+    // The guesses' or their errors' words after the picture's own.
+    void AddPredictionWords();
+    // What the frame on show adds to a laboratory velocity.
+    lab::Velocity FrameVelocityShift() const;
 
     std::string decimalSeparator_;
     lab::Setup setup_;
@@ -178,6 +215,8 @@ private:
     control::Tempo tempo_ = control::Tempo::Full;
     ReferenceFrame frame_ = ReferenceFrame::Laboratory;
     LabOptions options_;
+    LabPrediction prediction_;
+    bool predicting_ = false;
     int selected_ = 0;
     Refusal refusal_;
     std::string pictureWords_;

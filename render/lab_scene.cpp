@@ -53,6 +53,35 @@ void Arrow(Surface& surface, LabPoint from, LabPoint to, Color color, int width)
     surface.Polygon(triangle);
 }
 
+// A guessed velocity: dashes in the ball's colour and a hollow head, so
+// that it never reads as one of the solid black arrows of the run.
+void DashedArrow(Surface& surface, LabPoint from, LabPoint to, Color color) {
+    constexpr double kDash = 10.0, kGap = 6.0;
+    const double dx = to.x - from.x;
+    const double dy = to.y - from.y;
+    const double length = std::sqrt(dx * dx + dy * dy);
+    if (length < 2.0) return;
+    const double ux = dx / length;
+    const double uy = dy / length;
+    const double head = std::min(kHeadLength, length);
+    const double shaft = length - head;
+    surface.SetPenStyle(PenStyle::Solid);
+    surface.SetPenColor(color);
+    surface.SetPenWidth(kArrowWidth);
+    for (double at = 0.0; at < shaft; at += kDash + kGap) {
+        const double end = std::min(at + kDash, shaft);
+        surface.MoveTo(Pixel(from.x + ux * at), Pixel(from.y + uy * at));
+        surface.LineTo(Pixel(from.x + ux * end), Pixel(from.y + uy * end));
+    }
+    const LabPoint base{to.x - ux * head, to.y - uy * head};
+    const double half = kHeadHalfWidth * head / kHeadLength;
+    const std::array<Point, 3> triangle{{ToPoint(to), ToPoint({base.x - uy * half, base.y + ux * half}),
+                                         ToPoint({base.x + uy * half, base.y - ux * half})}};
+    surface.SetPenWidth(2);
+    surface.SetBrushColor(kWhite);
+    surface.Polygon(triangle);
+}
+
 Color Darker(Color c) {
     return {static_cast<uint8_t>(c.r / 2), static_cast<uint8_t>(c.g / 2), static_cast<uint8_t>(c.b / 2)};
 }
@@ -224,6 +253,18 @@ void DrawLabForeground(Surface& surface, const lab_control::LabScreenControl& co
             Arrow(surface, centre, tip, Darker(LabBallColor(static_cast<int>(i))), 6);
         }
         Arrow(surface, centre, VelocityTip(ball.x, ball.y, ball.vx, ball.vy), kBlack, kArrowWidth);
+    }
+    // The guesses while they are made, and beside the run's own arrows once
+    // the first collision they are about is on show; a run without a guess
+    // draws nothing here.
+    if (!control.prediction().Empty() && (control.setupEditable() || control.FirstCollisionShown())) {
+        const auto guesses = control.ShownPrediction();
+        for (size_t i = 0; i < balls.size() && i < guesses.size(); ++i) {
+            if (!guesses[i]) continue;
+            const lab_control::ShownBall& ball = balls[i];
+            DashedArrow(surface, PictureFromLab(ball.x, ball.y),
+                        VelocityTip(ball.x, ball.y, guesses[i]->vx, guesses[i]->vy), LabBallColor(static_cast<int>(i)));
+        }
     }
     // The numbers last, so that no arrow hides them.
     for (size_t i = 0; i < balls.size(); ++i) {

@@ -738,6 +738,91 @@ Please send your comments through the web page given below.</translation>
         <source>Wydrukowano ostatnie %1 z %2 zderzeń.</source>
         <translation>The latest %1 of %2 collisions are printed.</translation>
     </message>
+    <message>
+        <location filename="../appearance/lab_texts.h" line="+4"/>
+        <source>Przewiduj</source>
+        <translation>Predict</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wyczyść przewidywanie</source>
+        <translation>Clear the prediction</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Przewidywanie: prędkości po 1. zderzeniu</source>
+        <translation>Prediction: velocities after the 1st collision</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Przewidywane i rzeczywiste prędkości</source>
+        <translation>Predicted and real velocities</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>vx′ przew.</source>
+        <translation>vx′ pred.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>vy′ przew.</source>
+        <translation>vy′ pred.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>vx′ wynik</source>
+        <translation>vx′ result</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>vy′ wynik</source>
+        <translation>vy′ result</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Δ kierunku</source>
+        <translation>Δ direction</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Przeciągnij groty przerywanych strzałek albo wpisz vx′ i vy′; Ctrl + strzałki: wybrana kula.</source>
+        <translation>Drag the tips of the dashed arrows or type vx′ and vy′; Ctrl + arrows: the selected ball.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Przewidywanie zablokowane do „Od początku”.</source>
+        <translation>The prediction is locked until “From the start”.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pierwsze zderzenie: t = %1 s, %2.</source>
+        <translation>First collision: t = %1 s, %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Kula %1: błąd kierunku %2°, błąd prędkości %3 m/s.</source>
+        <translation>Ball %1: direction off by %2°, speed off by %3 m/s.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kula %1: błąd prędkości %2 m/s.</source>
+        <translation>Ball %1: speed off by %2 m/s.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Przewidywanie dla kuli %1: prędkość %2 m/s, kierunek %3°. </source>
+        <translation>Prediction for ball %1: speed %2 m/s, direction %3°. </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Przewidywanie v′ (m/s)</source>
+        <translation>Predicted v′ (m/s)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Błąd przewidywania</source>
+        <translation>Prediction error</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

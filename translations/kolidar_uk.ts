@@ -738,6 +738,91 @@ Uwagi prosimy kierować przez stronę podaną niżej.</source>
         <source>Wydrukowano ostatnie %1 z %2 zderzeń.</source>
         <translation>Надруковано останні %1 з %2 зіткнень.</translation>
     </message>
+    <message>
+        <location filename="../appearance/lab_texts.h" line="+4"/>
+        <source>Przewiduj</source>
+        <translation>Передбачити</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wyczyść przewidywanie</source>
+        <translation>Очистити передбачення</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Przewidywanie: prędkości po 1. zderzeniu</source>
+        <translation>Передбачення: швидкості після 1-го зіткнення</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Przewidywane i rzeczywiste prędkości</source>
+        <translation>Передбачені та справжні швидкості</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>vx′ przew.</source>
+        <translation>vx′ передб.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>vy′ przew.</source>
+        <translation>vy′ передб.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>vx′ wynik</source>
+        <translation>vx′ результат</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>vy′ wynik</source>
+        <translation>vy′ результат</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Δ kierunku</source>
+        <translation>Δ напрямку</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Przeciągnij groty przerywanych strzałek albo wpisz vx′ i vy′; Ctrl + strzałki: wybrana kula.</source>
+        <translation>Перетягніть вістря пунктирних стрілок або введіть vx′ і vy′; Ctrl + стрілки: вибрана куля.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Przewidywanie zablokowane do „Od początku”.</source>
+        <translation>Передбачення заблоковано до «Спочатку».</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pierwsze zderzenie: t = %1 s, %2.</source>
+        <translation>Перше зіткнення: t = %1 с, %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Kula %1: błąd kierunku %2°, błąd prędkości %3 m/s.</source>
+        <translation>Куля %1: похибка напрямку %2°, похибка швидкості %3 м/с.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kula %1: błąd prędkości %2 m/s.</source>
+        <translation>Куля %1: похибка швидкості %2 м/с.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Przewidywanie dla kuli %1: prędkość %2 m/s, kierunek %3°. </source>
+        <translation>Передбачення для кулі %1: швидкість %2 м/с, напрям %3°. </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Przewidywanie v′ (m/s)</source>
+        <translation>Передбачена v′ (м/с)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Błąd przewidywania</source>
+        <translation>Похибка передбачення</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

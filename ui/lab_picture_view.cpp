@@ -31,6 +31,28 @@ void LabPictureView::mousePressEvent(QMouseEvent* event) {
     const QPointF at = PicturePoint(event->position());
     const std::vector<lab_control::ShownBall> balls = control_.ShownBalls();
     drag_ = Drag::None;
+    if (control_.predicting()) {
+        // A guessed tip first, then a ball's body: a ball without a guess
+        // has its arrow drawn out of its centre.
+        const auto guesses = control_.ShownPrediction();
+        for (int i = 0; i < static_cast<int>(balls.size()) && drag_ == Drag::None; ++i) {
+            const auto& ball = balls[static_cast<size_t>(i)];
+            const auto& guess = guesses[static_cast<size_t>(i)];
+            if (guess && Distance(at, render::VelocityTip(ball.x, ball.y, guess->vx, guess->vy)) <= kTipReach) {
+                drag_ = Drag::Guess;
+                dragged_ = i;
+            }
+        }
+        for (int i = 0; i < static_cast<int>(balls.size()) && drag_ == Drag::None; ++i) {
+            const auto& ball = balls[static_cast<size_t>(i)];
+            if (Distance(at, render::PictureFromLab(ball.x, ball.y)) <= ball.r * render::kLabPixelsPerMetre) {
+                drag_ = Drag::Guess;
+                dragged_ = i;
+            }
+        }
+        if (drag_ != Drag::None) emit ballSelected(dragged_);
+        return;
+    }
     // Tips first: a short arrow's tip lies on its ball.
     for (int i = 0; i < static_cast<int>(balls.size()) && drag_ == Drag::None; ++i) {
         const auto& ball = balls[static_cast<size_t>(i)];
@@ -64,7 +86,11 @@ void LabPictureView::mouseMoveEvent(QMouseEvent* event) {
         emit ballDragged(dragged_, place.x, place.y);
     } else {
         const render::LabPoint velocity = render::VelocityFromTip(ball.x, ball.y, at.x(), at.y());
-        emit velocityDragged(dragged_, velocity.x, velocity.y);
+        if (drag_ == Drag::Guess) {
+            emit predictionDragged(dragged_, velocity.x, velocity.y);
+        } else {
+            emit velocityDragged(dragged_, velocity.x, velocity.y);
+        }
     }
 }
 
@@ -85,7 +111,9 @@ void LabPictureView::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Down: y = -1; break;
         default: PixelPicture::keyPressEvent(event); return;
     }
-    if (event->modifiers() & Qt::ShiftModifier) {
+    if (event->modifiers() & Qt::ControlModifier) {
+        emit predictionNudged(ball, x, y);
+    } else if (event->modifiers() & Qt::ShiftModifier) {
         emit velocityNudged(ball, x, y);
     } else {
         emit ballNudged(ball, x, y);

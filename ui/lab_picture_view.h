@@ -2,7 +2,9 @@
 // and turns the mouse and keyboard into the control's setup events.  A ball
 // is dragged by its body and its velocity by the tip of its arrow; the
 // keyboard selects a ball with Tab or its number, moves it with the arrows
-// and changes its velocity with Shift + arrows.  Passive otherwise: it reads
+// and changes its velocity with Shift + arrows.  With "Przewiduj" on, the
+// mouse drags the guessed arrows instead (from anywhere on a ball or near a
+// guessed tip); Ctrl + arrows change the selected ball's guess in any mode.  Passive otherwise: it reads
 // the control only to know where the balls are.
 #pragma once
 
@@ -23,6 +25,10 @@ signals:
     void ballSelected(int ball);
     void ballNudged(int ball, int stepsX, int stepsY);
     void velocityNudged(int ball, int stepsX, int stepsY);
+    // "Przewiduj": a guessed arrow's tip dragged (in the frame on show), or
+    // moved with Ctrl + arrows.
+    void predictionDragged(int ball, double vx, double vy);
+    void predictionNudged(int ball, int stepsX, int stepsY);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -32,7 +38,7 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    enum class Drag { None, Ball, Tip };
+    enum class Drag { None, Ball, Tip, Guess };
     // The picture point of a widget point (the picture fills the widget).
     QPointF PicturePoint(QPointF widgetPoint) const;
 

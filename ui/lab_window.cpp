@@ -149,6 +149,7 @@ LabWindow::LabWindow(std::string decimalSeparator, QWidget* owner)
     showSetup();
     showTimeControls();
     showRefusal();
+    showPrediction();
     FillTable(values_, control_.BallTableNow());
     FillTable(log_, control_.CollisionTableNow());
     showDiagrams();
@@ -217,6 +218,12 @@ void LabWindow::createControls() {
     top->addWidget(save_);
     top->addWidget(copyLink_);
     top->addWidget(print_);
+    predict_ = CreateButton("labPredict", appearance::lab::kPredict, this);
+    predict_->setCheckable(true);
+    connect(predict_, &QPushButton::toggled, this, [this](bool on) {
+        if (!showingSetup_) Handle(&LabScreenControl::PredictionModeChosen, on);
+    });
+    top->addWidget(predict_);
     top->addStretch();
     top->addWidget(frameName_);
     top->addWidget(frame_);
@@ -235,6 +242,10 @@ void LabWindow::createControls() {
             [this](int ball, int x, int y) { Handle(&LabScreenControl::BallNudged, ball, x, y); });
     connect(view_, &LabPictureView::velocityNudged, this,
             [this](int ball, int x, int y) { Handle(&LabScreenControl::VelocityNudged, ball, x, y); });
+    connect(view_, &LabPictureView::predictionDragged, this,
+            [this](int ball, double vx, double vy) { Handle(&LabScreenControl::PredictionDragged, ball, vx, vy); });
+    connect(view_, &LabPictureView::predictionNudged, this,
+            [this](int ball, int x, int y) { Handle(&LabScreenControl::PredictionNudged, ball, x, y); });
     auto* side = new QVBoxLayout;
     side->addWidget(createSetup());
     side->addWidget(createTime());
@@ -396,6 +407,42 @@ QWidget* LabWindow::createTime() {
     return group;
 }
 
+QWidget* LabWindow::createPrediction() {
+    auto* group = new QGroupBox(Shown(appearance::lab::kPredictionGroup), this);
+    group->setAccessibleName(Shown(appearance::lab::kPredictionGroup));
+    group->setObjectName(QStringLiteral("labPredictionGroup"));
+    predictionGroup_ = group;
+    auto* layout = new QVBoxLayout(group);
+    predictionState_ = new QLabel(group);
+    predictionState_->setObjectName(QStringLiteral("labPredictionState"));
+    predictionState_->setWordWrap(true);
+    layout->addWidget(predictionState_);
+    clearPrediction_ = CreateButton("labClearPrediction", appearance::lab::kClearPrediction, group);
+    connect(clearPrediction_, &QPushButton::clicked, this, [this] { Handle(&LabScreenControl::PredictionCleared); });
+    predictionTable_ = CreateTable("labPredictionTable", appearance::lab::kPredictionTable, group);
+    predictionTable_->verticalHeader()->setVisible(true);
+    predictionTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    predictionTable_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    predictionTable_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    predictionTable_->verticalHeader()->setDefaultSectionSize(predictionTable_->fontMetrics().height() + 6);
+    predictionTable_->setMinimumWidth(320);
+    connect(predictionTable_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (showingSetup_ || item->row() > 1) return;
+        const std::string typed = item->text().toStdString();
+        Handle(&LabScreenControl::PredictionTyped, item->column(), item->row() == 0 ? BallField::Vx : BallField::Vy,
+               std::string_view(typed));
+    });
+    layout->addWidget(predictionTable_);
+    predictionErrors_ = new QLabel(group);
+    predictionErrors_->setObjectName(QStringLiteral("labPredictionErrors"));
+    predictionErrors_->setWordWrap(true);
+    predictionErrors_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(predictionErrors_);
+    layout->addWidget(clearPrediction_, 0, Qt::AlignRight);
+    layout->addStretch();
+    return group;
+}
+
 QWidget* LabWindow::createMeasurements() {
     auto* box = new QWidget(this);
     auto* layout = new QHBoxLayout(box);
@@ -428,6 +475,8 @@ QWidget* LabWindow::createMeasurements() {
                               2 * values_->frameWidth());
     layout->addWidget(values_, 1);
     layout->addLayout(createDiagrams(box));
+    // Shown only while a guess is made or kept.
+    layout->addWidget(createPrediction());
     layout->addLayout(logBox, 1);
     return box;
 }
@@ -470,6 +519,7 @@ void LabWindow::Show(const control::Outcome& outcome) {
     if (outcome.timelineDue || outcome.runStateChanged) showTimeControls();
     if (outcome.measurements.values) FillTable(values_, control_.BallTableNow());
     if (outcome.measurements.runs) FillTable(log_, control_.CollisionTableNow());
+    if (outcome.slidersChanged || outcome.runStateChanged || outcome.measurements.runs) showPrediction();
     // The diagram follows the velocities, the bar also the log's losses.
     if (outcome.measurements.values || outcome.measurements.runs) showDiagrams();
     if (outcome.redraw == control::Redraw::Yes) drawPicture();
@@ -519,7 +569,8 @@ void LabWindow::showRefusal() {
     QString text = FromUtf8(refusal.message);
     if (!text.isEmpty() && refusal.field) {
         // The refused value is named beside the message.
-        const QString field = QString::fromUtf8(kFieldHeadings[static_cast<size_t>(*refusal.field)]).section(' ', 0, 0);
+        QString field = QString::fromUtf8(kFieldHeadings[static_cast<size_t>(*refusal.field)]).section(' ', 0, 0);
+        if (refusal.prediction) field += QStringLiteral("′");
         text = QStringLiteral("%1 %2, %3: %4")
                    .arg(Shown(appearance::lab::kBallHeading))
                    .arg(refusal.ball + 1)
@@ -528,6 +579,79 @@ void LabWindow::showRefusal() {
     refusal_->setText(text);
     refusal_->setVisible(!text.isEmpty());
     frameName_->setText(FromUtf8(control_.FrameName()));
+}
+
+void LabWindow::showPrediction() {
+    const lab_control::LabPrediction& prediction = control_.prediction();
+    const bool editable = control_.setupEditable();
+    const std::optional<lab_control::FirstCollision> first = control_.FirstCollisionShown();
+    predictionGroup_->setVisible(control_.predicting() || !prediction.Empty());
+    showingSetup_ = true;
+    predict_->setChecked(control_.predicting());
+    predict_->setEnabled(editable);
+    clearPrediction_->setEnabled(editable && !prediction.Empty());
+    // The control's rows are the balls; here they are the columns, so that
+    // five balls fit beside the log, and the headings name the rows.
+    const lab_control::TextTable table = control_.PredictionTableNow();
+    const int rows = static_cast<int>(table.headings.size()) - 1;
+    const int balls = static_cast<int>(table.rows.size());
+    predictionTable_->setRowCount(rows);
+    predictionTable_->setColumnCount(balls);
+    for (int r = 0; r < rows; ++r) {
+        const QString heading = FromUtf8(table.headings[static_cast<size_t>(r + 1)]);
+        QTableWidgetItem* item = predictionTable_->verticalHeaderItem(r);
+        if (item == nullptr || item->text() != heading) {
+            predictionTable_->setVerticalHeaderItem(r, new QTableWidgetItem(heading));
+        }
+    }
+    for (int c = 0; c < balls; ++c) {
+        const QString number = QString::number(c + 1);
+        QTableWidgetItem* item = predictionTable_->horizontalHeaderItem(c);
+        if (item == nullptr || item->text() != number) {
+            predictionTable_->setHorizontalHeaderItem(c, new QTableWidgetItem(number));
+        }
+        for (int r = 0; r < rows; ++r) {
+            QString text = FromUtf8(table.rows[static_cast<size_t>(c)][static_cast<size_t>(r + 1)]);
+            // The guess is typed in the setup's own style, its figures exact.
+            const auto& guess = prediction.balls[static_cast<size_t>(c)];
+            if (guess && r < 2) text = SetupNumber(r == 0 ? guess->vx : guess->vy, decimalSeparator_);
+            QTableWidgetItem* item = predictionTable_->item(r, c);
+            if (item == nullptr) {
+                item = new QTableWidgetItem;
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                predictionTable_->setItem(r, c, item);
+            }
+            if (item->text() != text) item->setText(text);
+            const bool typed = editable && r < 2;
+            const Qt::ItemFlags flags = typed ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
+                                              : Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+            if (item->flags() != flags) item->setFlags(flags);
+        }
+    }
+    // Every row on show, without scrolling: the guessed vx' and vy', the
+    // run's, the two errors.
+    const int height = predictionTable_->horizontalHeader()->sizeHint().height() +
+                       predictionTable_->verticalHeader()->length() + 2 * predictionTable_->frameWidth();
+    if (predictionTable_->height() != height) predictionTable_->setFixedHeight(height);
+    QString state;
+    if (first) {
+        const lab_control::LoggedCollision& contact = control_.collisionLog().front();
+        state = Shown(appearance::lab::kPredictionCompared)
+                    .arg(FromUtf8(lab_control::Figure(first->t, decimalSeparator_)),
+                         FromUtf8(lab_control::CollisionPartners(contact.collision)));
+    } else if (editable) {
+        state = Shown(appearance::lab::kPredictionHint);
+    } else {
+        state = Shown(appearance::lab::kPredictionLocked);
+    }
+    if (predictionState_->text() != state) predictionState_->setText(state);
+    const QString errors = FromUtf8(control_.PredictionWordsNow());
+    if (predictionErrors_->text() != errors) {
+        predictionErrors_->setText(errors);
+        predictionErrors_->setAccessibleName(errors);
+    }
+    predictionErrors_->setVisible(!errors.isEmpty());
+    showingSetup_ = false;
 }
 
 void LabWindow::showTimeControls() {

@@ -62,6 +62,7 @@ private:
     QWidget* createSetup();
     QWidget* createTime();
     QWidget* createMeasurements();
+    QWidget* createPrediction();
     QLayout* createDiagrams(QWidget* box);
     template <typename Event, typename... Arguments>
     void Handle(Event event, Arguments... arguments);
@@ -70,6 +71,8 @@ private:
     void showSetup();
     void showTimeControls();
     void showRefusal();
+    // The guess's table, its state and, once compared, its errors.
+    void showPrediction();
     void drawPicture();
     // The momentum diagram and the energy bar, with their figures.
     void showDiagrams();
@@ -117,5 +120,11 @@ private:
     QPushButton* copyLog_ = nullptr;
     QPushButton* saveLog_ = nullptr;
     QWidget* announcer_ = nullptr;
+    QPushButton* predict_ = nullptr;
+    QWidget* predictionGroup_ = nullptr;
+    QLabel* predictionState_ = nullptr;
+    QTableWidget* predictionTable_ = nullptr;
+    QLabel* predictionErrors_ = nullptr;
+    QPushButton* clearPrediction_ = nullptr;
     bool showingSetup_ = false;
 };

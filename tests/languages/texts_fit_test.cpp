@@ -1,12 +1,14 @@
 // The fixed layout holds in every language: the main window's texts keep
 // clear of each other and of the sliders inside the client area, the status
 // texts fit their box, the menu bar stays one row, the help dialogs' texts
-// fit their boxes, and nothing in "Pomiary" is cut short.  Each menu and
-// window keeps one accelerator per caption, none twice.
+// fit their boxes, and nothing in "Pomiary", in its prediction or in the
+// lab's prediction is cut short.  Each menu and window keeps one
+// accelerator per caption, none twice.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QKeySequence>
 #include <QGroupBox>
 #include <QLabel>
@@ -32,6 +34,7 @@
 #include "tests/support/controls.h"
 #include "ui/about_dialog.h"
 #include "ui/description_dialog.h"
+#include "ui/lab_window.h"
 #include "ui/labelled_picture.h"
 #include "ui/languages.h"
 #include "ui/main_window.h"
@@ -298,12 +301,65 @@ TEST_P(MeasurementsTexts, PredictionPanelTextsFit) {
     expectFits("after the run");
 }
 
+class LabPredictionTexts : public InLanguage {};
+
+// The lab's prediction with every text it can show: the hint, the table's
+// row names, the errors after the first collision, the buttons.
+TEST_P(LabPredictionTexts, AreNotCutShort) {
+    ASSERT_TRUE(kolidar::InstallLanguage(*qApp, language()));
+    LabWindow window(",");
+    window.show();
+    QApplication::processEvents();
+    ControlNamed<QPushButton>(window, QStringLiteral("labPredict"))->click();
+    auto* group = ControlNamed<QWidget>(window, QStringLiteral("labPredictionGroup"));
+    ASSERT_TRUE(group->isVisible());
+    auto expectFits = [group](const char* when) {
+        QApplication::processEvents();
+        for (const QLabel* label : group->findChildren<QLabel*>()) {
+            if (label->text().isEmpty() || !label->isVisible()) continue;
+            if (label->wordWrap()) {
+                EXPECT_LE(label->heightForWidth(label->width()), label->height())
+                    << when << ": " << label->text().toStdString();
+            } else {
+                EXPECT_LE(label->sizeHint().width(), label->width()) << when << ": " << label->text().toStdString();
+            }
+        }
+        for (const QAbstractButton* button : group->findChildren<QAbstractButton*>()) {
+            EXPECT_LE(button->sizeHint().width(), button->width()) << when << ": " << button->text().toStdString();
+        }
+        const auto* table = ControlNamed<QTableWidget>(*group, QStringLiteral("labPredictionTable"));
+        const QFontMetrics metrics(table->verticalHeader()->font());
+        for (int row = 0; row < table->rowCount(); ++row) {
+            const QString name = table->verticalHeaderItem(row)->text();
+            EXPECT_LE(metrics.horizontalAdvance(name) + 8, table->verticalHeader()->width())
+                << when << ": " << name.toStdString();
+            EXPECT_LE(table->rowViewportPosition(row) + table->rowHeight(row), table->viewport()->height())
+                << when << ": row " << row << " hidden";
+            for (int column = 0; column < table->columnCount(); ++column) {
+                const QTableWidgetItem* item = table->item(row, column);
+                if (item == nullptr) continue;
+                EXPECT_LE(metrics.horizontalAdvance(item->text()) + 8, table->columnWidth(column))
+                    << when << ": " << item->text().toStdString();
+            }
+        }
+    };
+    expectFits("guessing");
+    auto* table = ControlNamed<QTableWidget>(window, QStringLiteral("labPredictionTable"));
+    table->item(0, 0)->setText(QStringLiteral("-10"));
+    table->item(1, 0)->setText(QStringLiteral("-10"));
+    table->item(0, 1)->setText(QStringLiteral("0,5"));
+    ControlNamed<QPushButton>(window, QStringLiteral("labNext"))->click();
+    ASSERT_TRUE(window.control().FirstCollisionShown().has_value());
+    expectFits("compared");
+}
+
 constexpr appearance::Language kAll[] = {appearance::Language::Polish, appearance::Language::English,
                                          appearance::Language::Ukrainian};
 
 INSTANTIATE_TEST_SUITE_P(Languages, MainWindowTexts, ::testing::ValuesIn(kAll), LanguageName());
 INSTANTIATE_TEST_SUITE_P(Languages, DialogTexts, ::testing::ValuesIn(kAll), LanguageName());
 INSTANTIATE_TEST_SUITE_P(Languages, MeasurementsTexts, ::testing::ValuesIn(kAll), LanguageName());
+INSTANTIATE_TEST_SUITE_P(Languages, LabPredictionTexts, ::testing::ValuesIn(kAll), LanguageName());
 
 }  // namespace
 }  // namespace languagetest

@@ -24,6 +24,7 @@
 #include "lab/setup_file.h"
 #include "lab/shortest_number.h"
 #include "lab/world.h"
+#include "lab_control/lab_prediction.h"
 #include "lab_control/lab_presets.h"
 #include "render/lab_diagrams.h"
 #include "render/lab_scene.h"
@@ -77,8 +78,9 @@ protected:
     }
     // Types `text` into the setup table's cell as a user would: F2, the
     // text, Enter.
-    void type(int row, int column, const QString& text) {
-        QTableWidget& setup = table("labSetupTable");
+    void type(int row, int column, const QString& text) { typeInto("labSetupTable", row, column, text); }
+    void typeInto(const char* name, int row, int column, const QString& text) {
+        QTableWidget& setup = table(name);
         setup.setFocus();
         setup.setCurrentCell(row, column);
         QTest::keyClick(&setup, Qt::Key_F2);
@@ -229,6 +231,110 @@ TEST_F(LabWindowTest, PresetDragTypeRunStepBackCentreOfMassSaveAndOpen) {
     chooseFile("labOpen", path);
     EXPECT_EQ(labControl().setup(), setup);
     EXPECT_EQ(cell("labSetupTable", 1, 0), QStringLiteral("2.5"));
+}
+
+// "Przewiduj": ball 1's guess dragged on the picture, ball 2's typed and
+// nudged with Ctrl + arrows, locked by Start, and after the first
+// collision set beside the engine's velocities with the errors, on screen,
+// in the log and for screen readers.
+TEST_F(LabWindowTest, PredictionDraggedTypedRunAndItsErrorsRead) {
+    open();
+    choosePreset(4);  // "Skośne": two balls, 2D
+    EXPECT_FALSE(control<QWidget>("labPredictionGroup").isVisible()) << "nothing of it until asked for";
+    const int plainColumns = table("labCollisionLog").columnCount();
+    click("labPredict");
+    EXPECT_TRUE(labControl().predicting());
+    EXPECT_TRUE(control<QWidget>("labPredictionGroup").isVisible());
+    const lab::Setup setup = labControl().setup();
+
+    // Dragged out of ball 1's centre: 1 m/s right, 0.5 m/s up; the ball
+    // itself stays where it was.
+    const QPointF centre = ballOnPicture(0);
+    drag(centre, centre + QPointF(render::kLabVelocityScale, -0.5 * render::kLabVelocityScale));
+    EXPECT_EQ(labControl().setup(), setup);
+    ASSERT_TRUE(labControl().prediction().balls[0].has_value());
+    EXPECT_DOUBLE_EQ(labControl().prediction().balls[0]->vx, 1.0);
+    EXPECT_DOUBLE_EQ(labControl().prediction().balls[0]->vy, 0.5);
+    EXPECT_EQ(cell("labPredictionTable", 0, 0), QStringLiteral("1"));
+    // Its tip dragged on again.
+    const render::LabPoint tip = render::VelocityTip(setup.balls[0].x, setup.balls[0].y, 1.0, 0.5);
+    drag({tip.x, tip.y}, {tip.x, tip.y + 0.5 * render::kLabVelocityScale});
+    EXPECT_DOUBLE_EQ(labControl().prediction().balls[0]->vy, 0.0);
+    // Ball 2's typed, a refused one named as the guess's, then nudged.
+    typeInto("labPredictionTable", 0, 1, QStringLiteral("x"));
+    EXPECT_TRUE(control<QLabel>("labRefusal").text().contains(QStringLiteral("vx′")))
+        << control<QLabel>("labRefusal").text().toStdString();
+    typeInto("labPredictionTable", 0, 1, QStringLiteral("0,5"));
+    EXPECT_FALSE(control<QLabel>("labRefusal").isVisible());
+    QWidget& picture = control<QWidget>("labPicture");
+    picture.setFocus();
+    QTest::keyClick(&picture, Qt::Key_2);
+    QTest::keyClick(&picture, Qt::Key_Down, Qt::ControlModifier);
+    QTest::keyClick(&picture, Qt::Key_Down, Qt::ControlModifier);
+    ASSERT_TRUE(labControl().prediction().balls[1].has_value());
+    EXPECT_DOUBLE_EQ(labControl().prediction().balls[1]->vx, 0.5);
+    EXPECT_DOUBLE_EQ(labControl().prediction().balls[1]->vy, -0.2);
+    EXPECT_EQ(cell("labPredictionTable", 1, 1), QStringLiteral("-0.2"));
+    EXPECT_EQ(labControl().setup(), setup) << "guessing changes nothing of the setup";
+    const lab_control::LabPrediction guess = labControl().prediction();
+
+    // Locked at Start.
+    click("labStart");
+    EXPECT_FALSE(control<QPushButton>("labPredict").isEnabled());
+    EXPECT_FALSE(table("labPredictionTable").item(0, 0)->flags() & Qt::ItemIsEditable);
+    QTRY_VERIFY_WITH_TIMEOUT(table("labCollisionLog").rowCount() >= 1, 20000);
+    click("labStop");
+    drag(centre, centre + QPointF(30, 30));
+    EXPECT_EQ(labControl().prediction(), guess);
+
+    // The engine's velocities after the frame of the first contact.
+    lab::World plain(setup);
+    std::vector<lab::Collision> contacts;
+    int64_t tick = 0;
+    while (contacts.empty()) plain.AdvanceTo(lab::LabTickTime(++tick), &contacts);
+    // Back on the timeline to the frame of the first collision (however far
+    // the run got before Stop).
+    control<QSlider>("labTimeline").setValue(static_cast<int>(tick) - 1);
+    EXPECT_FALSE(control<QLabel>("labPredictionErrors").isVisible()) << "not before the collision";
+    click("labStep");
+    ASSERT_EQ(labControl().tick(), tick);
+    QStringList spoken;
+    for (int ball = 0; ball < 2; ++ball) {
+        const lab::Velocity real{plain.BallNow(ball).vx, plain.BallNow(ball).vy};
+        const lab_control::PredictionError error = lab_control::ErrorOf(*guess.balls[static_cast<size_t>(ball)], real);
+        ASSERT_TRUE(error.degrees.has_value());
+        const QString degrees = QString::number(static_cast<int>(*error.degrees + 0.5));
+        EXPECT_EQ(cell("labPredictionTable", 2, ball), QString::fromStdString(lab_control::Figure(real.vx, ".")));
+        EXPECT_EQ(cell("labPredictionTable", 3, ball), QString::fromStdString(lab_control::Figure(real.vy, ".")));
+        EXPECT_EQ(cell("labPredictionTable", 4, ball), degrees + QStringLiteral("°"));
+        const QString speed = QString::fromStdString(lab_control::Figure(error.speed, "."));
+        EXPECT_TRUE(cell("labPredictionTable", 5, ball).endsWith(speed.startsWith('-') ? speed.mid(1) : speed));
+        spoken << QStringLiteral("Kula %1: błąd kierunku %2°").arg(ball + 1).arg(degrees);
+    }
+    const QLabel& errors = control<QLabel>("labPredictionErrors");
+    EXPECT_TRUE(errors.isVisible());
+    for (const QString& words : spoken) {
+        EXPECT_TRUE(errors.text().contains(words)) << errors.text().toStdString();
+        EXPECT_TRUE(errors.accessibleName().contains(words));
+        EXPECT_TRUE(control<QWidget>("kolidarAnnouncer").accessibleName().contains(words))
+            << "announced with the collision";
+    }
+    EXPECT_TRUE(control<QLabel>("labPredictionState").text().startsWith(QStringLiteral("Pierwsze zderzenie")));
+    // The log has columns of its own for the guess.
+    EXPECT_EQ(table("labCollisionLog").columnCount(), plainColumns + 2);
+    EXPECT_TRUE(cell("labCollisionLog", 0, plainColumns).startsWith(QStringLiteral("1: 1.00; 0.00")))
+        << cell("labCollisionLog", 0, plainColumns).toStdString();
+
+    // "Od początku": the guess kept and editable again; cleared, the log is
+    // as it was.
+    click("labFromStart");
+    EXPECT_EQ(labControl().prediction(), guess);
+    EXPECT_TRUE(table("labPredictionTable").item(0, 0)->flags() & Qt::ItemIsEditable);
+    click("labClearPrediction");
+    EXPECT_TRUE(labControl().prediction().Empty());
+    EXPECT_EQ(table("labCollisionLog").columnCount(), plainColumns);
+    click("labPredict");
+    EXPECT_FALSE(control<QWidget>("labPredictionGroup").isVisible());
 }
 
 // The keyboard alone: a ball chosen by its number or with Tab, moved with
