@@ -570,6 +570,11 @@ void LabWindow::announce(const std::string& words) {
     announcer_->show();
 }
 
+bool LabWindow::openSetupText(const std::string& text) {
+    Show(control_.SetupOpened(text));
+    return control_.refusal().message.empty();
+}
+
 bool LabWindow::openSetupFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {

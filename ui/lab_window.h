@@ -47,6 +47,9 @@ public:
     // it could not be done.
     bool openSetupFile(const QString& path);
     bool saveSetupFile(const QString& path);
+    // A setup file's text opened as "Otwórz…" opens a file; false when the
+    // setup is refused (the refusal shown beside the table).
+    bool openSetupText(const std::string& text);
 
 private:
     void createControls();
