@@ -85,7 +85,7 @@ TasksWindow::TasksWindow(std::string decimalSeparator, QWidget* owner)
     buttons->addStretch();
     buttons->addWidget(close);
     layout->addLayout(buttons);
-    resize(520, 640);
+    setMinimumSize(340, 360);
 }
 
 QWidget* TasksWindow::createTask(int index, QWidget* parent) {

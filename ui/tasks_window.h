@@ -16,6 +16,9 @@ class TasksWindow : public QWidget {
 public:
     explicit TasksWindow(std::string decimalSeparator, QWidget* owner = nullptr);
 
+    // Wide enough for a task's lines to read as sentences; the list scrolls.
+    QSize sizeHint() const override { return {460, 600}; }
+
 signals:
     void mainScreenSetupChosen(control::SliderSetup setup);
     // The lab's setup file, as text.
