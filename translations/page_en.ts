@@ -71,5 +71,9 @@
         <source>Język</source>
         <translation>Language</translation>
     </message>
+    <message>
+        <source>Zadania</source>
+        <translation>Tasks</translation>
+    </message>
 </context>
 </TS>

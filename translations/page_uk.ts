@@ -71,5 +71,9 @@
         <source>Język</source>
         <translation>Мова</translation>
     </message>
+    <message>
+        <source>Zadania</source>
+        <translation>Завдання</translation>
+    </message>
 </context>
 </TS>

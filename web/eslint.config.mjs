@@ -20,7 +20,7 @@ export default [
     languageOptions: {ecmaVersion: 2022, sourceType: 'script', globals: {...globals.browser, ...shared}},
   },
   {
-    files: ['site/measurements_panel.js'],
+    files: ['site/measurements_panel.js', 'site/tasks_dialog.js', 'site/lab_route.js'],
     languageOptions: {sourceType: 'module'},
   },
   {
