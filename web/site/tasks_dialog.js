@@ -34,6 +34,7 @@ dialog.tasks li { margin: 4px 0; }
 dialog.tasks li button { display: block; margin: 4px 0; }
 dialog.tasks .answer { background: #fff; padding: 4px 8px; border-left: 3px solid #36c; }
 dialog.tasks button { font: inherit; min-height: 32px; padding: 2px 12px; }
+dialog.tasks .ok { width: auto; height: auto; }
 dialog.tasks .load { margin: 4px 0 10px; }
 dialog.tasks .close { position: absolute; top: 8px; right: 8px; min-width: 32px; padding: 0; font-size: 20px; }
 dialog.tasks .list-buttons { display: flex; justify-content: flex-end; margin-top: 8px; }
@@ -118,6 +119,7 @@ export class TasksDialog {
     file.tasks.forEach((task, i) => list.append(this.renderTask(task, i + 1, t, shown)));
     const done = element('button', this.text(t.close));
     done.id = 'zamknijZadania';
+    done.className = 'ok';
     done.addEventListener('click', () => this.dialog.close());
     const buttons = element('div');
     buttons.className = 'list-buttons';
