@@ -49,9 +49,10 @@ kolidar_web_step() {
 kolidar_web_data() {
   # They need neither the tests nor the benchmarks.
   [ -f "$BUILD_DIR/CMakeCache.txt" ] || kolidar_configure "${KOLIDAR_PROGRAM_ONLY[@]}" >/dev/null
-  cmake --build "$BUILD_DIR" --parallel "$KOLIDAR_JOBS" --target export_help_texts export_page_constants make_references
+  cmake --build "$BUILD_DIR" --parallel "$KOLIDAR_JOBS" --target export_help_texts export_task_texts export_page_constants make_references
   mkdir -p "$WEB_DATA_DIR"
   "$BUILD_DIR/tools/page_data/export_help_texts" "$WEB_DATA_DIR/help_texts.json"
+  "$BUILD_DIR/tools/page_data/export_task_texts" "$WEB_DATA_DIR/tasks.json"
   "$BUILD_DIR/tools/page_data/export_page_constants" "$WEB_DATA_DIR/kolidar_constants.js"
   if [ ! -f "$WEB_DATA_DIR/references.json" ] || [ "$BUILD_DIR/tools/page_data/make_references" -nt "$WEB_DATA_DIR/references.json" ]; then
     "$BUILD_DIR/tools/page_data/make_references" "$WEB_DATA_DIR/references.json"
@@ -71,7 +72,7 @@ kolidar_web_site() {
   rm -rf "$WEB_SITE_DIR"
   mkdir -p "$WEB_SITE_DIR/fonts" "$WEB_SITE_DIR/icons"
   cp "$ROOT"/web/site/* "$WEB_SITE_DIR/"
-  cp "$WEB_BUILD_DIR"/web/kolidar.js "$WEB_BUILD_DIR"/web/kolidar.wasm "$WEB_DATA_DIR/help_texts.json" \
+  cp "$WEB_BUILD_DIR"/web/kolidar.js "$WEB_BUILD_DIR"/web/kolidar.wasm "$WEB_DATA_DIR/help_texts.json" "$WEB_DATA_DIR/tasks.json" \
     "$WEB_BUILD_DIR"/web/lab.js "$WEB_BUILD_DIR"/web/lab.wasm \
     "$WEB_DATA_DIR/kolidar_constants.js" "$WEB_SITE_DIR/"
   cp "$ROOT/ui/resources/banner.jpg" "$WEB_SITE_DIR/"

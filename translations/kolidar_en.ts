@@ -852,7 +852,7 @@ Please send your comments through the web page given below.</translation>
         <translation>Impact parameter</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="+193"/>
+        <location filename="../ui/main_window.cpp" line="+195"/>
         <source>&amp;Start</source>
         <translation>&amp;Start</translation>
     </message>
@@ -880,6 +880,11 @@ Please send your comments through the web page given below.</translation>
         <location line="+1"/>
         <source>&amp;Laboratorium</source>
         <translation>&amp;Laboratory</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Zadania</source>
+        <translation>T&amp;asks</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1454,6 +1459,229 @@ Please send your comments through the web page given below.</translation>
         <location line="+2"/>
         <source>Baner serii programów dydaktycznych Fizyk</source>
         <translation>Banner of the Fizyk series of teaching programs</translation>
+    </message>
+</context>
+<context>
+    <name>Tasks</name>
+    <message>
+        <location filename="../appearance/task_texts.h" line="+14"/>
+        <source>Zadania</source>
+        <translation>Tasks</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wczytaj</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pokaż odpowiedź</source>
+        <translation>Show the answer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Na ekranie głównym</source>
+        <translation>On the main screen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>W laboratorium</source>
+        <translation>In the lab</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wczytaj: %1</source>
+        <translation>Load: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pokaż odpowiedź na pytanie %1</source>
+        <translation>Show the answer to question %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Kąt prosty przy równych masach</source>
+        <translation>A right angle at equal masses</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kule mają równe masy, kula 2 stoi, b = 1,00. Wciśnij Start i obejrzyj tory kul po zderzeniu.</source>
+        <translation>The balls have equal masses, ball 2 is at rest, b = 1.00. Press Start and watch the balls&apos; paths after the collision.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Jaki kąt tworzą tory kul po zderzeniu?</source>
+        <translation>What angle do the balls&apos; paths make after the collision?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1°: tory są prostopadłe, przy każdym b, gdy masy są równe.</source>
+        <translation>%1°: the paths are perpendicular, for every b, when the masses are equal.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Jak szybko porusza się kula 1 po zderzeniu, gdy przed nim miała prędkość 6?</source>
+        <translation>How fast does ball 1 move after the collision if its speed before it was 6?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: połowa prędkości, bo kula 2 odlatuje pod kątem 30°.</source>
+        <translation>%1: half the speed, because ball 2 leaves at 30°.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lżejsza kula odbija się</source>
+        <translation>The lighter ball bounces back</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kula 1 ma masę 0,2 masy kuli 2 i uderza w nią centralnie (b = 0,00). Wciśnij Start.</source>
+        <translation>Ball 1 has 0.2 of ball 2&apos;s mass and hits it head-on (b = 0.00). Press Start.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>W którą stronę leci kula 1 po zderzeniu (kąt względem jej kierunku przed zderzeniem)?</source>
+        <translation>Which way does ball 1 go after the collision (the angle to its direction before it)?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1°: wraca tam, skąd przyleciała.</source>
+        <translation>%1°: it goes back where it came from.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Z jaką prędkością odbija się kula 1, jeśli przyleciała z prędkością 6?</source>
+        <translation>At what speed does ball 1 bounce back if it came at a speed of 6?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: to (1 − m)/(1 + m) jej prędkości, dla m = 0,2 dwie trzecie.</source>
+        <translation>%1: that is (1 − m)/(1 + m) of its speed, two thirds for m = 0.2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>b decyduje o kątach</source>
+        <translation>b decides the angles</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kula 1 jest pięć razy cięższa od kuli 2, b = 1,00. Zmieniaj b i patrz, dokąd odlatuje kula 2.</source>
+        <translation>Ball 1 is five times heavier than ball 2, b = 1.00. Change b and watch where ball 2 goes.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Pod jakim kątem do kierunku kuli 1 odlatuje kula 2?</source>
+        <translation>At what angle to ball 1&apos;s direction does ball 2 leave?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1°: sin θ₂ = b/2, bez względu na masy.</source>
+        <translation>%1°: sin θ₂ = b/2, whatever the masses.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A pod jakim kątem, gdy ustawisz b = 1,50?</source>
+        <translation>And at what angle when you set b = 1.50?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1°: większe b, większy kąt kuli 2.</source>
+        <translation>%1°: the larger b, the larger ball 2&apos;s angle.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Dokąd znika energia przy e &lt; 1</source>
+        <translation>Where does the energy go at e &lt; 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dwie równe kule, e = 0,6: kula 1 jedzie z prędkością 2 m/s na stojącą kulę 2. Wciśnij Start i patrz na słupek energii.</source>
+        <translation>Two equal balls, e = 0.6: ball 1 moves at 2 m/s towards ball 2 at rest. Press Start and watch the energy bar.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Jaka część energii kinetycznej ginie w zderzeniu?</source>
+        <translation>What part of the kinetic energy is lost in the collision?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 %, tyle, ile przewiduje (1 − e²)·m₂/(m₁ + m₂); zamienia się w ciepło i odkształcenie kul.</source>
+        <translation>%1 %, as (1 − e²)·m₂/(m₁ + m₂) predicts; it turns into heat and the balls&apos; deformation.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Z jaką prędkością odjeżdża kula 2?</source>
+        <translation>At what speed does ball 2 move off?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 m/s, czyli (1 + e)/2 prędkości kuli 1; pęd się nie zmienia.</source>
+        <translation>%1 m/s, that is (1 + e)/2 of ball 1&apos;s speed; the momentum does not change.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kołyska</source>
+        <translation>Cradle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pięć równych kul, cztery stykają się w rzędzie, e = 1. Kula 1 uderza w rząd z prędkością 1,5 m/s.</source>
+        <translation>Five equal balls, four touching in a row, e = 1. Ball 1 hits the row at 1.5 m/s.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Jak szybko odjeżdża ostatnia kula?</source>
+        <translation>How fast does the last ball move off?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 m/s: z prędkością, z którą przyjechała pierwsza.</source>
+        <translation>%1 m/s: at the speed the first one came with.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Jak szybko porusza się wtedy pierwsza kula?</source>
+        <translation>How fast does the first ball move then?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 m/s: stoi, cały pęd i cała energia przeszły na ostatnią.</source>
+        <translation>%1 m/s: it stands still; all the momentum and energy went to the last one.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Środek masy jedzie dalej</source>
+        <translation>The centre of mass moves on</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kula 1 (2 kg) uderza skośnie w stojącą kulę 2 (1 kg), e = 0,5. Włącz „Środek masy” i wciśnij Start.</source>
+        <translation>Ball 1 (2 kg) hits ball 2 (1 kg), at rest, at a slant, e = 0.5. Turn on “Centre of mass” and press Start.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Z jaką prędkością porusza się środek masy przed zderzeniem?</source>
+        <translation>How fast does the centre of mass move before the collision?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 m/s: pęd całkowity podzielony przez masę całkowitą.</source>
+        <translation>%1 m/s: the total momentum divided by the total mass.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A po zderzeniu, choć część energii zginęła?</source>
+        <translation>And after the collision, though some energy was lost?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 m/s, tak samo: zderzenie nie zmienia pędu całkowitego.</source>
+        <translation>%1 m/s, the same: a collision does not change the total momentum.</translation>
     </message>
 </context>
 </TS>

@@ -852,7 +852,7 @@ Uwagi prosimy kierować przez stronę podaną niżej.</source>
         <translation>Прицільний параметр</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cpp" line="+193"/>
+        <location filename="../ui/main_window.cpp" line="+195"/>
         <source>&amp;Start</source>
         <translation>&amp;Старт</translation>
     </message>
@@ -880,6 +880,11 @@ Uwagi prosimy kierować przez stronę podaną niżej.</source>
         <location line="+1"/>
         <source>&amp;Laboratorium</source>
         <translation>&amp;Лабораторія</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Zadania</source>
+        <translation>&amp;Завдання</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1454,6 +1459,229 @@ Uwagi prosimy kierować przez stronę podaną niżej.</source>
         <location line="+2"/>
         <source>Baner serii programów dydaktycznych Fizyk</source>
         <translation>Банер серії навчальних програм Fizyk</translation>
+    </message>
+</context>
+<context>
+    <name>Tasks</name>
+    <message>
+        <location filename="../appearance/task_texts.h" line="+14"/>
+        <source>Zadania</source>
+        <translation>Завдання</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wczytaj</source>
+        <translation>Завантажити</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pokaż odpowiedź</source>
+        <translation>Показати відповідь</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zamknij</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Na ekranie głównym</source>
+        <translation>На головному екрані</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>W laboratorium</source>
+        <translation>У лабораторії</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wczytaj: %1</source>
+        <translation>Завантажити: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pokaż odpowiedź na pytanie %1</source>
+        <translation>Показати відповідь на запитання %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Kąt prosty przy równych masach</source>
+        <translation>Прямий кут при рівних масах</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kule mają równe masy, kula 2 stoi, b = 1,00. Wciśnij Start i obejrzyj tory kul po zderzeniu.</source>
+        <translation>Кулі мають рівні маси, куля 2 нерухома, b = 1,00. Натисніть «Старт» і подивіться на траєкторії куль після зіткнення.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Jaki kąt tworzą tory kul po zderzeniu?</source>
+        <translation>Який кут утворюють траєкторії куль після зіткнення?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1°: tory są prostopadłe, przy każdym b, gdy masy są równe.</source>
+        <translation>%1°: траєкторії перпендикулярні за будь-якого b, коли маси рівні.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Jak szybko porusza się kula 1 po zderzeniu, gdy przed nim miała prędkość 6?</source>
+        <translation>Як швидко рухається куля 1 після зіткнення, якщо до нього її швидкість була 6?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: połowa prędkości, bo kula 2 odlatuje pod kątem 30°.</source>
+        <translation>%1: половина швидкості, бо куля 2 відлітає під кутом 30°.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lżejsza kula odbija się</source>
+        <translation>Легша куля відскакує</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kula 1 ma masę 0,2 masy kuli 2 i uderza w nią centralnie (b = 0,00). Wciśnij Start.</source>
+        <translation>Маса кулі 1 становить 0,2 маси кулі 2, і вона б&apos;є її центрально (b = 0,00). Натисніть «Старт».</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>W którą stronę leci kula 1 po zderzeniu (kąt względem jej kierunku przed zderzeniem)?</source>
+        <translation>У який бік летить куля 1 після зіткнення (кут відносно її напрямку до зіткнення)?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1°: wraca tam, skąd przyleciała.</source>
+        <translation>%1°: вона повертається туди, звідки прилетіла.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Z jaką prędkością odbija się kula 1, jeśli przyleciała z prędkością 6?</source>
+        <translation>З якою швидкістю відскакує куля 1, якщо вона прилетіла зі швидкістю 6?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: to (1 − m)/(1 + m) jej prędkości, dla m = 0,2 dwie trzecie.</source>
+        <translation>%1: це (1 − m)/(1 + m) її швидкості, для m = 0,2 дві третини.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>b decyduje o kątach</source>
+        <translation>b визначає кути</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kula 1 jest pięć razy cięższa od kuli 2, b = 1,00. Zmieniaj b i patrz, dokąd odlatuje kula 2.</source>
+        <translation>Куля 1 у п&apos;ять разів важча за кулю 2, b = 1,00. Змінюйте b і дивіться, куди відлітає куля 2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Pod jakim kątem do kierunku kuli 1 odlatuje kula 2?</source>
+        <translation>Під яким кутом до напрямку кулі 1 відлітає куля 2?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1°: sin θ₂ = b/2, bez względu na masy.</source>
+        <translation>%1°: sin θ₂ = b/2, незалежно від мас.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A pod jakim kątem, gdy ustawisz b = 1,50?</source>
+        <translation>А під яким кутом, якщо встановити b = 1,50?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1°: większe b, większy kąt kuli 2.</source>
+        <translation>%1°: більше b, більший кут кулі 2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Dokąd znika energia przy e &lt; 1</source>
+        <translation>Куди зникає енергія при e &lt; 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dwie równe kule, e = 0,6: kula 1 jedzie z prędkością 2 m/s na stojącą kulę 2. Wciśnij Start i patrz na słupek energii.</source>
+        <translation>Дві однакові кулі, e = 0,6: куля 1 рухається зі швидкістю 2 м/с на нерухому кулю 2. Натисніть «Старт» і стежте за стовпчиком енергії.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Jaka część energii kinetycznej ginie w zderzeniu?</source>
+        <translation>Яка частина кінетичної енергії втрачається під час зіткнення?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 %, tyle, ile przewiduje (1 − e²)·m₂/(m₁ + m₂); zamienia się w ciepło i odkształcenie kul.</source>
+        <translation>%1 %, як передбачає (1 − e²)·m₂/(m₁ + m₂); вона перетворюється на тепло й деформацію куль.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Z jaką prędkością odjeżdża kula 2?</source>
+        <translation>З якою швидкістю від&apos;їжджає куля 2?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 m/s, czyli (1 + e)/2 prędkości kuli 1; pęd się nie zmienia.</source>
+        <translation>%1 м/с, тобто (1 + e)/2 швидкості кулі 1; імпульс не змінюється.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kołyska</source>
+        <translation>Колиска</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pięć równych kul, cztery stykają się w rzędzie, e = 1. Kula 1 uderza w rząd z prędkością 1,5 m/s.</source>
+        <translation>П&apos;ять однакових куль, чотири торкаються в ряд, e = 1. Куля 1 б&apos;є в ряд зі швидкістю 1,5 м/с.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Jak szybko odjeżdża ostatnia kula?</source>
+        <translation>Як швидко від&apos;їжджає остання куля?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 m/s: z prędkością, z którą przyjechała pierwsza.</source>
+        <translation>%1 м/с: з тією швидкістю, з якою приїхала перша.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Jak szybko porusza się wtedy pierwsza kula?</source>
+        <translation>Як швидко тоді рухається перша куля?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 m/s: stoi, cały pęd i cała energia przeszły na ostatnią.</source>
+        <translation>%1 м/с: вона стоїть, увесь імпульс і вся енергія перейшли до останньої.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Środek masy jedzie dalej</source>
+        <translation>Центр мас рухається далі</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kula 1 (2 kg) uderza skośnie w stojącą kulę 2 (1 kg), e = 0,5. Włącz „Środek masy” i wciśnij Start.</source>
+        <translation>Куля 1 (2 кг) косо б&apos;є нерухому кулю 2 (1 кг), e = 0,5. Увімкніть «Центр мас» і натисніть «Старт».</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Z jaką prędkością porusza się środek masy przed zderzeniem?</source>
+        <translation>З якою швидкістю рухається центр мас до зіткнення?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 m/s: pęd całkowity podzielony przez masę całkowitą.</source>
+        <translation>%1 м/с: повний імпульс, поділений на повну масу.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A po zderzeniu, choć część energii zginęła?</source>
+        <translation>А після зіткнення, хоча частина енергії зникла?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 m/s, tak samo: zderzenie nie zmienia pędu całkowitego.</source>
+        <translation>%1 м/с, так само: зіткнення не змінює повного імпульсу.</translation>
     </message>
 </context>
 </TS>

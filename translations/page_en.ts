@@ -75,5 +75,9 @@
         <source>Laboratorium</source>
         <translation>Laboratory</translation>
     </message>
+    <message>
+        <source>Zadania</source>
+        <translation>Tasks</translation>
+    </message>
 </context>
 </TS>

@@ -75,5 +75,9 @@
         <source>Laboratorium</source>
         <translation>Лабораторія</translation>
     </message>
+    <message>
+        <source>Zadania</source>
+        <translation>Завдання</translation>
+    </message>
 </context>
 </TS>

@@ -21,12 +21,14 @@
 #include "numbers/number_text.h"
 #include "ui/about_dialog.h"
 #include "ui/circle_shape.h"
+#include "ui/companion_window.h"
 #include "ui/description_dialog.h"
 #include "ui/frame_picture.h"
 #include "ui/lab_window.h"
 #include "ui/measurements_companion.h"
 #include "ui/screen_readers.h"
 #include "ui/static_text.h"
+#include "ui/tasks_window.h"
 #include "ui/translated_text.h"
 #include "ui/window_placement.h"
 
@@ -196,6 +198,7 @@ void MainWindow::createMenu() {
     quitAction_ = CreateCommand("Koniec1", QCoreApplication::translate("MainWindow", "&Koniec"), menuBar_);
     measurementsAction_ = CreateCommand("Pomiary1", QCoreApplication::translate("MainWindow", "Po&miary"), menuBar_);
     labAction_ = CreateCommand("Laboratorium1", QCoreApplication::translate("MainWindow", "&Laboratorium"), menuBar_);
+    tasksAction_ = CreateCommand("Zadania1", QCoreApplication::translate("MainWindow", "&Zadania"), menuBar_);
     helpMenu_ = menuBar_->addMenu(QCoreApplication::translate("MainWindow", "&Pomoc"));
     helpMenu_->setObjectName(QStringLiteral("Pomoc1"));
     descriptionAction_ =
@@ -208,6 +211,7 @@ void MainWindow::createMenu() {
     connect(quitAction_, &QAction::triggered, this, &MainWindow::QuitClicked);
     connect(measurementsAction_, &QAction::triggered, this, &MainWindow::MeasurementsClicked);
     connect(labAction_, &QAction::triggered, this, &MainWindow::LabClicked);
+    connect(tasksAction_, &QAction::triggered, this, &MainWindow::TasksClicked);
     connect(descriptionAction_, &QAction::triggered, this, &MainWindow::DescriptionClicked);
     connect(aboutAction_, &QAction::triggered, this, &MainWindow::AboutClicked);
 }
@@ -283,6 +287,29 @@ void MainWindow::MeasurementsClicked() { measurements_->Open(); }
 
 void MainWindow::KeepRunsIn(const QString& path) { Show(session_.RestoreRuns(measurements_->KeepRunsIn(path))); }
 void MainWindow::LabClicked() { LabWindow::OpenBeside(lab_, *this, decimalSeparator_); }
+
+void MainWindow::TasksClicked() {
+    if (tasks_ == nullptr) {
+        tasks_ = new TasksWindow(decimalSeparator_, this);
+        // Closing the main window ends the program, the tasks open or not.
+        tasks_->setAttribute(Qt::WA_QuitOnClose, false);
+        connect(tasks_, &TasksWindow::mainScreenSetupChosen, this, [this](control::SliderSetup setup) {
+            // A run holds the sliders: the task's setup starts afresh, as
+            // Restart would before moving them.
+            if (!session_.control().slidersEnabled()) Handle(&control::RunControl::Restart);
+            OpenSetup(setup);
+            activateWindow();
+            raise();
+        });
+        connect(tasks_, &TasksWindow::labSetupChosen, this, [this](const std::string& setupFile) {
+            LabWindow::OpenBeside(lab_, *this, decimalSeparator_)->openSetupText(setupFile);
+        });
+    }
+    if (!tasks_->isVisible()) kolidar::PlaceBesideMainWindow(*tasks_, *this);
+    tasks_->show();
+    tasks_->raise();
+    tasks_->activateWindow();
+}
 
 void MainWindow::OpenSetup(const control::SliderSetup& setup) {
     speedSlider_->setValue(setup.speed);

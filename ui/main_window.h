@@ -25,6 +25,7 @@ class FramePicture;
 class StaticText;
 class MeasurementsCompanion;
 class LabWindow;
+class TasksWindow;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -54,6 +55,7 @@ public slots:
     void QuitClicked();
     void MeasurementsClicked();
     void LabClicked();
+    void TasksClicked();
     void DescriptionClicked();
     void AboutClicked();
     void TimerTicked();
@@ -88,6 +90,8 @@ private:
     MeasurementsCompanion* measurements_ = nullptr;
     // "Laboratorium", once opened; its run is its own.
     QPointer<LabWindow> lab_;
+    // "Zadania", once opened.
+    QPointer<TasksWindow> tasks_;
 
     CircleShape* speedMark_ = nullptr;
     FramePicture* picture_ = nullptr;
@@ -107,6 +111,7 @@ private:
     QAction* quitAction_ = nullptr;
     QAction* measurementsAction_ = nullptr;
     QAction* labAction_ = nullptr;
+    QAction* tasksAction_ = nullptr;
     QMenu* helpMenu_ = nullptr;
     QAction* descriptionAction_ = nullptr;
     QAction* aboutAction_ = nullptr;

@@ -20,7 +20,7 @@ export default [
     languageOptions: {ecmaVersion: 2022, sourceType: 'script', globals: {...globals.browser, ...shared}},
   },
   {
-    files: ['site/measurements_panel.js', 'site/lab_route.js', 'site/lab_view.js'],
+    files: ['site/measurements_panel.js', 'site/lab_route.js', 'site/lab_view.js', 'site/tasks_dialog.js'],
     languageOptions: {sourceType: 'module'},
   },
   {

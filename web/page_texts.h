@@ -27,6 +27,7 @@ inline constexpr std::string_view kPageTexts[] = {
     KOLIDAR_TEXT("Page", "Koniec"),
     KOLIDAR_TEXT("Page", "Pomiary"),
     KOLIDAR_TEXT("Page", "Laboratorium"),
+    KOLIDAR_TEXT("Page", "Zadania"),
     KOLIDAR_TEXT("Page", "Pomoc"),
     KOLIDAR_TEXT("Page", "Opis programu"),
     KOLIDAR_TEXT("Page", "O programie"),

@@ -162,6 +162,26 @@ TEST_P(NothingUntranslated, InTheWindowsDialogsAndScreenReaderTexts) {
     ExpectNoPolish(dialogs, polish, "help dialogs");
 }
 
+// "Zadania" with every answer asked for: the tasks' texts and the answers
+// with their figures.
+TEST_P(NothingUntranslated, InTheTasksWithEveryAnswerShown) {
+    const QSet<QString> polish = PolishTextsTranslatedDifferently(language());
+    MainWindow form(",");
+    testsupport::ControlNamed<QAction>(form, QStringLiteral("Zadania1"))->trigger();
+    auto* tasks = form.findChild<QWidget*>(QStringLiteral("Zadania"));
+    ASSERT_NE(tasks, nullptr);
+    int answers = 0;
+    for (QAbstractButton* button : tasks->findChildren<QAbstractButton*>()) {
+        if (!button->objectName().startsWith(QStringLiteral("pokazOdpowiedz"))) continue;
+        button->click();
+        ++answers;
+    }
+    EXPECT_GE(answers, 6);
+    ShownTexts shown;
+    shown.collect(*tasks);
+    ExpectNoPolish(shown, polish, "Zadania");
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, NothingUntranslated, ::testing::Values(Language::English, Language::Ukrainian),
                          LanguageName());
 

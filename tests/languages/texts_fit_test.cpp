@@ -122,7 +122,7 @@ TEST_P(MainWindowTexts, MenuBarIsOneRowAcrossTheWindowWithOneAcceleratorPerComma
         EXPECT_LE(place.right(), bar->width() - 1) << action->text().toStdString() << " leaves the bar";
         captions << action->text();
     }
-    EXPECT_EQ(captions.size(), 7);
+    EXPECT_EQ(captions.size(), 8);
     ExpectOneDistinctAcceleratorEach(captions, "menu bar");
 
     const auto* help = ControlNamed<QMenu>(form, QStringLiteral("Pomoc1"));

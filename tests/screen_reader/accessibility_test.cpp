@@ -69,7 +69,7 @@ TEST_F(Accessibility, EveryControlOfTheWindowHasAPolishName) {
     QAccessibleInterface& menuBar = of("MainMenu1");
     QStringList commands;
     for (int i = 0; i < menuBar.childCount(); ++i) commands << menuBar.child(i)->text(QAccessible::Name);
-    EXPECT_EQ(commands, (QStringList{"Start", "Stop", "Restart", "Koniec", "Pomiary", "Laboratorium", "Pomoc"}));
+    EXPECT_EQ(commands, (QStringList{"Start", "Stop", "Restart", "Koniec", "Pomiary", "Laboratorium", "Zadania", "Pomoc"}));
 }
 
 // Each slider reads the quantity its label shows, not its position.

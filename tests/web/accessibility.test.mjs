@@ -66,6 +66,13 @@ describe('the page for screen readers', {skip: !haveChromium() && `no browser at
       await page.click('#Oprogramie1');
     },
     'the ended screen': async (page) => page.click('#Koniec1'),
+    // Every answer asked for, so that their boxes are checked too.
+    '"Zadania" open, its answers shown': async (page) => {
+      await page.click('#Pomoc1');
+      await page.click('#Zadania1');
+      await page.waitForSelector('#formZadania[open]');
+      for (const button of await page.$$('#formZadania li button')) await button.click();
+    },
     '"Pomiary" open at idle': async (page) => openPanel(page),
     '"Pomiary" open after a run': async (page) => {
       await openPanel(page);

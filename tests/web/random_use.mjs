@@ -22,8 +22,10 @@ export const kSliders = {
 };
 const kSliderNames = Object.keys(kSliders);
 const kSliderKeys = ['ArrowRight', 'ArrowLeft', 'ArrowUp', 'ArrowDown', 'PageUp', 'PageDown', 'Home', 'End'];
-const kHelpItems = ['Opisprogramu1', 'Oprogramie1'];
-const kDialogOf = {Opisprogramu1: 'form3', Oprogramie1: 'form2'};
+const kHelpItems = ['Opisprogramu1', 'Oprogramie1', 'Zadania1'];
+const kDialogOf = {Opisprogramu1: 'form3', Oprogramie1: 'form2', Zadania1: 'formZadania'};
+// The help menu's ring of items, as the arrow keys go round it.
+const nextItem = (at, key) => (at + (key === 'ArrowDown' ? 1 : kHelpItems.length - 1)) % kHelpItems.length;
 
 // Events:
 //   {kind: 'click', id}            a mouse click on the control with that id
@@ -92,6 +94,7 @@ export function randomEvents(seed, userEvents) {
   const events = [];
   let where = 'window';
   let menuFocus = 0;
+  let dialog = null;
   let count = 0;
   while (count < userEvents) {
     let event;
@@ -109,14 +112,26 @@ export function randomEvents(seed, userEvents) {
       where = 'menu';
       menuFocus = 0;
     } else if (where === 'menu') {
-      if (event.key === 'ArrowDown' || event.key === 'ArrowUp') menuFocus = 1 - menuFocus;
-      else if (event.key === 'Enter' || kHelpItems.includes(id)) where = 'dialog';
-      else if (event.key === 'Escape' || id) where = 'window';
-    } else if (where === 'dialog' && (event.key === 'Enter' || id === 'ok')) {
+      if (event.key === 'ArrowDown' || event.key === 'ArrowUp') menuFocus = nextItem(menuFocus, event.key);
+      else if (event.key === 'Enter' || kHelpItems.includes(id)) {
+        where = 'dialog';
+        dialog = kDialogOf[id ?? kHelpItems[menuFocus]];
+      } else if (event.key === 'Escape' || id) where = 'window';
+    } else if (where === 'dialog' && closesDialog(dialog, event)) {
       where = 'window';
     }
   }
   return events;
+}
+
+// The help dialogs close on Enter and their OK only (the program's own have
+// no cancel); "Zadania", whose focus starts on its heading, on its "Zamknij"
+// and on Esc.
+function closesDialog(dialog, event) {
+  const key = event.kind === 'key' ? event.key : null;
+  const id = event.kind === 'click' ? event.id : null;
+  if (dialog === 'formZadania') return key === 'Escape' || id === 'ok';
+  return key === 'Enter' || id === 'ok';
 }
 
 export function eventText(event) {
@@ -224,7 +239,7 @@ export class PageModel {
   inHelpMenu(event) {
     if (event.kind === 'key') {
       if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
-        this.menuFocus = 1 - this.menuFocus;
+        this.menuFocus = nextItem(this.menuFocus, event.key);
       } else if (event.key === 'Escape') {
         this.menuOpen = false;
       } else if (event.key === 'Enter') {
@@ -248,9 +263,9 @@ export class PageModel {
   }
 
   inDialog(event) {
-    const closes = (event.kind === 'key' && event.key === 'Enter') || (event.kind === 'click' && event.id === 'ok');
-    // Esc presses nothing: the dialogs have no cancel button.
-    const nothing = event.kind === 'key' && (event.key === 'Escape' || event.key === 'ArrowRight');
+    const closes = closesDialog(this.dialog, event);
+    // Otherwise Esc, Enter and the arrow press nothing.
+    const nothing = event.kind === 'key' && ['Escape', 'ArrowRight', 'Enter'].includes(event.key);
     if (!closes && !nothing) return `${eventText(event)} while a modal dialog is open`;
     if (closes) this.dialog = null;
     return null;
@@ -370,6 +385,7 @@ export class PageModel {
       helpMenuOpen: this.menuOpen,
       description: this.dialog === 'form3',
       about: this.dialog === 'form2',
+      tasks: this.dialog === 'formZadania',
       ended: this.ended,
     };
   }

@@ -46,6 +46,7 @@ function look(page, ticks = 0) {
         helpMenuOpen: !$('Pomoc1Menu').hidden,
         description: $('form3').open,
         about: $('form2').open,
+        tasks: $('formZadania')?.open ?? false,
         ended: !$('ended').hidden && $('Form1').hidden,
       };
     };
@@ -68,6 +69,15 @@ function look(page, ticks = 0) {
 // Carries out a user's event as the user would: clicks, key presses, and a
 // drag of an enabled slider; a locked slider only gets pressed on.
 async function perform(page, event) {
+  // "Zadania" comes up once its module and texts are in, the first time a
+  // moment after the click: the model's next look waits for it.
+  const opensTasks = event.id === 'Zadania1' || (event.key === 'Enter' &&
+      await page.evaluate(() => document.activeElement?.id === 'Zadania1'));
+  await act(page, event);
+  if (opensTasks) await page.waitForSelector('#formZadania[open]', {timeout: 5000});
+}
+
+async function act(page, event) {
   switch (event.kind) {
     case 'click':
       // A plain mouse click where the control is, without Playwright's wait

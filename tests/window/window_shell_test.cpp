@@ -100,7 +100,7 @@ struct MenuItem {
 
 const MenuItem kBarItems[] = {
     {"Start1", "&Start"}, {"Stop11", "S&top"}, {"wyczysc1", "&Restart"}, {"Koniec1", "&Koniec"}, {"Pomiary1", "Po&miary"},
-    {"Laboratorium1", "&Laboratorium"}, {"Pomoc1", "&Pomoc"},
+    {"Laboratorium1", "&Laboratorium"}, {"Zadania1", "&Zadania"}, {"Pomoc1", "&Pomoc"},
 };
 
 TEST_F(WindowTest, MenuBarShowsEveryItemInOrderWithItsMnemonic) {

@@ -285,6 +285,7 @@
     $('wyczysc1').addEventListener('click', () => show(core._kolidar_restart()));
     $('Pomiary1').addEventListener('click', openPanel);
     $('Laboratorium1').addEventListener('click', () => labRoute().then((route) => route.openLab()));
+    $('Zadania1').addEventListener('click', openTasks);
     $('Koniec1').addEventListener('click', end);
     $('KopiujLink1').addEventListener('click', copySetupLink);
     new KolidarHelpMenu((/** @type {string} */ dialogId) => dialogs.open(dialogId));
@@ -302,6 +303,7 @@
     $('wykres1Opis').textContent = text(core._kolidar_picture_description());
     panel?.retranslate();
     dialogs.retranslate();
+    tasks?.then((dialog) => dialog.retranslate());
     const linkMessage = $('komunikatLinku');
     if (!linkMessage.hidden) linkMessage.textContent = language.text(kLinkRefused, 'Measurements');
     fit.fit();
@@ -340,11 +342,28 @@
       showLinkRefused();
       return;
     }
+    moveSliders([0, 1, 2].map((which) => core._kolidar_link_position(which)));
+  }
+
+  // A setup's slider positions, moved to as the user would; a run holding
+  // the sliders starts afresh first, as "Restart" would.
+  /** @param {number[]} positions */
+  function moveSliders(positions) {
+    if (core._kolidar_sliders_enabled() !== 1) show(core._kolidar_restart());
     /** @type {const} */ (['suwakv1', 'suwakm1', 'suwakb']).forEach((name, which) => {
       const slider = sliders[name];
-      slider.input.value = String(core._kolidar_link_position(which));
+      slider.input.value = String(positions[which]);
       sliderMoved(slider);
     });
+  }
+
+  // "Zadania" (tasks_dialog.js), loaded when first chosen.
+  /** @type {Promise<InstanceType<typeof import('./tasks_dialog.js').TasksDialog>> | undefined} */
+  let tasks;
+  function openTasks() {
+    tasks ??= import('./tasks_dialog.js').then(({TasksDialog}) =>
+      new TasksDialog(language, {separator: () => separator, openSliders: moveSliders}));
+    tasks.then((dialog) => dialog.open());
   }
 
   const kLinkRefused = 'Link do ustawień jest uszkodzony lub niepoprawny: pokazano ustawienia domyślne.';

@@ -21,7 +21,7 @@
         if (!menu.hidden) $('Opisprogramu1').focus();
       });
       menu.addEventListener('keydown', (event) => {
-        const items = [$('Opisprogramu1'), $('Oprogramie1')];
+        const items = [$('Opisprogramu1'), $('Oprogramie1'), $('Zadania1')];
         const at = items.indexOf(/** @type {HTMLElement} */ (document.activeElement));
         if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
           event.preventDefault();

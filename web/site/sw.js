@@ -16,6 +16,7 @@ const kFaces = [
 // (web/inline_site.py); the panel's module comes only when asked for.
 const kFiles = [
   './', 'index.html', 'measurements_panel.js', 'kolidar.wasm', 'help_texts.json', 'banner.jpg',
+  'tasks_dialog.js', 'lab_route.js', 'tasks.json',
   // The tab's icon; the larger ones only an installation takes, online.
   'manifest.webmanifest', 'icons/kolidar-48.png',
   ...kFaces.map((face) => `fonts/${face}-latin.woff2`),
