@@ -15,10 +15,12 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSaveFile>
 #include <QScreen>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -145,9 +147,23 @@ LabWindow::LabWindow(std::string decimalSeparator, QWidget* owner)
     FillTable(log_, control_.CollisionTableNow());
     showDiagrams();
     drawPicture();
+    // Everything at its smallest, the pictures one to one: the size the
+    // window opens at where the screen has room.  Half of it still shows a useful part of the picture;
+    // a window smaller than its contents scrolls, so that every control can
+    // be reached on a small screen or at a projector's scale.
+    // Measured with the style's fonts and margins, as shown, and with the
+    // texts just shown: the layouts would learn of them on the event loop's
+    // next pass.
+    ensurePolished();
+    for (QLayout* part : contents_->findChildren<QLayout*>()) part->invalidate();
+    for (QWidget* part : contents_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) part->updateGeometry();
+    naturalSize_ = contents_->minimumSizeHint();
+    setMinimumSize(naturalSize_ / 2);
 }
 
 LabWindow::~LabWindow() = default;
+
+QSize LabWindow::sizeHint() const { return naturalSize_; }
 
 LabWindow* LabWindow::OpenBeside(QPointer<LabWindow>& lab, QWidget& mainWindow, const std::string& decimalSeparator) {
     if (lab == nullptr) {
@@ -171,7 +187,8 @@ void LabWindow::Handle(Event event, Arguments... arguments) {
 }
 
 void LabWindow::createControls() {
-    auto* layout = new QGridLayout(this);
+    contents_ = new QWidget(this);
+    auto* layout = new QGridLayout(contents_);
     auto* top = new QHBoxLayout;
     auto* presetsLabel = new QLabel(Shown(appearance::lab::kPresetsLabel), this);
     presets_ = new QComboBox(this);
@@ -228,6 +245,17 @@ void LabWindow::createControls() {
     layout->addLayout(side, 1, 1);
     layout->addWidget(createMeasurements(), 2, 0, 1, 2);
     layout->setRowStretch(2, 1);
+    // Narrow margins above and below: the picture and the momentum diagram
+    // under it leave little room on a 768 pixel high screen.
+    layout->setContentsMargins(layout->contentsMargins() - QMargins(0, 4, 0, 4));
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("labScroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(contents_);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroller);
 
     // Screen readers hear the collisions through this: a change of its name
     // while it is shown anew is a notification (ui/screen_readers.cpp gives
@@ -278,6 +306,9 @@ QWidget* LabWindow::createSetup() {
     setupTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     setupTable_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setupTable_->setMinimumWidth(440);
+    // Rows as compact as the values table's, so that the setup and the time
+    // controls together stand no taller than the picture beside them.
+    setupTable_->verticalHeader()->setDefaultSectionSize(setupTable_->fontMetrics().height() + 8);
     setupTable_->setFixedHeight(setupTable_->horizontalHeader()->sizeHint().height() +
                                 lab::kMaxBalls * setupTable_->verticalHeader()->defaultSectionSize() + 4);
     connect(setupTable_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
@@ -402,8 +433,6 @@ QWidget* LabWindow::createMeasurements() {
     logButtons->addStretch();
     logButtons->addWidget(copyLog_);
     logButtons->addWidget(saveLog_);
-    logBox->addLayout(logButtons);
-    logBox->addWidget(log_);
     // Compact rows, so that five balls, their totals and the change fit
     // without scrolling.
     for (QTableWidget* table : {values_, log_}) {
@@ -412,14 +441,27 @@ QWidget* LabWindow::createMeasurements() {
     values_->setMinimumHeight(values_->horizontalHeader()->sizeHint().height() +
                               (lab::kMaxBalls + 3) * values_->verticalHeader()->defaultSectionSize() +
                               2 * values_->frameWidth());
+    // Every column kept in view, Ek and the predicted loss included, the
+    // log's scroll bar beside them once it has more rows than room.
+    FillTable(values_, control_.BallTableNow());
+    FillTable(log_, control_.CollisionTableNow());
+    contents_->ensurePolished();
+    for (QTableWidget* table : {values_, log_}) {
+        table->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
+        const int scrollBar = table == log_ ? table->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+        table->setMinimumWidth(table->horizontalHeader()->length() + 2 * table->frameWidth() + scrollBar);
+    }
+    logBox->addLayout(logButtons);
+    logBox->addWidget(log_, 1);
     layout->addWidget(values_, 1);
-    layout->addLayout(createDiagrams(box));
+    layout->addLayout(createDiagrams(box, logBox));
     layout->addLayout(logBox, 1);
     return box;
 }
 
-QLayout* LabWindow::createDiagrams(QWidget* box) {
+QLayout* LabWindow::createDiagrams(QWidget* box, QBoxLayout* besideLog) {
     auto* layout = new QVBoxLayout;
+    layout->setSpacing(2);
     auto* momentumName = new QLabel(Shown(appearance::lab::kMomentumDiagram), box);
     momentumDiagram_ = new PixelPicture(render::kLabMomentumDiagramSize, render::kLabMomentumDiagramSize, box);
     momentumDiagram_->setObjectName(QStringLiteral("labMomentumDiagram"));
@@ -438,10 +480,12 @@ QLayout* LabWindow::createDiagrams(QWidget* box) {
     layout->addWidget(momentumName);
     layout->addWidget(momentumDiagram_);
     layout->addWidget(momentumFigures_);
-    layout->addWidget(energyName);
-    layout->addWidget(energyBar_);
-    layout->addWidget(energyFigures_);
     layout->addStretch();
+    // The energy bar under the log, whose losses it adds up: the momentum
+    // diagram alone then sets the height below the picture.
+    besideLog->addWidget(energyName);
+    besideLog->addWidget(energyBar_);
+    besideLog->addWidget(energyFigures_);
     return layout;
 }
 
