@@ -238,13 +238,10 @@ void LabWindow::createControls() {
             [this](int ball, int x, int y) { Handle(&LabScreenControl::BallNudged, ball, x, y); });
     connect(view_, &LabPictureView::velocityNudged, this,
             [this](int ball, int x, int y) { Handle(&LabScreenControl::VelocityNudged, ball, x, y); });
-    auto* side = new QVBoxLayout;
-    side->addWidget(createSetup());
-    side->addWidget(createTime());
-    layout->addWidget(view_, 1, 0, Qt::AlignTop);
-    layout->addLayout(side, 1, 1);
-    layout->addWidget(createMeasurements(), 2, 0, 1, 2);
-    layout->setRowStretch(2, 1);
+    setupPanel_ = createSetup();
+    timePanel_ = createTime();
+    measurementsPanel_ = createMeasurements();
+    arrange(true);
     // Narrow margins above and below: the picture and the momentum diagram
     // under it leave little room on a 768 pixel high screen.
     layout->setContentsMargins(layout->contentsMargins() - QMargins(0, 4, 0, 4));
@@ -415,11 +412,13 @@ QWidget* LabWindow::createTime() {
 
 QWidget* LabWindow::createMeasurements() {
     auto* box = new QWidget(this);
-    auto* layout = new QHBoxLayout(box);
+    auto* layout = new QGridLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     values_ = CreateTable("labValues", appearance::lab::kValuesTable, box);
     values_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    auto* logBox = new QVBoxLayout;
+    logPanel_ = new QWidget(box);
+    auto* logBox = new QVBoxLayout(logPanel_);
+    logBox->setContentsMargins(0, 0, 0, 0);
     log_ = CreateTable("labCollisionLog", appearance::lab::kCollisionLog, box);
     log_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     auto* logButtons = new QHBoxLayout;
@@ -453,9 +452,9 @@ QWidget* LabWindow::createMeasurements() {
     }
     logBox->addLayout(logButtons);
     logBox->addWidget(log_, 1);
-    layout->addWidget(values_, 1);
-    layout->addLayout(createDiagrams(box, logBox));
-    layout->addLayout(logBox, 1);
+    layout->addWidget(values_, 0, 0);
+    layout->addLayout(createDiagrams(box, logBox), 0, 1);
+    layout->setColumnStretch(0, 1);
     return box;
 }
 
@@ -487,6 +486,43 @@ QLayout* LabWindow::createDiagrams(QWidget* box, QBoxLayout* besideLog) {
     besideLog->addWidget(energyBar_);
     besideLog->addWidget(energyFigures_);
     return layout;
+}
+
+// Wide: the setup and the time controls beside the picture, the table, the
+// diagram and the log in one row below.  Narrow (the room beside the main
+// window on a laptop, or a projector's scale): one column, the time controls
+// right under the picture so that both are in view together, the log under
+// the table.
+void LabWindow::arrange(bool wide) {
+    auto* grid = static_cast<QGridLayout*>(contents_->layout());
+    auto* parts = static_cast<QGridLayout*>(measurementsPanel_->layout());
+    for (QWidget* panel : {setupPanel_, timePanel_, measurementsPanel_}) grid->removeWidget(panel);
+    grid->removeWidget(view_);
+    parts->removeWidget(logPanel_);
+    if (wide) {
+        grid->addWidget(view_, 1, 0, 2, 1, Qt::AlignTop);
+        grid->addWidget(setupPanel_, 1, 1);
+        grid->addWidget(timePanel_, 2, 1);
+        grid->addWidget(measurementsPanel_, 3, 0, 1, 2);
+        parts->addWidget(logPanel_, 0, 2);
+    } else {
+        grid->addWidget(view_, 1, 0, Qt::AlignLeft | Qt::AlignTop);
+        grid->addWidget(timePanel_, 2, 0, Qt::AlignLeft);
+        grid->addWidget(setupPanel_, 3, 0, Qt::AlignLeft);
+        grid->addWidget(measurementsPanel_, 4, 0, 1, 2);
+        parts->addWidget(logPanel_, 1, 0, 1, 2);
+    }
+    for (int row = 0; row < grid->rowCount(); ++row) grid->setRowStretch(row, row == (wide ? 3 : 4) ? 1 : 0);
+    parts->setColumnStretch(2, wide ? 1 : 0);
+    wide_ = wide;
+}
+
+void LabWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // Decided on the window's width alone, which the arrangement does not
+    // change, so that it never flips back and forth.
+    const bool wide = width() >= naturalSize_.width();
+    if (wide != wide_ && naturalSize_.isValid()) arrange(wide);
 }
 
 void LabWindow::Show(const control::Outcome& outcome) {

@@ -51,8 +51,12 @@ public:
     bool openSetupFile(const QString& path);
     bool saveSetupFile(const QString& path);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void createControls();
+    void arrange(bool wide);
     QWidget* createSetup();
     QWidget* createTime();
     QWidget* createMeasurements();
@@ -78,6 +82,11 @@ private:
     QTimer* timer_ = nullptr;
     QWidget* contents_ = nullptr;  // everything, in a scroll area
     QSize naturalSize_;
+    QWidget* setupPanel_ = nullptr;
+    QWidget* timePanel_ = nullptr;
+    QWidget* measurementsPanel_ = nullptr;
+    QWidget* logPanel_ = nullptr;
+    bool wide_ = true;
     LabPictureView* view_ = nullptr;
     QLabel* frameName_ = nullptr;
     QComboBox* presets_ = nullptr;

@@ -193,6 +193,8 @@ TEST_F(LabWindowTest, NaturalSizeFitsASchoolLaptopWithThePictureAndTablesWhole) 
     EXPECT_LE(framed.height(), 768) << "natural " << natural.width() << " x " << natural.height();
     EXPECT_LE(window.minimumWidth(), natural.width() / 2 + 1);
     window.resize(natural);
+    // A window manager answers the request in its own time.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.size() == natural; }, 5000));
     QCoreApplication::processEvents();
     auto& scroller = control<QScrollArea>("labScroller");
     EXPECT_FALSE(scroller.verticalScrollBar()->isVisible()) << window.width() << " x " << window.height();
