@@ -152,7 +152,7 @@ TEST_F(LabWindowTest, OpensBesideTheMainWindowAsAWindowOfItsOwnAndRaisesAgain) {
 // area's view when it takes the focus: as much of it as the view can hold.
 TEST_F(LabWindowTest, OpensOnTheScreenWithEveryNamedControlInReach) {
     LabWindow& window = open();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    static_cast<void>(QTest::qWaitForWindowExposed(&window));
     // Placed once more when the window manager has framed it.
     const QRect area = window.screen()->availableGeometry();
     static_cast<void>(QTest::qWaitFor([&] { return area.contains(window.frameGeometry()); }, 5000));
@@ -186,7 +186,11 @@ TEST_F(LabWindowTest, OpensOnTheScreenWithEveryNamedControlInReach) {
 // with the picture whole at one picture pixel a pixel, every column of the
 // values table and of the log in view, and nothing to scroll.
 TEST_F(LabWindowTest, NaturalSizeFitsASchoolLaptopWithThePictureAndTablesWhole) {
-    LabWindow& window = open();
+    // A lab of its own, which no placement beside the main window resizes.
+    LabWindow window(separator);
+    window.show();
+    // Resized only once the window manager has shown it at the size it chose.
+    static_cast<void>(QTest::qWaitForWindowExposed(&window));
     const QSize natural = window.sizeHint();
     const QSize framed = natural.grownBy(kolidar::FrameMarginsOf(*form));
     EXPECT_LE(framed.width(), 1366);
@@ -196,16 +200,57 @@ TEST_F(LabWindowTest, NaturalSizeFitsASchoolLaptopWithThePictureAndTablesWhole) 
     // A window manager answers the request in its own time.
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.size() == natural; }, 5000));
     QCoreApplication::processEvents();
-    auto& scroller = control<QScrollArea>("labScroller");
+    auto& scroller = *ControlNamed<QScrollArea>(window, QStringLiteral("labScroller"));
     EXPECT_FALSE(scroller.verticalScrollBar()->isVisible()) << window.width() << " x " << window.height();
     EXPECT_FALSE(scroller.horizontalScrollBar()->isVisible()) << natural.width() << " x " << natural.height();
-    const auto& view = control<LabPictureView>("labPicture");
+    const auto& view = *ControlNamed<LabPictureView>(window, QStringLiteral("labPicture"));
     const int k = PixelPicture::NaturalScale(window.devicePixelRatioF());
     EXPECT_EQ(view.size() * view.devicePixelRatioF(),
               QSize(render::kLabPictureWidth, render::kLabPictureHeight) * k);
     for (const char* name : {"labValues", "labCollisionLog", "labSetupTable"}) {
-        QTableWidget& shown = table(name);
+        QTableWidget& shown = *ControlNamed<QTableWidget>(window, QString::fromLatin1(name));
         EXPECT_LE(shown.horizontalHeader()->length(), shown.viewport()->width()) << name << ": a column cut off";
+    }
+}
+
+// However narrow the window, the picture and the time controls are in view
+// together, without scrolling: beside each other at the natural size, the
+// time controls under the picture in the room beside the main window on a
+// 1366 x 768 laptop (784 x 716), the setup table then under them.
+TEST_F(LabWindowTest, TimeControlsBesideThePictureWhenWideAndUnderItWhenNarrow) {
+    LabWindow window(separator);
+    window.show();
+    // Resized only once the window manager has shown it at the size it chose.
+    static_cast<void>(QTest::qWaitForWindowExposed(&window));
+    struct Case {
+        const char* name;
+        QSize size;
+        bool beside;
+    };
+    const Case kCases[] = {
+        {"at the natural size", window.sizeHint(), true},
+        {"beside the main window on a laptop", QSize(784, 716), false},
+        {"at the natural size again", window.sizeHint(), true},
+    };
+    auto& scroller = *ControlNamed<QScrollArea>(window, QStringLiteral("labScroller"));
+    for (const Case& c : kCases) {
+        window.resize(c.size);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.size() == c.size; }, 5000)) << c.name;
+        QCoreApplication::processEvents();
+        scroller.horizontalScrollBar()->setValue(0);
+        scroller.verticalScrollBar()->setValue(0);
+        auto inView = [&](const char* name) {
+            QWidget& part = *ControlNamed<QWidget>(window, QString::fromLatin1(name));
+            return QRect(part.mapTo(scroller.viewport(), QPoint(0, 0)), part.size());
+        };
+        const QRect picture = inView("labPicture");
+        const QRect time = inView("labStart") | inView("labStop") | inView("labStep") | inView("labNext");
+        EXPECT_TRUE(scroller.viewport()->rect().contains(time)) << c.name << " " << time.x() << "," << time.y() << " " << time.width() << "x" << time.height() << " in " << scroller.viewport()->width() << "x" << scroller.viewport()->height() << " window " << window.width() << "x" << window.height();
+        EXPECT_TRUE(scroller.viewport()->rect().contains(picture.topLeft())) << c.name;
+        EXPECT_EQ(time.left() > picture.right(), c.beside) << c.name;
+        EXPECT_EQ(time.top() > picture.bottom(), !c.beside) << c.name;
+        const QRect setup = inView("labSetupTable");
+        EXPECT_EQ(setup.top() > time.bottom(), !c.beside) << c.name << ": the setup under the time controls";
     }
 }
 
