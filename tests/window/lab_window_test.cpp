@@ -245,7 +245,9 @@ TEST_F(LabWindowTest, TimeControlsBesideThePictureWhenWideAndUnderItWhenNarrow) 
         };
         const QRect picture = inView("labPicture");
         const QRect time = inView("labStart") | inView("labStop") | inView("labStep") | inView("labNext");
-        EXPECT_TRUE(scroller.viewport()->rect().contains(time)) << c.name << " " << time.x() << "," << time.y() << " " << time.width() << "x" << time.height() << " in " << scroller.viewport()->width() << "x" << scroller.viewport()->height() << " window " << window.width() << "x" << window.height();
+        EXPECT_TRUE(scroller.viewport()->rect().contains(time))
+            << c.name << ": the time controls at " << time.x() << ", " << time.y() << " in a window of "
+            << window.width() << " x " << window.height();
         EXPECT_TRUE(scroller.viewport()->rect().contains(picture.topLeft())) << c.name;
         EXPECT_EQ(time.left() > picture.right(), c.beside) << c.name;
         EXPECT_EQ(time.top() > picture.bottom(), !c.beside) << c.name;
