@@ -19,11 +19,13 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSaveFile>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -154,9 +156,23 @@ LabWindow::LabWindow(std::string decimalSeparator, QWidget* owner)
     FillTable(log_, control_.CollisionTableNow());
     showDiagrams();
     drawPicture();
+    // Everything at its smallest, the pictures one to one: the size the
+    // window opens at where the screen has room.  Half of it still shows a useful part of the picture;
+    // a window smaller than its contents scrolls, so that every control can
+    // be reached on a small screen or at a projector's scale.
+    // Measured with the style's fonts and margins, as shown, and with the
+    // texts just shown: the layouts would learn of them on the event loop's
+    // next pass.
+    ensurePolished();
+    for (QLayout* part : contents_->findChildren<QLayout*>()) part->invalidate();
+    for (QWidget* part : contents_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) part->updateGeometry();
+    naturalSize_ = contents_->minimumSizeHint();
+    setMinimumSize(naturalSize_ / 2);
 }
 
 LabWindow::~LabWindow() = default;
+
+QSize LabWindow::sizeHint() const { return naturalSize_; }
 
 LabWindow* LabWindow::OpenBeside(QPointer<LabWindow>& lab, QWidget& mainWindow, const std::string& decimalSeparator) {
     if (lab == nullptr) {
@@ -180,7 +196,8 @@ void LabWindow::Handle(Event event, Arguments... arguments) {
 }
 
 void LabWindow::createControls() {
-    auto* layout = new QGridLayout(this);
+    contents_ = new QWidget(this);
+    auto* layout = new QGridLayout(contents_);
     auto* top = new QHBoxLayout;
     auto* presetsLabel = new QLabel(Shown(appearance::lab::kPresetsLabel), this);
     presets_ = new QComboBox(this);
@@ -246,13 +263,21 @@ void LabWindow::createControls() {
             [this](int ball, double vx, double vy) { Handle(&LabScreenControl::PredictionDragged, ball, vx, vy); });
     connect(view_, &LabPictureView::predictionNudged, this,
             [this](int ball, int x, int y) { Handle(&LabScreenControl::PredictionNudged, ball, x, y); });
-    auto* side = new QVBoxLayout;
-    side->addWidget(createSetup());
-    side->addWidget(createTime());
-    layout->addWidget(view_, 1, 0, Qt::AlignTop);
-    layout->addLayout(side, 1, 1);
-    layout->addWidget(createMeasurements(), 2, 0, 1, 2);
-    layout->setRowStretch(2, 1);
+    setupPanel_ = createSetup();
+    timePanel_ = createTime();
+    measurementsPanel_ = createMeasurements();
+    arrange(true);
+    // Narrow margins above and below: the picture and the momentum diagram
+    // under it leave little room on a 768 pixel high screen.
+    layout->setContentsMargins(layout->contentsMargins() - QMargins(0, 4, 0, 4));
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("labScroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(contents_);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroller);
 
     // Screen readers hear the collisions through this: a change of its name
     // while it is shown anew is a notification (ui/screen_readers.cpp gives
@@ -303,6 +328,9 @@ QWidget* LabWindow::createSetup() {
     setupTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     setupTable_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setupTable_->setMinimumWidth(440);
+    // Rows as compact as the values table's, so that the setup and the time
+    // controls together stand no taller than the picture beside them.
+    setupTable_->verticalHeader()->setDefaultSectionSize(setupTable_->fontMetrics().height() + 8);
     setupTable_->setFixedHeight(setupTable_->horizontalHeader()->sizeHint().height() +
                                 lab::kMaxBalls * setupTable_->verticalHeader()->defaultSectionSize() + 4);
     connect(setupTable_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
@@ -445,11 +473,13 @@ QWidget* LabWindow::createPrediction() {
 
 QWidget* LabWindow::createMeasurements() {
     auto* box = new QWidget(this);
-    auto* layout = new QHBoxLayout(box);
+    auto* layout = new QGridLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     values_ = CreateTable("labValues", appearance::lab::kValuesTable, box);
     values_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    auto* logBox = new QVBoxLayout;
+    logPanel_ = new QWidget(box);
+    auto* logBox = new QVBoxLayout(logPanel_);
+    logBox->setContentsMargins(0, 0, 0, 0);
     log_ = CreateTable("labCollisionLog", appearance::lab::kCollisionLog, box);
     log_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     auto* logButtons = new QHBoxLayout;
@@ -463,8 +493,6 @@ QWidget* LabWindow::createMeasurements() {
     logButtons->addStretch();
     logButtons->addWidget(copyLog_);
     logButtons->addWidget(saveLog_);
-    logBox->addLayout(logButtons);
-    logBox->addWidget(log_);
     // Compact rows, so that five balls, their totals and the change fit
     // without scrolling.
     for (QTableWidget* table : {values_, log_}) {
@@ -473,16 +501,30 @@ QWidget* LabWindow::createMeasurements() {
     values_->setMinimumHeight(values_->horizontalHeader()->sizeHint().height() +
                               (lab::kMaxBalls + 3) * values_->verticalHeader()->defaultSectionSize() +
                               2 * values_->frameWidth());
-    layout->addWidget(values_, 1);
-    layout->addLayout(createDiagrams(box));
-    // Shown only while a guess is made or kept.
-    layout->addWidget(createPrediction());
-    layout->addLayout(logBox, 1);
+    // Every column kept in view, Ek and the predicted loss included, the
+    // log's scroll bar beside them once it has more rows than room.
+    FillTable(values_, control_.BallTableNow());
+    FillTable(log_, control_.CollisionTableNow());
+    contents_->ensurePolished();
+    for (QTableWidget* table : {values_, log_}) {
+        table->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
+        const int scrollBar = table == log_ ? table->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+        table->setMinimumWidth(table->horizontalHeader()->length() + 2 * table->frameWidth() + scrollBar);
+    }
+    logBox->addLayout(logButtons);
+    logBox->addWidget(log_, 1);
+    layout->addWidget(values_, 0, 0);
+    layout->addLayout(createDiagrams(box, logBox), 0, 1);
+    layout->setColumnStretch(0, 1);
+    // Shown only while a guess is made or kept, under the measurements in
+    // either arrangement.
+    layout->addWidget(createPrediction(), 2, 0, 1, 3);
     return box;
 }
 
-QLayout* LabWindow::createDiagrams(QWidget* box) {
+QLayout* LabWindow::createDiagrams(QWidget* box, QBoxLayout* besideLog) {
     auto* layout = new QVBoxLayout;
+    layout->setSpacing(2);
     auto* momentumName = new QLabel(Shown(appearance::lab::kMomentumDiagram), box);
     momentumDiagram_ = new PixelPicture(render::kLabMomentumDiagramSize, render::kLabMomentumDiagramSize, box);
     momentumDiagram_->setObjectName(QStringLiteral("labMomentumDiagram"));
@@ -501,11 +543,50 @@ QLayout* LabWindow::createDiagrams(QWidget* box) {
     layout->addWidget(momentumName);
     layout->addWidget(momentumDiagram_);
     layout->addWidget(momentumFigures_);
-    layout->addWidget(energyName);
-    layout->addWidget(energyBar_);
-    layout->addWidget(energyFigures_);
     layout->addStretch();
+    // The energy bar under the log, whose losses it adds up: the momentum
+    // diagram alone then sets the height below the picture.
+    besideLog->addWidget(energyName);
+    besideLog->addWidget(energyBar_);
+    besideLog->addWidget(energyFigures_);
     return layout;
+}
+
+// Wide: the setup and the time controls beside the picture, the table, the
+// diagram and the log in one row below.  Narrow (the room beside the main
+// window on a laptop, or a projector's scale): one column, the time controls
+// right under the picture so that both are in view together, the log under
+// the table.
+void LabWindow::arrange(bool wide) {
+    auto* grid = static_cast<QGridLayout*>(contents_->layout());
+    auto* parts = static_cast<QGridLayout*>(measurementsPanel_->layout());
+    for (QWidget* panel : {setupPanel_, timePanel_, measurementsPanel_}) grid->removeWidget(panel);
+    grid->removeWidget(view_);
+    parts->removeWidget(logPanel_);
+    if (wide) {
+        grid->addWidget(view_, 1, 0, 2, 1, Qt::AlignTop);
+        grid->addWidget(setupPanel_, 1, 1);
+        grid->addWidget(timePanel_, 2, 1);
+        grid->addWidget(measurementsPanel_, 3, 0, 1, 2);
+        parts->addWidget(logPanel_, 0, 2);
+    } else {
+        grid->addWidget(view_, 1, 0, Qt::AlignLeft | Qt::AlignTop);
+        grid->addWidget(timePanel_, 2, 0, Qt::AlignLeft);
+        grid->addWidget(setupPanel_, 3, 0, Qt::AlignLeft);
+        grid->addWidget(measurementsPanel_, 4, 0, 1, 2);
+        parts->addWidget(logPanel_, 1, 0, 1, 2);
+    }
+    for (int row = 0; row < grid->rowCount(); ++row) grid->setRowStretch(row, row == (wide ? 3 : 4) ? 1 : 0);
+    parts->setColumnStretch(2, wide ? 1 : 0);
+    wide_ = wide;
+}
+
+void LabWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // Decided on the window's width alone, which the arrangement does not
+    // change, so that it never flips back and forth.
+    const bool wide = width() >= naturalSize_.width();
+    if (wide != wide_ && naturalSize_.isValid()) arrange(wide);
 }
 
 void LabWindow::Show(const control::Outcome& outcome) {

@@ -19,6 +19,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QBoxLayout;
 class QLayout;
 class QPushButton;
 class QSlider;
@@ -34,6 +35,8 @@ class LabWindow : public QWidget {
 public:
     LabWindow(std::string decimalSeparator, QWidget* owner = nullptr);
     ~LabWindow() override;
+    // Its natural size: everything shown whole, the pictures one to one.
+    QSize sizeHint() const override;
 
     // Opens the lab beside `mainWindow`, or raises it when it is open.
     static LabWindow* OpenBeside(QPointer<LabWindow>& lab, QWidget& mainWindow, const std::string& decimalSeparator);
@@ -57,13 +60,17 @@ public:
     // "Drukuj / PDF": the system's print dialog, a PDF file chosen to begin with.
     void printResults();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void createControls();
+    void arrange(bool wide);
     QWidget* createSetup();
     QWidget* createTime();
     QWidget* createMeasurements();
     QWidget* createPrediction();
-    QLayout* createDiagrams(QWidget* box);
+    QLayout* createDiagrams(QWidget* box, QBoxLayout* besideLog);
     template <typename Event, typename... Arguments>
     void Handle(Event event, Arguments... arguments);
     // Everything an outcome says must be shown anew.
@@ -85,6 +92,13 @@ private:
     lab_control::LabScreenControl control_;
     render::LabLiveFrame picture_;
     QTimer* timer_ = nullptr;
+    QWidget* contents_ = nullptr;  // everything, in a scroll area
+    QSize naturalSize_;
+    QWidget* setupPanel_ = nullptr;
+    QWidget* timePanel_ = nullptr;
+    QWidget* measurementsPanel_ = nullptr;
+    QWidget* logPanel_ = nullptr;
+    bool wide_ = true;
     LabPictureView* view_ = nullptr;
     QLabel* frameName_ = nullptr;
     QComboBox* presets_ = nullptr;

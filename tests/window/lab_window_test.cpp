@@ -9,12 +9,15 @@
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -32,6 +35,7 @@
 #include "ui/lab_picture_view.h"
 #include "ui/pixel_picture.h"
 #include "ui/lab_window.h"
+#include "ui/window_placement.h"
 
 namespace windowtest {
 namespace {
@@ -142,6 +146,116 @@ TEST_F(LabWindowTest, OpensBesideTheMainWindowAsAWindowOfItsOwnAndRaisesAgain) {
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(form->frameGeometry().size(), mainSize) << "the main window unchanged";
     EXPECT_FALSE(control<QWidget>("labPicture").accessibleDescription().isEmpty());
+}
+
+// Wherever the lab opens (a school laptop's 1366 x 768, a projector's
+// 1920 x 1080 at twice the scale, or offscreen), its frame lies on the
+// screen, and every named control is on show or brought into the scroll
+// area's view when it takes the focus: as much of it as the view can hold.
+TEST_F(LabWindowTest, OpensOnTheScreenWithEveryNamedControlInReach) {
+    LabWindow& window = open();
+    static_cast<void>(QTest::qWaitForWindowExposed(&window));
+    // Placed once more when the window manager has framed it.
+    const QRect area = window.screen()->availableGeometry();
+    static_cast<void>(QTest::qWaitFor([&] { return area.contains(window.frameGeometry()); }, 5000));
+    EXPECT_TRUE(area.contains(window.frameGeometry()))
+        << "frame " << window.frameGeometry().x() << ", " << window.frameGeometry().y() << ", "
+        << window.frameGeometry().width() << " x " << window.frameGeometry().height() << " on " << area.width()
+        << " x " << area.height();
+    auto& scroller = control<QScrollArea>("labScroller");
+    QWidget* viewport = scroller.viewport();
+    int checked = 0;
+    for (QWidget* part : scroller.widget()->findChildren<QWidget*>()) {
+        // The named controls; the refusal is shown only with a message.
+        if (!part->objectName().startsWith(QStringLiteral("lab")) || !part->isVisibleTo(&window)) continue;
+        ++checked;
+        // As ensureWidgetVisible() brings a widget into view, but the whole
+        // of it, not the text cursor of an editable one.
+        const QPoint centre = part->mapTo(scroller.widget(), part->rect().center());
+        scroller.ensureVisible(centre.x(), centre.y(), part->width() / 2 + 1, part->height() / 2 + 1);
+        const QRect shown(part->mapTo(viewport, QPoint(0, 0)), part->size());
+        const QRect inView = shown & viewport->rect();
+        // One wider than the view is shown as wide as the view, less the
+        // pixel ensureVisible() keeps clear on either side.
+        EXPECT_GE(inView.width(), std::min(shown.width(), viewport->width() - 2)) << part->objectName().toStdString();
+        EXPECT_GE(inView.height(), std::min(shown.height(), viewport->height() - 2))
+            << part->objectName().toStdString();
+    }
+    EXPECT_GE(checked, 20) << "the controls are inside the scroll area";
+}
+
+// At its natural size the lab fits a 1366 x 768 screen, title bar and all,
+// with the picture whole at one picture pixel a pixel, every column of the
+// values table and of the log in view, and nothing to scroll.
+TEST_F(LabWindowTest, NaturalSizeFitsASchoolLaptopWithThePictureAndTablesWhole) {
+    // A lab of its own, which no placement beside the main window resizes.
+    LabWindow window(separator);
+    window.show();
+    // Resized only once the window manager has shown it at the size it chose.
+    static_cast<void>(QTest::qWaitForWindowExposed(&window));
+    const QSize natural = window.sizeHint();
+    const QSize framed = natural.grownBy(kolidar::FrameMarginsOf(*form));
+    EXPECT_LE(framed.width(), 1366);
+    EXPECT_LE(framed.height(), 768) << "natural " << natural.width() << " x " << natural.height();
+    EXPECT_LE(window.minimumWidth(), natural.width() / 2 + 1);
+    window.resize(natural);
+    // A window manager answers the request in its own time.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.size() == natural; }, 5000));
+    QCoreApplication::processEvents();
+    auto& scroller = *ControlNamed<QScrollArea>(window, QStringLiteral("labScroller"));
+    EXPECT_FALSE(scroller.verticalScrollBar()->isVisible()) << window.width() << " x " << window.height();
+    EXPECT_FALSE(scroller.horizontalScrollBar()->isVisible()) << natural.width() << " x " << natural.height();
+    const auto& view = *ControlNamed<LabPictureView>(window, QStringLiteral("labPicture"));
+    const int k = PixelPicture::NaturalScale(window.devicePixelRatioF());
+    EXPECT_EQ(view.size() * view.devicePixelRatioF(),
+              QSize(render::kLabPictureWidth, render::kLabPictureHeight) * k);
+    for (const char* name : {"labValues", "labCollisionLog", "labSetupTable"}) {
+        QTableWidget& shown = *ControlNamed<QTableWidget>(window, QString::fromLatin1(name));
+        EXPECT_LE(shown.horizontalHeader()->length(), shown.viewport()->width()) << name << ": a column cut off";
+    }
+}
+
+// However narrow the window, the picture and the time controls are in view
+// together, without scrolling: beside each other at the natural size, the
+// time controls under the picture in the room beside the main window on a
+// 1366 x 768 laptop (784 x 716), the setup table then under them.
+TEST_F(LabWindowTest, TimeControlsBesideThePictureWhenWideAndUnderItWhenNarrow) {
+    LabWindow window(separator);
+    window.show();
+    // Resized only once the window manager has shown it at the size it chose.
+    static_cast<void>(QTest::qWaitForWindowExposed(&window));
+    struct Case {
+        const char* name;
+        QSize size;
+        bool beside;
+    };
+    const Case kCases[] = {
+        {"at the natural size", window.sizeHint(), true},
+        {"beside the main window on a laptop", QSize(784, 716), false},
+        {"at the natural size again", window.sizeHint(), true},
+    };
+    auto& scroller = *ControlNamed<QScrollArea>(window, QStringLiteral("labScroller"));
+    for (const Case& c : kCases) {
+        window.resize(c.size);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.size() == c.size; }, 5000)) << c.name;
+        QCoreApplication::processEvents();
+        scroller.horizontalScrollBar()->setValue(0);
+        scroller.verticalScrollBar()->setValue(0);
+        auto inView = [&](const char* name) {
+            QWidget& part = *ControlNamed<QWidget>(window, QString::fromLatin1(name));
+            return QRect(part.mapTo(scroller.viewport(), QPoint(0, 0)), part.size());
+        };
+        const QRect picture = inView("labPicture");
+        const QRect time = inView("labStart") | inView("labStop") | inView("labStep") | inView("labNext");
+        EXPECT_TRUE(scroller.viewport()->rect().contains(time))
+            << c.name << ": the time controls at " << time.x() << ", " << time.y() << " in a window of "
+            << window.width() << " x " << window.height();
+        EXPECT_TRUE(scroller.viewport()->rect().contains(picture.topLeft())) << c.name;
+        EXPECT_EQ(time.left() > picture.right(), c.beside) << c.name;
+        EXPECT_EQ(time.top() > picture.bottom(), !c.beside) << c.name;
+        const QRect setup = inView("labSetupTable");
+        EXPECT_EQ(setup.top() > time.bottom(), !c.beside) << c.name << ": the setup under the time controls";
+    }
 }
 
 TEST_F(LabWindowTest, PresetDragTypeRunStepBackCentreOfMassSaveAndOpen) {
