@@ -504,30 +504,43 @@ describe('"Laboratorium" on the page', {skip: !haveChromium() && `no browser at 
         ['six balls', link(setup([0, 1, 2, 3, 4, 5].map((i) => ball({x: 0.3 + 0.6 * i}))))],
         ['overlapping balls', link(setup([ball({}), ball({x: 1.1})]))],
         ['markup as a number', link(good.replace('"m":1', `"m":"${markup}"`))],
-        ['markup as a name', link(good.replace('"kolidar":1', `"${markup}":1`).replace('{', '{"kolidar":1,'))
-          .replace(/^/, '')],
         ['markup in place of the text', `#lab=1.${markup}`],
         ['a script in place of the text', '#lab=1.javascript:window.kolidarForged=1'],
         ['100 KB long', link(good) + 'A'.repeat(100 * 1024)],
       ];
+      const nothingRan = async (page, name) => {
+        assert.equal(await page.evaluate(() => globalThis.kolidarLabTest.timerOn()), false, name);
+        assert.equal(await page.evaluate(() => window.kolidarForged), undefined, `${name}: nothing ran`);
+        assert.equal(await page.$$eval('img[src="x"]', (found) => found.length), 0, `${name}: no markup made`);
+        assert.deepEqual(page.kolidarErrors, [], name);
+      };
       for (const [name, hash] of kBad) {
         await t.test(name, async () => {
-          const page = await openLab(context, site.server.address, hash);
-          const message = await page.textContent('#labLinkMessage');
-          if (name === 'markup as a name') {
-            // Names the file does not know are left out: the setup opens.
-            assert.equal(await page.isHidden('#labLinkMessage'), true, name);
-          } else {
-            assert.match(message, /Otwarto ustawienia domyślne\.$/, name);
-            assert.equal(await page.evaluate(() => globalThis.kolidarLabTest.setupFile()), defaults, name);
-          }
-          assert.equal(await page.evaluate(() => globalThis.kolidarLabTest.timerOn()), false, name);
-          assert.equal(await page.evaluate(() => window.kolidarForged), undefined, `${name}: nothing ran`);
-          assert.equal(await page.$$eval('img[src="x"]', (found) => found.length), 0, `${name}: no markup made`);
-          assert.deepEqual(page.kolidarErrors, [], name);
+          // Pasted over a lab that shows another setup: only the fragment
+          // changes.
+          const page = await openLab(context, site.server.address, link(good));
+          assert.notEqual(await page.evaluate(() => globalThis.kolidarLabTest.setupFile()), defaults);
+          await page.evaluate((bad) => {
+            location.hash = bad;
+          }, hash);
+          await page.waitForSelector('#labLinkMessage:not([hidden])');
+          assert.match(await page.textContent('#labLinkMessage'), /Otwarto ustawienia domyślne\.$/, name);
+          assert.equal(await page.evaluate(() => globalThis.kolidarLabTest.setupFile()), defaults, name);
+          await nothingRan(page, name);
           await page.close();
         });
       }
+      await t.test('a name the file does not know, with markup in it, is left out', async () => {
+        const expected = await openLab(context, site.server.address, link(good));
+        const goodFile = await expected.evaluate(() => globalThis.kolidarLabTest.setupFile());
+        await expected.close();
+        const named = link(good.replace('"e":1', '"<img src=x onerror=window.kolidarForged=1>":1,"e":1'));
+        const page = await openLab(context, site.server.address, named);
+        assert.equal(await page.isHidden('#labLinkMessage'), true);
+        assert.equal(await page.evaluate(() => globalThis.kolidarLabTest.setupFile()), goodFile);
+        await nothingRan(page, 'unknown name');
+        await page.close();
+      });
       await context.close();
     });
 });

@@ -362,7 +362,13 @@
   let tasks;
   function openTasks() {
     tasks ??= import('./tasks_dialog.js').then(({TasksDialog}) =>
-      new TasksDialog(language, {separator: () => separator, openSliders: moveSliders}));
+      new TasksDialog(language, {
+        separator: () => separator, openSliders: moveSliders,
+        // The lab's view as the menu's command opens it, with the task's setup.
+        openLab: (setupFileText) => {
+          labRoute().then((route) => route.openLab(setupFileText));
+        },
+      }));
     tasks.then((dialog) => dialog.open());
   }
 

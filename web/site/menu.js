@@ -18,7 +18,10 @@
         event.stopPropagation();
         menu.hidden = !menu.hidden;
         button.setAttribute('aria-expanded', String(!menu.hidden));
-        if (!menu.hidden) $('Opisprogramu1').focus();
+        if (!menu.hidden) {
+          keepOnScreen(menu);
+          $('Opisprogramu1').focus();
+        }
       });
       menu.addEventListener('keydown', (event) => {
         const items = [$('Opisprogramu1'), $('Oprogramie1'), $('Zadania1')];
@@ -44,6 +47,19 @@
     close() {
       $('Pomoc1Menu').hidden = true;
       $('Pomoc1').setAttribute('aria-expanded', 'false');
+    }
+  }
+
+  // A drop-down that would run past the screen's right edge (on a phone,
+  // where the menu bar is as wide as the screen) opens leftwards from its
+  // button's right edge instead.
+  /** @param {HTMLElement} menu */
+  function keepOnScreen(menu) {
+    menu.style.left = '';
+    menu.style.right = '';
+    if (menu.getBoundingClientRect().right > document.documentElement.clientWidth) {
+      menu.style.left = 'auto';
+      menu.style.right = '0';
     }
   }
 

@@ -7,7 +7,6 @@
 //
 // A module, which the page loads only when "Zadania" is first chosen: the
 // first frame does not wait for it.
-import {openLab} from './lab_route.js';
 
 /**
  * @typedef {{question: string, answer: string, value: number, decimals: number}} TaskQuestion
@@ -43,7 +42,8 @@ dialog.tasks .list-buttons { display: flex; justify-content: flex-end; margin-to
 export class TasksDialog {
   /**
    * @param {Language} language
-   * @param {{separator: () => string, openSliders: (positions: number[]) => void}} page
+   * @param {{separator: () => string, openSliders: (positions: number[]) => void,
+   *   openLab: (setupFileText: string) => void}} page
    */
   constructor(language, page) {
     this.language = language;
@@ -170,7 +170,7 @@ export class TasksDialog {
       if (task.screen === 'main') {
         this.page.openSliders(/** @type {number[]} */ (task.sliders));
       } else {
-        openLab(/** @type {string} */ (task.labSetup));
+        this.page.openLab(/** @type {string} */ (task.labSetup));
       }
     });
     section.append(title, where, element('p', this.text(task.text)), questions, load);
