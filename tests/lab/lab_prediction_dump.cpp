@@ -30,7 +30,6 @@ int main(int argc, char** argv) {
     }
     const control::Outcome outcome = control.GoToNextCollision();
     std::printf("%s\n--\n%s\n--\n%s\n--\n%s", lab_control::TableText(control.PredictionTableNow()).c_str(),
-                control.PredictionWordsNow().c_str(), outcome.announcement.c_str(),
-                control.CollisionLogFile().c_str());
+                control.PredictionWordsNow().c_str(), outcome.announcement.c_str(), control.CollisionLogFile().c_str());
     return 0;
 }

@@ -1,8 +1,8 @@
 // "Laboratorium" on the page (#lab): the desktop lab's paths driven as a
-// user would, its picture against the native rasteriser's after seeded
-// runs, the browser's Back and Forward, a phone and a projector, axe in its
-// states, and its files fetched only when it is opened and kept offline
-// after that.
+// user would, "Przewiduj" judged as the native control judges it, its
+// picture against the native rasteriser's after seeded runs, the browser's
+// Back and Forward, a phone and a projector, axe in its states, and its
+// files fetched only when it is opened and kept offline after that.
 import assert from 'node:assert/strict';
 import {existsSync, readFileSync} from 'node:fs';
 import path from 'node:path';

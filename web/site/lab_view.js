@@ -24,6 +24,8 @@ const kMaxBalls = 5;
 // (typed), the run's vx′ and vy′, the two errors.
 const kPredictionRows = 6;
 const kGuessedRows = 2;
+// Where vx sits among the core's fields (kolidar_lab_refused_field).
+const kVxField = 4;
 // Below this width the view is one column, as the main screen's phone layout.
 const kPhoneWidth = 522;
 // The view's own size, at which it is shown at its own pixels; a larger
@@ -658,11 +660,10 @@ export class LabView {
     const besideGuesses = this.$('labPredictionRefusal');
     besideGuesses.textContent = guessed ? refusal : '';
     besideGuesses.hidden = !guessed || refusal === '';
-    const vx = 4;
     for (const cell of this.root.querySelectorAll('#labPredictionTable input')) {
       const input = /** @type {HTMLInputElement} */ (cell);
       const [ball, component] = [Number(input.dataset.ball), Number(input.dataset.component)];
-      if (guessed && where >= 0 && ball * 8 + vx + component === where) {
+      if (guessed && where >= 0 && ball * 8 + kVxField + component === where) {
         input.setAttribute('aria-invalid', 'true');
         // The refused text goes; the guess stands as the core kept it.
         input.value = this.string(core._kolidar_lab_prediction_guess(ball, component));
