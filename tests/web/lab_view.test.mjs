@@ -1,8 +1,8 @@
 // "Laboratorium" on the page (#lab): the desktop lab's paths driven as a
-// user would, its picture against the native rasteriser's after seeded
-// runs, the browser's Back and Forward, a phone and a projector, axe in its
-// states, and its files fetched only when it is opened and kept offline
-// after that.
+// user would, "Przewiduj" judged as the native control judges it, its
+// picture against the native rasteriser's after seeded runs, the browser's
+// Back and Forward, a phone and a projector, axe in its states, and its
+// files fetched only when it is opened and kept offline after that.
 import assert from 'node:assert/strict';
 import {existsSync, readFileSync} from 'node:fs';
 import path from 'node:path';
@@ -17,6 +17,8 @@ const kPictureTable = path.join(path.dirname(dataDir), 'tests/lab/lab-pictures.t
 const kRunsPerPreset = 4;
 // The desktop window a command line's setup opens (tests/window/opened_setup.cpp).
 const kOpenedSetup = path.join(path.dirname(dataDir), 'tests/window/opened_setup');
+// A guess judged by the native lab control (tests/lab/lab_prediction_dump.cpp).
+const kPredictionDump = path.join(path.dirname(dataDir), 'tests/lab/lab_prediction_dump');
 
 // The lab opened directly at its address, its clock stepped by the test.
 async function openLab(context, address, hash = '#lab', query = '?clock=manual') {
@@ -28,6 +30,14 @@ async function openLab(context, address, hash = '#lab', query = '?clock=manual')
 const fieldId = (ball, field) => `#labField${ball}_${['m', 'r', 'x', 'y', 'vx', 'vy'].indexOf(field)}`;
 const fieldValue = (page, ball, field) => page.inputValue(fieldId(ball, field));
 const logRows = (page) => page.locator('#labCollisionLog tbody tr').count();
+
+// A guessed vx′ or vy′ cell of "Przewiduj", typed as a setup cell is.
+const guessId = (ball, component) => `#labGuess${ball}_${['vx', 'vy'].indexOf(component)}`;
+async function guess(page, ball, component, text) {
+  await page.fill(guessId(ball, component), text);
+  await page.press(guessId(ball, component), 'Enter');
+}
+const guessValues = (page, ball) => Promise.all(['vx', 'vy'].map((c) => page.inputValue(guessId(ball, c))));
 
 // Types into a setup cell as a user would: the value, then Enter.
 async function type(page, ball, field, text) {
@@ -170,6 +180,158 @@ describe('"Laboratorium" on the page', {skip: !haveChromium() && `no browser at 
     assert.deepEqual(page.kolidarErrors, []);
     await page.close();
   });
+
+  test('"Przewiduj": a guess dragged on the picture, keyed and typed, refusals beside its cells', async (t) => {
+    const page = await openLab(site.context, site.server.address);
+    assert.equal(await page.isHidden('#labPrediction'), true, 'no group before the first guess');
+    await page.click('#labPredict');
+    assert.equal(await page.getAttribute('#labPredict', 'aria-pressed'), 'true');
+    assert.equal(await page.isVisible('#labPrediction'), true);
+    assert.equal(await page.isDisabled('#labClearPrediction'), true, 'nothing to clear yet');
+    // Ball 2 at rest at (2, 1): its guessed arrow drawn out of its body,
+    // 60 px right and 30 px up at 60 px per m/s, and the setup left alone.
+    const centre = picturePoint(2, 1);
+    await drag(page, centre, {x: centre.x + 60, y: centre.y - 30});
+    assert.deepEqual(await guessValues(page, 1), ['1', '0,5']);
+    assert.deepEqual([await fieldValue(page, 1, 'x'), await fieldValue(page, 1, 'vx')], ['2', '0']);
+    // Its tip grabbed again and moved on; then Ctrl + arrows by 0.1 m/s.
+    await drag(page, {x: centre.x + 60, y: centre.y - 30}, {x: centre.x + 90, y: centre.y + 30});
+    assert.deepEqual(await guessValues(page, 1), ['1,5', '-0,5']);
+    await page.focus('#labPicture');
+    await page.keyboard.press('Control+ArrowLeft');
+    await page.keyboard.press('Control+ArrowUp');
+    assert.deepEqual(await guessValues(page, 1), ['1,4', '-0,4']);
+    // Ball 1 had no guess: a key starts it from the ball's own velocity.
+    await page.keyboard.press('1');
+    await page.keyboard.press('Control+ArrowDown');
+    assert.deepEqual(await guessValues(page, 0), ['1,5', '-0,1']);
+    assert.deepEqual([await fieldValue(page, 0, 'vx'), await fieldValue(page, 0, 'vy')], ['1,5', '0']);
+    const cases = [
+      // ball, component, typed, the refusal beside the guesses (empty: taken), that ball's guess then shown
+      [0, 'vx', '0,75', '', ['0,75', '-0,1']],
+      [0, 'vy', 'dwa', 'Kula 1, vy′: To nie jest liczba.', ['0,75', '-0,1']],
+      [1, 'vx', '99', 'Kula 2, vx′: Dozwolone', ['1,4', '-0,4']],
+      [1, 'vy', ' ', '', ['', '']],
+      [1, 'vy', '-0,2', '', ['0', '-0,2']],
+    ];
+    for (const [ball, component, typed, refusal, shown] of cases) {
+      await t.test(`ball ${ball + 1}, ${component}′ = "${typed}"`, async () => {
+        await guess(page, ball, component, typed);
+        assert.deepEqual(await guessValues(page, ball), shown);
+        assert.equal(await page.textContent('#labRefusal'), '', 'not beside the setup');
+        const message = await page.textContent('#labPredictionRefusal');
+        if (refusal === '') {
+          assert.equal(message, '');
+          assert.equal(await page.getAttribute(guessId(ball, component), 'aria-invalid'), null);
+        } else {
+          assert.ok(message.startsWith(refusal), message);
+          assert.equal(await page.getAttribute(guessId(ball, component), 'aria-invalid'), 'true');
+        }
+      });
+    }
+    // The picture says the guesses; the mode off, a drag moves the ball again.
+    assert.match(await page.textContent('#labPictureWords'), /Przewidywanie dla kuli 1: prędkość 0,76 m\/s/);
+    await page.click('#labPredict');
+    assert.equal(await page.getAttribute('#labPredict', 'aria-pressed'), 'false');
+    assert.equal(await page.isVisible('#labPrediction'), true, 'kept while there is a guess');
+    await drag(page, centre, picturePoint(2.5, 1));
+    assert.equal(await fieldValue(page, 1, 'x'), '2,5');
+    assert.deepEqual(await guessValues(page, 1), ['0', '-0,2']);
+    await page.click('#labClearPrediction');
+    assert.deepEqual([...await guessValues(page, 0), ...await guessValues(page, 1)], ['', '', '', '']);
+    assert.equal(await page.isHidden('#labPrediction'), true, 'neither guessing nor a guess kept');
+    assert.deepEqual(page.kolidarErrors, []);
+    await page.close();
+  });
+
+  test('"Przewiduj": the guess locked at Start, kept by "Od początku", dropped with a preset', async () => {
+    const page = await openLab(site.context, site.server.address);
+    await page.click('#labPredict');
+    await guess(page, 0, 'vx', '0,5');
+    assert.match(await page.textContent('#labPredictionState'), /./);
+    const hint = await page.textContent('#labPredictionState');
+    await page.click('#labStart');
+    await page.evaluate(() => window.kolidarLabTest.advance(5));
+    const locked = {
+      cells: await page.$$eval('#labPredictionTable input', (cells) => cells.map((cell) => cell.readOnly)),
+      toggle: await page.isDisabled('#labPredict'),
+      clear: await page.isDisabled('#labClearPrediction'),
+    };
+    assert.deepEqual(locked, {cells: Array(10).fill(true), toggle: true, clear: true});
+    assert.notEqual(await page.textContent('#labPredictionState'), hint, 'says the guess is locked');
+    // Keys and drags change nothing while it runs; the key is refused in words.
+    await page.focus('#labPicture');
+    await page.keyboard.press('Control+ArrowRight');
+    assert.deepEqual(await guessValues(page, 0), ['0,5', '0']);
+    assert.match(await page.textContent('#labRefusal'), /./);
+    const centre = picturePoint(2, 1);
+    await drag(page, centre, {x: centre.x + 60, y: centre.y});
+    assert.deepEqual(await guessValues(page, 1), ['', '']);
+    await page.click('#labStop');
+    await page.click('#labFromStart');
+    assert.deepEqual(await guessValues(page, 0), ['0,5', '0'], '"Od początku" keeps the guess');
+    assert.equal(await page.$$eval('#labPredictionTable input', (cells) => cells.some((cell) => cell.readOnly)), false);
+    assert.equal(await page.textContent('#labPredictionState'), hint);
+    await page.click('#labPredict');
+    await page.selectOption('#labPresets', '1');
+    assert.equal(await page.isHidden('#labPrediction'), true, 'the preset dropped the guess');
+    assert.deepEqual(page.kolidarErrors, []);
+    await page.close();
+  });
+
+  test('"Przewiduj": the errors at the first collision are the native control\'s, in the table, the news and the CSV',
+    {skip: !existsSync(kPredictionDump) && `no native tool at ${kPredictionDump}`}, async (t) => {
+      // preset, then per guessed ball: number, vx′, vy′ as typed
+      const kGuesses = [
+        ['0', '1', '0,5', '0,2', '2', '1,2', '-0,1'],
+        // A cradle: the whole exchange in one frame; one ball guessed, one guess of zero speed.
+        ['6', '1', '0', '0', '5', '1,5', '0'],
+        ['4', '2', '-0,4', '0,3'],
+        // On a line: vy′ only zero.
+        ['2', '1', '-0,5', '0'],
+      ];
+      const page = await openLab(site.context, site.server.address);
+      for (const [preset, ...guesses] of kGuesses) {
+        await t.test(`preset ${preset}, guesses ${guesses.join(' ')}`, async () => {
+          const native = spawnSync(kPredictionDump, [',', preset, ...guesses], {encoding: 'utf8'});
+          assert.equal(native.status, 0, native.stderr);
+          const [table, words, news, csv] = native.stdout.split('\n--\n');
+          await page.click('#labFromStart');
+          await page.selectOption('#labPresets', preset);
+          await page.click('#labPredict');
+          for (let i = 0; i < guesses.length; i += 3) {
+            await guess(page, Number(guesses[i]) - 1, 'vx', guesses[i + 1]);
+            await guess(page, Number(guesses[i]) - 1, 'vy', guesses[i + 2]);
+          }
+          await page.click('#labPredict');
+          await page.click('#labNext');
+          // The table as shown, turned back to a row per ball; the guessed
+          // cells hold the typed figures, the rest the core's texts.
+          const shown = await page.evaluate(() => {
+            const table = document.getElementById('labPredictionTable');
+            const rows = [...table.tBodies[0].rows];
+            const balls = [...table.tHead.rows[0].cells].slice(1).filter((cell) => !cell.hidden);
+            return balls.map((_, ball) => rows.map((row) => {
+              const cell = row.cells[ball + 1];
+              return cell.querySelector('input') ? cell.querySelector('input').value : cell.textContent;
+            }));
+          });
+          const nativeRows = table.replace(/\n+$/, '').split('\n').slice(1).map((line) => line.split('\t').slice(1));
+          assert.deepEqual(shown.map((row) => row.slice(2)), nativeRows.map((row) => row.slice(2)));
+          assert.equal(await page.textContent('#labPredictionErrors'), words);
+          assert.equal(await page.isVisible('#labPredictionErrors'), true);
+          assert.equal(await page.textContent('#labAnnouncer'), news, 'read out by the live region');
+          assert.match(await page.textContent('#labPredictionState'), /^Pierwsze zderzenie: t = /);
+          const [download] = await Promise.all([page.waitForEvent('download'), page.click('#labSaveLog')]);
+          // The page's text leaves the file's byte-order mark behind (the core's
+          // text is read by a TextDecoder); the rest is the native file's.
+          assert.equal(readFileSync(await download.path(), 'utf8'), csv.replace(/^\uFEFF/, ''));
+          assert.match(csv.split('\n')[0], /predicted vx after/);
+        });
+      }
+      assert.deepEqual(page.kolidarErrors, []);
+      await page.close();
+    });
 
   test('run, step back past a collision, the centre-of-mass frame', async () => {
     const page = await openLab(site.context, site.server.address);
@@ -387,6 +549,16 @@ describe('"Laboratorium" on the page', {skip: !haveChromium() && `no browser at 
       'a refusal shown': async (page) => type(page, 0, 'm', 'dwa'),
       'the centre-of-mass frame': async (page) => {
         await page.selectOption('#labFrame', '1');
+        await page.click('#labNext');
+      },
+      '"Przewiduj" open, a guess refused': async (page) => {
+        await page.click('#labPredict');
+        await guess(page, 0, 'vx', '0,5');
+        await guess(page, 1, 'vy', 'dwa');
+      },
+      '"Przewiduj" compared after the first collision': async (page) => {
+        await page.click('#labPredict');
+        await guess(page, 0, 'vx', '0,5');
         await page.click('#labNext');
       },
     };

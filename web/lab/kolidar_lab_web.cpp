@@ -43,7 +43,8 @@ constexpr std::array<std::string_view, lab_control::kBallFieldCount> kFieldNames
 // on the desktop's picture.
 constexpr double kTipReach = 12.0;  // picture pixels
 
-enum class Drag { None, Ball, Tip };
+// Guess: in "Przewiduj", a ball's guessed arrow, from its tip or its body.
+enum class Drag { None, Ball, Tip, Guess };
 
 struct Lab {
     explicit Lab(const std::string& separator) : control(separator) {}
@@ -115,6 +116,28 @@ std::string TranslatedForPage(std::string_view context, std::string_view polish)
 double Distance(render::LabPoint a, render::LabPoint b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 bool Valid(int ball) { return ball >= 0 && ball < static_cast<int>(lab_->control.setup().balls.size()); }
+
+// A press in "Przewiduj": a guessed tip first, then a ball's body (a ball
+// without a guess has its arrow drawn out of its centre), as the desktop's
+// picture grabs them.
+void GrabGuess(render::LabPoint at, const std::vector<lab_control::ShownBall>& balls) {
+    const auto guesses = lab_->control.ShownPrediction();
+    for (int i = 0; i < static_cast<int>(balls.size()) && lab_->drag == Drag::None; ++i) {
+        const auto& ball = balls[static_cast<size_t>(i)];
+        const auto& guess = guesses[static_cast<size_t>(i)];
+        if (guess && Distance(at, render::VelocityTip(ball.x, ball.y, guess->vx, guess->vy)) <= kTipReach) {
+            lab_->drag = Drag::Guess;
+            lab_->dragged = i;
+        }
+    }
+    for (int i = 0; i < static_cast<int>(balls.size()) && lab_->drag == Drag::None; ++i) {
+        const auto& ball = balls[static_cast<size_t>(i)];
+        if (Distance(at, render::PictureFromLab(ball.x, ball.y)) <= ball.r * render::kLabPixelsPerMetre) {
+            lab_->drag = Drag::Guess;
+            lab_->dragged = i;
+        }
+    }
+}
 
 }  // namespace
 
@@ -222,6 +245,10 @@ EMSCRIPTEN_KEEPALIVE int kolidar_lab_pointer_down(double px, double py) {
     if (!lab_->control.setupEditable()) return 0;
     const render::LabPoint at{px, py};
     const std::vector<lab_control::ShownBall> balls = lab_->control.ShownBalls();
+    if (lab_->control.predicting()) {
+        GrabGuess(at, balls);
+        return lab_->drag == Drag::None ? 0 : Handle(&LabScreenControl::BallSelected, lab_->dragged);
+    }
     for (int i = 0; i < static_cast<int>(balls.size()) && lab_->drag == Drag::None; ++i) {
         const auto& ball = balls[static_cast<size_t>(i)];
         if ((ball.vx != 0.0 || ball.vy != 0.0) &&
@@ -250,12 +277,70 @@ EMSCRIPTEN_KEEPALIVE int kolidar_lab_pointer_move(double px, double py) {
         return Handle(&LabScreenControl::BallDragged, lab_->dragged, place.x, place.y);
     }
     const render::LabPoint velocity = render::VelocityFromTip(ball.x, ball.y, px, py);
+    if (lab_->drag == Drag::Guess) {
+        return Handle(&LabScreenControl::PredictionDragged, lab_->dragged, velocity.x, velocity.y);
+    }
     return Handle(&LabScreenControl::VelocityTipDragged, lab_->dragged, velocity.x, velocity.y);
 }
 EMSCRIPTEN_KEEPALIVE void kolidar_lab_pointer_up() { lab_->drag = Drag::None; }
-// What a press there would grab: 0 nothing, 1 a ball, 2 a velocity tip (the
-// last press's, for the pointer's shape).
+// What a press there would grab: 0 nothing, 1 a ball, 2 a velocity tip, 3
+// a guessed arrow (the last press's, for the pointer's shape).
 EMSCRIPTEN_KEEPALIVE int kolidar_lab_dragging() { return static_cast<int>(lab_->drag); }
+
+// ---- "Przewiduj": each ball's velocity after the first collision, guessed ----
+
+// The mode: the picture's pointer drags the guessed arrows instead of the setup's.
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_prediction_mode(int on) {
+    return Handle(&LabScreenControl::PredictionModeChosen, on != 0);
+}
+// Component 0 vx', 1 vy'; an empty text drops the ball's guess.
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_prediction_typed(int ball, int component, const char* text, int length) {
+    return Handle(&LabScreenControl::PredictionTyped, ball, component == 1 ? BallField::Vy : BallField::Vx,
+                  Bytes(text, length));
+}
+// A guessed arrow's tip set as the picture's drag sets it, in m/s in the frame on show.
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_prediction_dragged(int ball, double vx, double vy) {
+    return Handle(&LabScreenControl::PredictionDragged, ball, vx, vy);
+}
+// Ctrl + arrows: steps of 0.1 m/s.
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_prediction_nudged(int ball, int x, int y) {
+    return Handle(&LabScreenControl::PredictionNudged, ball, x, y);
+}
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_prediction_cleared() { return Handle(&LabScreenControl::PredictionCleared); }
+
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_predicting() { return lab_->control.predicting() ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_prediction_empty() { return lab_->control.prediction().Empty() ? 1 : 0; }
+// A ball's guessed vx' (0) or vy' (1) as its cell is typed: the shortest
+// exact text with the page's separator, as the setup's fields; empty for no guess.
+EMSCRIPTEN_KEEPALIVE const char* kolidar_lab_prediction_guess(int ball, int component) {
+    const auto& balls = lab_->control.prediction().balls;
+    if (ball < 0 || ball >= static_cast<int>(balls.size()) || !balls[static_cast<size_t>(ball)]) return Text({});
+    const lab::Velocity& guess = *balls[static_cast<size_t>(ball)];
+    std::string text = lab::ShortestText(component == 1 ? guess.vy : guess.vx);
+    if (auto at = text.find('.'); at != std::string::npos) text.replace(at, 1, lab_->control.decimalSeparator());
+    return Text(std::move(text));
+}
+// The guessed and the real velocities and the errors: the headings, then a
+// line per ball, cells between tabs (as the other tables).
+EMSCRIPTEN_KEEPALIVE const char* kolidar_lab_prediction_table() {
+    return Text(lab_control::TableText(lab_->control.PredictionTableNow()));
+}
+// The line above the table: the first collision once compared, else how to
+// guess while Idle, or that the guess is locked.
+EMSCRIPTEN_KEEPALIVE const char* kolidar_lab_prediction_state() {
+    const LabScreenControl& control = lab_->control;
+    if (const auto first = control.FirstCollisionShown()) {
+        return Text(lab_control::Filled(lab_control::Words(appearance::lab::kPredictionCompared),
+                                        {Figure(first->t),
+                                         lab_control::CollisionPartners(control.collisionLog().front().collision)}));
+    }
+    return Text(lab_control::Words(control.setupEditable() ? appearance::lab::kPredictionHint
+                                                           : appearance::lab::kPredictionLocked));
+}
+// The errors in words once the first collision is on show, else empty.
+EMSCRIPTEN_KEEPALIVE const char* kolidar_lab_prediction_errors() {
+    return Text(lab_->control.PredictionWordsNow());
+}
 
 // ---- What is shown ----
 
@@ -343,9 +428,13 @@ EMSCRIPTEN_KEEPALIVE const char* kolidar_lab_frame_name() { return Text(lab_->co
 EMSCRIPTEN_KEEPALIVE const char* kolidar_lab_refusal() {
     const lab_control::Refusal& refusal = lab_->control.refusal();
     if (refusal.message.empty() || !refusal.field) return Text(refusal.message);
+    // A guessed value is named with its prime, as its heading.
     return Text(lab_control::Words(appearance::lab::kBallHeading) + " " + std::to_string(refusal.ball + 1) + ", " +
-                std::string(kFieldNames[static_cast<size_t>(*refusal.field)]) + ": " + refusal.message);
+                std::string(kFieldNames[static_cast<size_t>(*refusal.field)]) + (refusal.prediction ? "′" : "") +
+                ": " + refusal.message);
 }
+// 1 when the refusal is beside a guessed vx' or vy', not the setup's field.
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_refusal_in_prediction() { return lab_->control.refusal().prediction ? 1 : 0; }
 // Which ball and field the refusal is beside: ball * 8 + field, -1 for none.
 EMSCRIPTEN_KEEPALIVE int kolidar_lab_refused_field() {
     const lab_control::Refusal& refusal = lab_->control.refusal();

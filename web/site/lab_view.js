@@ -20,6 +20,12 @@ const kCanGoToPrevious = 8;
 // The setup table's columns, in the core's order of the fields.
 const kFieldHeadings = ['m (kg)', 'r (m)', 'x (m)', 'y (m)', 'vx (m/s)', 'vy (m/s)'];
 const kMaxBalls = 5;
+// The prediction table's rows after its corner: the guessed vx′ and vy′
+// (typed), the run's vx′ and vy′, the two errors.
+const kPredictionRows = 6;
+const kGuessedRows = 2;
+// Where vx sits among the core's fields (kolidar_lab_refused_field).
+const kVxField = 4;
 // Below this width the view is one column, as the main screen's phone layout.
 const kPhoneWidth = 522;
 // The view's own size, at which it is shown at its own pixels; a larger
@@ -271,6 +277,8 @@ export class LabView {
           tabindex: '-1'}),
         button('labSaveSetup', 'Zapisz ustawienia…'),
         button('labCopyLink', 'Kopiuj link'),
+        named('button', 'labPredict', 'Przewiduj', {type: 'button', 'aria-pressed': 'false',
+          'aria-controls': 'labPrediction'}),
         element('span', {id: 'labLinkCopied', role: 'status'}),
         element('strong', {id: 'labFrameName', class: 'lab-frame-name'}),
         this.say(element('select', {id: 'labFrame'}, [
@@ -326,6 +334,7 @@ export class LabView {
             checkbox('labMomenta', 'Strzałki pędu'), checkbox('labPaths', 'Tory'),
             checkbox('labCentreOfMass', 'Środek masy'),
           ]),
+          this.buildPrediction(),
         ]),
       ]),
       element('div', {class: 'lab-measurements'}, [
@@ -371,6 +380,34 @@ export class LabView {
     return root;
   }
 
+  // "Przewidywanie: prędkości po 1. zderzeniu": shown while guessing or
+  // while a guess is kept.  As on the desktop, the balls are the table's
+  // columns (five fit) and its rows the guessed and the real values; the
+  // headings come from the core's table, in the page's language.
+  buildPrediction() {
+    const rows = Array.from({length: kPredictionRows}, (_, row) => element('tr', {'data-row': String(row)}, [
+      element('th', {scope: 'row'}),
+      ...Array.from({length: kMaxBalls}, (_, ball) => element('td', {'data-ball': String(ball)},
+        row < kGuessedRows ? [element('input', {type: 'text', inputmode: 'decimal', id: `labGuess${ball}_${row}`,
+          'data-ball': String(ball), 'data-component': String(row), 'aria-describedby': 'labPredictionRefusal',
+          autocomplete: 'off', spellcheck: 'false'})] : [])),
+    ]));
+    return element('fieldset', {class: 'lab-prediction', id: 'labPrediction', hidden: ''}, [
+      this.say(element('legend', {id: 'labPredictionLegend'}), 'Przewidywanie: prędkości po 1. zderzeniu'),
+      element('p', {id: 'labPredictionState', class: 'lab-prediction-state'}),
+      this.say(element('table', {id: 'labPredictionTable', class: 'lab-table lab-prediction-table'}, [
+        element('thead', {}, [element('tr', {}, [element('th', {scope: 'col'}),
+          ...Array.from({length: kMaxBalls}, (_, ball) => element('th', {scope: 'col', 'data-ball': String(ball)},
+            [String(ball + 1)]))])]),
+        element('tbody', {}, rows),
+      ]), 'Przewidywane i rzeczywiste prędkości', 'aria-label'),
+      element('p', {id: 'labPredictionRefusal', class: 'lab-refusal', role: 'status'}),
+      element('p', {id: 'labPredictionErrors', class: 'lab-prediction-errors', hidden: ''}),
+      element('div', {class: 'lab-row lab-prediction-commands'}, [
+        this.say(element('button', {type: 'button', id: 'labClearPrediction'}), 'Wyczyść przewidywanie')]),
+    ]);
+  }
+
   // ---- Events ----
 
   listen() {
@@ -405,6 +442,17 @@ export class LabView {
       this.show(this.withText(field.value, (pointer, length) =>
         core._kolidar_lab_ball_typed(Number(field.dataset.ball), Number(field.dataset.field), pointer, length)));
     });
+    this.$('labPredictionTable').addEventListener('change', (/** @type {Event} */ event) => {
+      const cell = /** @type {HTMLInputElement} */ (event.target);
+      if (cell.dataset.component === undefined) return;
+      const [ball, component] = [Number(cell.dataset.ball), Number(cell.dataset.component)];
+      this.show(this.withText(cell.value, (pointer, length) =>
+        core._kolidar_lab_prediction_typed(ball, component, pointer, length)));
+      // Sent: the cell shows the guess as the core took it.
+      cell.value = this.string(core._kolidar_lab_prediction_guess(ball, component));
+    });
+    on('labPredict', 'click', () => core._kolidar_lab_prediction_mode(core._kolidar_lab_predicting() ? 0 : 1));
+    on('labClearPrediction', 'click', () => core._kolidar_lab_prediction_cleared());
     this.$('labOpen').addEventListener('click', () => this.$('labOpenFile').click());
     this.$('labOpenFile').addEventListener('change', async (/** @type {Event} */ event) => {
       const picker = /** @type {HTMLInputElement} */ (event.target);
@@ -423,8 +471,9 @@ export class LabView {
   }
 
   // The picture's pointer and keys, as the desktop's picture takes them:
-  // drag a ball or its velocity arrow's tip; the number or Tab selects a
-  // ball, arrows move it, Shift + arrows change its velocity.
+  // drag a ball or its velocity arrow's tip (in "Przewiduj" a ball's guessed
+  // arrow); the number or Tab selects a ball, arrows move it, Shift + arrows
+  // change its velocity, Ctrl + arrows its guess.
   listenToPicture() {
     const core = this.core;
     /** @type {HTMLCanvasElement} */
@@ -473,8 +522,9 @@ export class LabView {
       const step = steps[event.key];
       if (!step) return;
       event.preventDefault();
-      this.show(event.shiftKey ? core._kolidar_lab_velocity_nudged(ball, step[0], step[1])
-        : core._kolidar_lab_ball_nudged(ball, step[0], step[1]));
+      if (event.ctrlKey) this.show(core._kolidar_lab_prediction_nudged(ball, step[0], step[1]));
+      else if (event.shiftKey) this.show(core._kolidar_lab_velocity_nudged(ball, step[0], step[1]));
+      else this.show(core._kolidar_lab_ball_nudged(ball, step[0], step[1]));
     });
   }
 
@@ -560,6 +610,7 @@ export class LabView {
     if (outcome & kOutcome.tempo) this.ticker.setInterval(core._kolidar_lab_timer_interval());
     if (outcome & (kOutcome.sliders | kOutcome.runState)) this.showSetup();
     if (outcome & kOutcome.status) this.showRefusal();
+    if (outcome & (kOutcome.sliders | kOutcome.runState | kOutcome.measurements)) this.showPrediction();
     if (outcome & (kOutcome.timeline | kOutcome.runState)) this.showTime();
     if (outcome & kOutcome.measurements) this.showMeasurements();
     if (outcome & kOutcome.redraw) this.showPicture();
@@ -600,13 +651,29 @@ export class LabView {
   showRefusal() {
     const core = this.core;
     const refusal = this.string(core._kolidar_lab_refusal());
+    const guessed = core._kolidar_lab_refusal_in_prediction() === 1;
     const where = core._kolidar_lab_refused_field();
+    // A refused guess is named beside the guesses, a refused setting beside the setup.
     const shown = this.$('labRefusal');
-    shown.textContent = refusal;
-    shown.hidden = refusal === '';
+    shown.textContent = guessed ? '' : refusal;
+    shown.hidden = guessed || refusal === '';
+    const besideGuesses = this.$('labPredictionRefusal');
+    besideGuesses.textContent = guessed ? refusal : '';
+    besideGuesses.hidden = !guessed || refusal === '';
+    for (const cell of this.root.querySelectorAll('#labPredictionTable input')) {
+      const input = /** @type {HTMLInputElement} */ (cell);
+      const [ball, component] = [Number(input.dataset.ball), Number(input.dataset.component)];
+      if (guessed && where >= 0 && ball * 8 + kVxField + component === where) {
+        input.setAttribute('aria-invalid', 'true');
+        // The refused text goes; the guess stands as the core kept it.
+        input.value = this.string(core._kolidar_lab_prediction_guess(ball, component));
+      } else {
+        input.removeAttribute('aria-invalid');
+      }
+    }
     for (const field of this.root.querySelectorAll('#labSetupTable input')) {
       const input = /** @type {HTMLInputElement} */ (field);
-      const refused = where >= 0 && Number(input.dataset.ball) * 8 + Number(input.dataset.field) === where;
+      const refused = !guessed && where >= 0 && Number(input.dataset.ball) * 8 + Number(input.dataset.field) === where;
       if (refused) {
         input.setAttribute('aria-invalid', 'true');
         // The refused text goes; the setup's value stands, as the core kept it.
@@ -616,6 +683,60 @@ export class LabView {
       }
     }
     this.$('labFrameName').textContent = this.string(core._kolidar_lab_frame_name());
+  }
+
+  // "Przewiduj": the toggle, and the group while guessing or while a guess
+  // is kept: its table (the guesses typed while Idle, read-only after
+  // Start), the state above it, the errors once compared.
+  showPrediction() {
+    const core = this.core;
+    const editable = core._kolidar_lab_setup_editable() === 1;
+    const predicting = core._kolidar_lab_predicting() === 1;
+    const empty = core._kolidar_lab_prediction_empty() === 1;
+    const toggle = this.$('labPredict');
+    toggle.setAttribute('aria-pressed', String(predicting));
+    toggle.disabled = !editable;
+    this.root.classList.toggle('lab-predicting', predicting);
+    const group = this.$('labPrediction');
+    group.hidden = !predicting && empty;
+    this.$('labClearPrediction').disabled = !editable || empty;
+    const [headings = '', ...lines] = this.string(core._kolidar_lab_prediction_table()).split('\n')
+      .filter((line, i) => i === 0 || line !== '');
+    const names = headings.split('\t');
+    const balls = lines.map((line) => line.split('\t'));
+    const table = /** @type {HTMLTableElement} */ (this.$('labPredictionTable'));
+    const corner = /** @type {HTMLElement} */ (table.tHead?.rows[0].cells[0]);
+    if (corner.textContent !== names[0]) corner.textContent = names[0] ?? '';
+    for (const place of table.querySelectorAll('[data-ball]')) {
+      if (place instanceof HTMLInputElement) continue;
+      /** @type {HTMLElement} */ (place).hidden = Number(/** @type {HTMLElement} */ (place).dataset.ball) >= balls.length;
+    }
+    for (const input of table.querySelectorAll('input')) input.readOnly = !editable;
+    for (const row of table.tBodies[0].rows) {
+      const r = Number(row.dataset.row);
+      const name = names[r + 1] ?? '';
+      if (row.cells[0].textContent !== name) row.cells[0].textContent = name;
+      balls.forEach((cells, ball) => {
+        const cell = row.cells[ball + 1];
+        const input = cell.querySelector('input');
+        if (!input) {
+          const text = cells[r + 1] ?? '';
+          if (cell.textContent !== text) cell.textContent = text;
+          return;
+        }
+        input.setAttribute('aria-label', `${ball + 1}: ${name}`);
+        // The guess typed in the setup's own style, its figures exact; a
+        // cell being typed in keeps its text until it is sent.
+        if (document.activeElement !== input) input.value = this.string(core._kolidar_lab_prediction_guess(ball, r));
+      });
+    }
+    const state = this.string(core._kolidar_lab_prediction_state());
+    const stateLine = this.$('labPredictionState');
+    if (stateLine.textContent !== state) stateLine.textContent = state;
+    const errors = this.string(core._kolidar_lab_prediction_errors());
+    const errorsLine = this.$('labPredictionErrors');
+    if (errorsLine.textContent !== errors) errorsLine.textContent = errors;
+    errorsLine.hidden = errors === '';
   }
 
   showTime() {
