@@ -114,6 +114,9 @@ describe('"Zadania" on the page', {skip: !haveChromium() && `no browser at ${chr
       // Esc closes it, and the focus goes back to the menu.
       await page.keyboard.press('Escape');
       assert.equal(await page.$eval('#formZadania', (e) => e.open), false);
+      // The dialog's "close" event, which gives the focus back, comes a task later.
+      await page.waitForFunction(() => document.activeElement?.id === 'Pomoc1', null, {timeout: 5000})
+          .catch(() => {});
       assert.equal(await page.evaluate(() => document.activeElement?.id), 'Pomoc1');
       assert.deepEqual(page.kolidarErrors, []);
       await page.close();
