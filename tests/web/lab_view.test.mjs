@@ -487,6 +487,27 @@ describe('"Laboratorium" on the page', {skip: !haveChromium() && `no browser at 
     }
   });
 
+  test('opened at its address: the lab first, the main screen\'s core after it, the style sheet linked once',
+    async (t) => {
+      for (const hash of ['#lab', '#lab=1.AAAA']) {
+        await t.test(hash, async () => {
+          const page = await openLab(site.context, site.server.address, hash);
+          await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+          const order = await page.evaluate(() => ['kolidar-lab-first-picture', 'kolidar-core-ready']
+              .map((name) => performance.getEntriesByName(name)[0]?.startTime ?? null));
+          assert.ok(order[0] !== null && order[1] !== null && order[0] <= order[1], `marks at ${order}`);
+          assert.equal(await page.locator('link[rel="stylesheet"][href="lab.css"]').count(), 1);
+          // The main screen, started behind the lab, is whole once Back brings it.
+          await page.click('#labBack');
+          await page.waitForSelector('#Laboratorium', {state: 'hidden'});
+          await page.click('#Start1');
+          assert.equal(await page.evaluate(() => window.kolidarTest.timerOn()), true);
+          assert.deepEqual(page.kolidarErrors, []);
+          await page.close();
+        });
+      }
+    });
+
   test('a phone: one column, the picture as wide as the screen, targets of 24 x 24; a projector: zoomed',
     async (t) => {
       const screens = {

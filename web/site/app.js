@@ -473,9 +473,11 @@
   }
 
   // The view for the address: the lab's, or the main screen's.
+  // Kept once it is shown (or cannot be had).
   function route() {
-    if (isLabAddress(location.hash)) labRoute().then((lab) => lab.showLabFor(location.hash)).catch(() => {});
-    else labRouteLoading?.then((lab) => lab.hideLab()).catch(() => {});
+    if (isLabAddress(location.hash)) return labRoute().then((lab) => lab.showLabFor(location.hash)).catch(() => {});
+    labRouteLoading?.then((lab) => lab.hideLab()).catch(() => {});
+    return Promise.resolve();
   }
 
   // A page cannot close itself: "Koniec" stops everything and leaves a plain
@@ -498,9 +500,11 @@
   }
 
   async function boot() {
-    // Opened at the lab's address: the lab comes alongside the main screen.
-    route();
+    // Opened at the lab's address: the lab comes first, the main screen's
+    // core (hidden behind it) after, not taking the page from it meanwhile.
+    const routed = route();
     await start.shown;
+    await routed;
     // Asked of the locale once the first frame is up (first_frame.js).
     separator = window.kolidarDecimalSeparator ?? '.';
     performance.mark('kolidar-boot');

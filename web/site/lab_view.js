@@ -862,12 +862,16 @@ export class LabView {
  * @param {any} language @param {string} separator @param {{manualClock: boolean}} options
  */
 export async function createLabView(language, separator, options) {
-  const style = element('link', {rel: 'stylesheet', href: 'lab.css'});
-  const styled = new Promise((resolve) => {
+  // The style sheet the page's head linked when it was opened at #lab (a
+  // promise of its load, index.html), or a link of its own.  Not a second
+  // link: its load event would come only once the main screen's start-up has
+  // let go of the page, a good part of the time to the lab's first picture.
+  const styled = globalThis.kolidarLabStyled ?? new Promise((resolve) => {
+    const style = element('link', {rel: 'stylesheet', href: 'lab.css'});
     style.addEventListener('load', resolve);
     style.addEventListener('error', resolve);
+    document.head.append(style);
   });
-  document.head.append(style);
   // The core's script, by a name the type check does not follow.
   const script = './lab.js';
   const {default: createKolidarLab} = await import(script);

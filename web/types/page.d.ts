@@ -160,6 +160,8 @@ declare var kolidarLabPage: {language: any, manualClock: boolean, testHooks: boo
 declare var kolidarLabTest: object | undefined;
 // The lab's module, compiling since the page's head when it was opened at #lab.
 declare var kolidarLabModule: Promise<WebAssembly.Module> | undefined;
+// The lab's style sheet's load (or failure), linked by the page's head at #lab.
+declare var kolidarLabStyled: Promise<unknown> | undefined;
 // What first_frame.js leaves for app.js: the window's fit, a promise kept
 // once the first frame is on the screen, and the stored frames' painter.
 declare var kolidarStart: {
