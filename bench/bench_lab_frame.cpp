@@ -62,12 +62,14 @@ void LabTicks(benchmark::State& state, unsigned mask) {
     lab_control::LabScreenControl control = EverythingShown();
     render::LabLiveFrame picture;
     render::PixelBuffer whole(render::kLabPictureWidth, render::kLabPictureHeight);
+    int64_t tablesAsked = 0;
     for (auto _ : state) {
         if (control.tick() >= kRunTicks) {
             control.FromStart();
             control.Start();
         }
         const control::Outcome outcome = control.Tick();
+        if (outcome.measurements.values || outcome.measurements.runs) ++tablesAsked;
         if ((mask & 2u) != 0 && outcome.redraw == control::Redraw::Yes) {
             picture.Draw(control);
             benchmark::DoNotOptimize(picture.buffer().data());
@@ -85,6 +87,8 @@ void LabTicks(benchmark::State& state, unsigned mask) {
             benchmark::DoNotOptimize(render::RasterizeLabEnergyBar(control));
         }
     }
+    // How often the outcome asked for the tables and diagrams, per tick.
+    state.counters["tables"] = benchmark::Counter(static_cast<double>(tablesAsked), benchmark::Counter::kAvgIterations);
 }
 
 void BM_LabTick(benchmark::State& state) { LabTicks(state, 15u); }
