@@ -145,6 +145,7 @@ LabWindow::LabWindow(std::string decimalSeparator, QWidget* owner)
     FillTable(log_, control_.CollisionTableNow());
     showDiagrams();
     drawPicture();
+    describePicture();
 }
 
 LabWindow::~LabWindow() = default;
@@ -459,6 +460,13 @@ void LabWindow::Show(const control::Outcome& outcome) {
     // The diagram follows the velocities, the bar also the log's losses.
     if (outcome.measurements.values || outcome.measurements.runs) showDiagrams();
     if (outcome.redraw == control::Redraw::Yes) drawPicture();
+    // While the run goes on, the picture's words follow it as often as the
+    // timeline does: putting five balls into words every tick costs more
+    // than drawing them, and no one reads that fast.
+    if ((outcome.redraw == control::Redraw::Yes && (!control_.timerOn() || outcome.timelineDue)) ||
+        outcome.runStateChanged) {
+        describePicture();
+    }
     if (!outcome.announcement.empty()) announce(outcome.announcement);
 }
 
@@ -539,6 +547,9 @@ void LabWindow::drawPicture() {
     picture_.Draw(control_);
     const render::Box& changed = picture_.changedBox();
     view_->showPicture(picture_.buffer(), QRect(changed.x1, changed.y1, changed.width(), changed.height()));
+}
+
+void LabWindow::describePicture() {
     const QString words = FromUtf8(control_.pictureWords());
     if (view_->accessibleDescription() != words) view_->setAccessibleDescription(words);
 }

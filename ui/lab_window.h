@@ -62,6 +62,7 @@ private:
     void showTimeControls();
     void showRefusal();
     void drawPicture();
+    void describePicture();
     // The momentum diagram and the energy bar, with their figures.
     void showDiagrams();
     void announce(const std::string& words);
