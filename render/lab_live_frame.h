@@ -9,8 +9,7 @@
 // Where two paths cross, the later ball's path is drawn over the earlier's,
 // so each path pixel remembers whose it is and an earlier ball's new step
 // leaves a later ball's pixel as it is.  A tick then puts that layer back
-// only in the rows' spans the last frame's bodies drew over (and where new
-// path steps were drawn), and draws the balls, arrows and numbers again,
+// only in the rows' spans the last frame's bodies drew over, and draws the balls, arrows and numbers again,
 // noting where.
 //
 // When the box moves (in the centre-of-mass frame) or the walls change, the
@@ -18,7 +17,8 @@
 // is recorded anew, goes back in time, changes frame or hides its paths, the
 // paths are drawn again from the start.  The changed region is the hull of
 // the spans the last frame and this one drew: the view repaints that and no
-// more.
+// more, or just a few boxes round what was drawn, found from the drawing
+// calls' coordinates.
 #pragma once
 
 #include <cstdint>
@@ -44,6 +44,11 @@ public:
     // One box holding every pixel the last draw can have changed; empty
     // (zero width) when none.
     const Box& changedBox() const { return changed_; }
+    // A few boxes inside it holding every pixel that changed: round what
+    // the last frame's bodies and this one's were drawn with, and each
+    // path's newest step, near ones joined.  What a view copies and
+    // repaints.
+    const std::vector<Box>& changedBoxes() const { return boxes_; }
 
 private:
     // What the kept paths were drawn for.
@@ -61,8 +66,9 @@ private:
 
     void ForgetPaths();
     // Draws every path's steps from pathTicks_ up to `ticks` into the kept
-    // paths; when `fresh` is given, also onto under_, noting where.
-    void DrawPathSteps(const lab_control::LabScreenControl& control, size_t ticks, RowSpans* fresh);
+    // paths; `onShow`, also onto under_ and the picture on show, with a
+    // box per path round its new pixels in freshBoxes_.
+    void DrawPathSteps(const lab_control::LabScreenControl& control, size_t ticks, bool onShow);
     // under_ anew: the box with the kept paths over it.
     void LayPathsOnBox();
 
@@ -82,10 +88,15 @@ private:
     std::vector<PathPen> pens_;
     size_t pathTicks_ = 0;
     RowSpans stepRows_;
-    RowSpans fresh_;
+    std::vector<Box> freshBoxes_;
     RowSpans drawn_;
     RowSpans drawing_;
     Box changed_;
+    // Boxes round each drawing call of the last frame's bodies and this
+    // one's.
+    std::vector<Box> drawnBoxes_;
+    std::vector<Box> drawingBoxes_;
+    std::vector<Box> boxes_;
 };
 
 }  // namespace render

@@ -543,10 +543,12 @@ void LabWindow::showTimeControls() {
 }
 
 void LabWindow::drawPicture() {
-    // Only the region the balls and their arrows left or reached changes.
+    // Only the boxes the balls and their arrows left or reached change:
+    // each is copied and repainted, not the hull of them all.
     picture_.Draw(control_);
-    const render::Box& changed = picture_.changedBox();
-    view_->showPicture(picture_.buffer(), QRect(changed.x1, changed.y1, changed.width(), changed.height()));
+    for (const render::Box& changed : picture_.changedBoxes()) {
+        view_->showPicture(picture_.buffer(), QRect(changed.x1, changed.y1, changed.width(), changed.height()));
+    }
 }
 
 void LabWindow::describePicture() {

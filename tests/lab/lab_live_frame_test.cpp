@@ -107,6 +107,25 @@ lab::Setup CrossingPaths() {
     return lab_testing::MakeSetup(1.0, false, 2, {{1.0, 0.1, 0.5, 1.0, 1.0, 0.0}, {1.0, 0.1, 2.0, 0.3, 0.0, 3.0}});
 }
 
+// The last picture with the changed boxes' pixels copied in from the new one
+// is the new one, as a view that repaints just those boxes shows it; and
+// the boxes lie in the changed box.
+bool TheBoxesHoldEveryChange(const render::PixelBuffer& before, const render::PixelBuffer& after,
+                             const render::LabLiveFrame& live) {
+    render::PixelBuffer patched = before;
+    const render::Box& hull = live.changedBox();
+    for (const render::Box& box : live.changedBoxes()) {
+        if (box.x1 < hull.x1 || box.y1 < hull.y1 || box.x2 > hull.x2 || box.y2 > hull.y2) return false;
+        for (int y = box.y1; y < box.y2; ++y) {
+            const size_t at = static_cast<size_t>(y) * after.bytesPerLine() +
+                              static_cast<size_t>(box.x1) * render::PixelBuffer::kBytesPerPixel;
+            std::memcpy(patched.data() + at, after.data() + at,
+                        static_cast<size_t>(box.width()) * render::PixelBuffer::kBytesPerPixel);
+        }
+    }
+    return patched == after;
+}
+
 TEST(LabLiveFrame, SeededRunsOfEventsKeepThePictureDrawnFromScratch) {
     struct Case {
         lab::Setup setup;
@@ -137,6 +156,8 @@ TEST(LabLiveFrame, SeededRunsOfEventsKeepThePictureDrawnFromScratch) {
             ASSERT_TRUE(live.buffer() == whole) << "seed " << c.seed << ", the last events:" << last;
             ASSERT_TRUE(OnlyTheBoxChanged(shown, whole, live.changedBox()))
                 << "seed " << c.seed << ", changed outside the box after:" << last;
+            ASSERT_TRUE(TheBoxesHoldEveryChange(shown, whole, live))
+                << "seed " << c.seed << ", changed outside the boxes after:" << last;
             shown = whole;
         };
         // A plain run first, then the events.
