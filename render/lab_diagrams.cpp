@@ -36,7 +36,8 @@ LabMomentumArrows LabMomentumArrowsOf(const std::vector<lab_control::ShownBall>&
     arrows.pixelsPerUnit = longest > 0.0 ? (half - kDiagramMargin) / longest : 0.0;
     LabPoint at{half, half};
     for (const auto& ball : now) {
-        const LabPoint tip{at.x + ball.m * ball.vx * arrows.pixelsPerUnit, at.y - ball.m * ball.vy * arrows.pixelsPerUnit};
+        const LabPoint tip{at.x + ball.m * ball.vx * arrows.pixelsPerUnit,
+                           at.y - ball.m * ball.vy * arrows.pixelsPerUnit};
         arrows.balls.push_back({at, tip});
         at = tip;
     }

@@ -1,6 +1,7 @@
 // The picture kept on show and brought up to date each tick is, pixel for
 // pixel, the picture drawn whole, whatever is shown and in either frame,
-// and the changed box holds every pixel that changed.
+// and the changed box and the changed boxes inside it hold every pixel that
+// changed.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -75,12 +76,21 @@ TEST(LabLiveFrame, EveryTickIsThePictureDrawnWholeAndTheChangeIsInItsBox) {
 namespace seeded {
 
 enum class Event {
-    Ticks, Step, StepBack, Timeline, NextCollision, PreviousCollision, FromStart, Frame, Options, Walls, Preset
+    Ticks,
+    Step,
+    StepBack,
+    Timeline,
+    NextCollision,
+    PreviousCollision,
+    FromStart,
+    Frame,
+    Options,
+    Walls,
+    Preset
 };
-constexpr Event kEvents[] = {Event::Ticks,    Event::Ticks,         Event::Ticks,
-                             Event::Step,     Event::StepBack,      Event::Timeline,
-                             Event::NextCollision, Event::PreviousCollision, Event::FromStart,
-                             Event::Frame,    Event::Options,       Event::Walls,
+constexpr Event kEvents[] = {Event::Ticks,     Event::Ticks,    Event::Ticks,         Event::Step,
+                             Event::StepBack,  Event::Timeline, Event::NextCollision, Event::PreviousCollision,
+                             Event::FromStart, Event::Frame,    Event::Options,       Event::Walls,
                              Event::Preset};
 
 // The pixels outside the changed box are the last picture's.
@@ -183,15 +193,30 @@ TEST(LabLiveFrame, SeededRunsOfEventsKeepThePictureDrawnFromScratch) {
                     control.Stop();
                     break;
                 }
-                case Event::Step: control.StepForward(); check("Krok"); break;
-                case Event::StepBack: control.StepBack(); check("Krok wstecz"); break;
+                case Event::Step:
+                    control.StepForward();
+                    check("Krok");
+                    break;
+                case Event::StepBack:
+                    control.StepBack();
+                    check("Krok wstecz");
+                    break;
                 case Event::Timeline:
                     control.GoToTick(static_cast<int64_t>(random() % static_cast<uint64_t>(control.tick() + 40)));
                     check("timeline");
                     break;
-                case Event::NextCollision: control.GoToNextCollision(); check("next collision"); break;
-                case Event::PreviousCollision: control.GoToPreviousCollision(); check("previous collision"); break;
-                case Event::FromStart: control.FromStart(); check("Od początku"); break;
+                case Event::NextCollision:
+                    control.GoToNextCollision();
+                    check("next collision");
+                    break;
+                case Event::PreviousCollision:
+                    control.GoToPreviousCollision();
+                    check("previous collision");
+                    break;
+                case Event::FromStart:
+                    control.FromStart();
+                    check("Od początku");
+                    break;
                 case Event::Frame:
                     control.FrameChosen(control.frame() == lab_control::ReferenceFrame::Laboratory
                                             ? lab_control::ReferenceFrame::CentreOfMass
@@ -200,8 +225,8 @@ TEST(LabLiveFrame, SeededRunsOfEventsKeepThePictureDrawnFromScratch) {
                     break;
                 case Event::Options: {
                     const uint64_t bits = random();
-                    control.OptionsChosen({.momenta = (bits & 1u) != 0, .paths = (bits & 6u) != 0,
-                                           .centreOfMass = (bits & 8u) != 0});
+                    control.OptionsChosen(
+                        {.momenta = (bits & 1u) != 0, .paths = (bits & 6u) != 0, .centreOfMass = (bits & 8u) != 0});
                     check("options");
                     break;
                 }
