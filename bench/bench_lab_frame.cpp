@@ -13,10 +13,14 @@
 //                        tables and diagrams whenever the outcome asks;
 //   BM_LabTickPieces/N   the same, one piece alone (0 the control's tick,
 //                        1 the picture kept on show and brought up to
-//                        date (render/lab_live_frame.h), 2 the tables'
-//                        texts, 3 the diagrams, 4 the picture drawn whole
-//                        instead of 1, as the window did before), to see
-//                        where the time goes.
+//                        date with its changed boxes
+//                        (render/lab_live_frame.h), 2 the tables' texts,
+//                        3 the diagrams, 4 the picture drawn whole instead
+//                        of 1, as the window did before), to see where the
+//                        time goes.
+// The counter "tables" is how often a tick's outcome asked for the tables
+// and diagrams: at collisions only, so pieces 2 and 3 are their cost spread
+// over the ticks.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
