@@ -110,14 +110,7 @@ void RasterSurface::FillRow(int64_t y, int64_t x1, int64_t x2, Color color) {
     const uint8_t rgba[PixelBuffer::kBytesPerPixel] = {color.r, color.g, color.b, 255};
     uint8_t* p = target_.data() + static_cast<size_t>(y) * target_.bytesPerLine() +
                  static_cast<size_t>(x1) * PixelBuffer::kBytesPerPixel;
-    // The first pixel, then what is done copied onto the rest, doubling.
-    std::memcpy(p, rgba, sizeof rgba);
-    const size_t length = static_cast<size_t>(x2 - x1) * PixelBuffer::kBytesPerPixel;
-    for (size_t done = sizeof rgba; done < length;) {
-        const size_t more = std::min(done, length - done);
-        std::memcpy(p + done, p, more);
-        done += more;
-    }
+    for (int64_t x = x1; x < x2; ++x, p += PixelBuffer::kBytesPerPixel) std::memcpy(p, rgba, sizeof rgba);
 }
 
 void RasterSurface::FillBox(int64_t x1, int64_t y1, int64_t x2, int64_t y2, Color color) {
