@@ -13,10 +13,14 @@
 //                        tables and diagrams whenever the outcome asks;
 //   BM_LabTickPieces/N   the same, one piece alone (0 the control's tick,
 //                        1 the picture kept on show and brought up to
-//                        date (render/lab_live_frame.h), 2 the tables'
-//                        texts, 3 the diagrams, 4 the picture drawn whole
-//                        instead of 1, as the window did before), to see
-//                        where the time goes.
+//                        date with its changed boxes
+//                        (render/lab_live_frame.h), 2 the tables' texts,
+//                        3 the diagrams, 4 the picture drawn whole instead
+//                        of 1, as the window did before), to see where the
+//                        time goes.
+// The counter "tables" is how often a tick's outcome asked for the tables
+// and diagrams: at collisions only, so pieces 2 and 3 are their cost spread
+// over the ticks.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -62,12 +66,14 @@ void LabTicks(benchmark::State& state, unsigned mask) {
     lab_control::LabScreenControl control = EverythingShown();
     render::LabLiveFrame picture;
     render::PixelBuffer whole(render::kLabPictureWidth, render::kLabPictureHeight);
+    int64_t tablesAsked = 0;
     for (auto _ : state) {
         if (control.tick() >= kRunTicks) {
             control.FromStart();
             control.Start();
         }
         const control::Outcome outcome = control.Tick();
+        if (outcome.measurements.values || outcome.measurements.runs) ++tablesAsked;
         if ((mask & 2u) != 0 && outcome.redraw == control::Redraw::Yes) {
             picture.Draw(control);
             benchmark::DoNotOptimize(picture.buffer().data());
@@ -85,6 +91,8 @@ void LabTicks(benchmark::State& state, unsigned mask) {
             benchmark::DoNotOptimize(render::RasterizeLabEnergyBar(control));
         }
     }
+    // How often the outcome asked for the tables and diagrams, per tick.
+    state.counters["tables"] = benchmark::Counter(static_cast<double>(tablesAsked), benchmark::Counter::kAvgIterations);
 }
 
 void BM_LabTick(benchmark::State& state) { LabTicks(state, 15u); }

@@ -18,7 +18,6 @@ namespace lab_control {
 LabScreenControl::LabScreenControl(std::string decimalSeparator)
     : decimalSeparator_(std::move(decimalSeparator)), setup_(PresetSetup(0)), start_(setup_), run_(setup_) {
     RestartRun();
-    pictureWords_ = LabPictureWords(ShownBalls(), FrameName(), decimalSeparator_);
 }
 
 void LabScreenControl::RestartRun() {
@@ -27,6 +26,7 @@ void LabScreenControl::RestartRun() {
     log_.clear();
     history_.assign(1, BallsNow(start_));
     prediction_.balls.resize(setup_.balls.size());
+    ++pathsRecording_;
     selected_ = std::clamp(selected_, 0, static_cast<int>(setup_.balls.size()) - 1);
 }
 
@@ -85,8 +85,7 @@ Outcome LabScreenControl::Shown(Outcome outcome, bool announce) {
     outcome.measurements.runs = first || inputs.frame != reportedTables_->frame || inputs.e != reportedTables_->e ||
                                 inputs.contacts != reportedTables_->contacts || inputs.start != reportedTables_->start;
     reportedTables_ = std::move(inputs);
-    pictureWords_ = LabPictureWords(balls, FrameName(), decimalSeparator_);
-    AddPredictionWords();
+    pictureWords_.clear();
     if (announce && run_.tick() > 0) {
         std::vector<lab::Collision> now;
         for (const LoggedCollision& logged : log_) {
@@ -370,12 +369,11 @@ Outcome LabScreenControl::EditPrediction(int ball, std::optional<BallField> fiel
     if (!refusal_.message.empty()) return outcome;
     outcome.redraw = control::Redraw::Yes;
     outcome.measurements.runs = true;
-    pictureWords_ = LabPictureWords(ShownBalls(), FrameName(), decimalSeparator_);
-    AddPredictionWords();
+    pictureWords_.clear();
     return outcome;
 }
 
-void LabScreenControl::AddPredictionWords() {
+void LabScreenControl::AddPredictionWords() const {
     if (prediction_.Empty()) return;
     if (!pictureWords_.empty() && pictureWords_.back() != ' ') pictureWords_ += ' ';
     if (state_ == LabRunState::Idle) {
@@ -496,27 +494,42 @@ std::vector<ShownBall> LabScreenControl::ShownBalls() const { return BallsInFram
 std::vector<ShownBall> LabScreenControl::ShownStart() const { return BallsInFrame(start_, start_, frame_); }
 
 std::vector<std::vector<ShownBall>> LabScreenControl::ShownPaths() const {
-    const size_t ticks = std::min(history_.size(), static_cast<size_t>(run_.tick()) + 1);
-    const size_t balls = setup_.balls.size();
-    std::vector<std::vector<ShownBall>> paths(balls);
-    const CentreOfMass origin = CentreOfMassOf(history_.front());
-    for (size_t tick = 0; tick < ticks; ++tick) {
-        const std::vector<ShownBall>& at = history_[tick];
-        double shiftX = 0.0;
-        double shiftY = 0.0;
-        if (frame_ == ReferenceFrame::CentreOfMass) {
-            const CentreOfMass centre = CentreOfMassOf(at);
-            shiftX = centre.x - origin.x;
-            shiftY = centre.y - origin.y;
-        }
-        for (size_t i = 0; i < balls && i < at.size(); ++i) {
-            ShownBall ball = at[i];
-            ball.x -= shiftX;
-            ball.y -= shiftY;
-            paths[i].push_back(ball);
-        }
+    const size_t ticks = ShownPathLength();
+    std::vector<std::vector<ShownBall>> paths(setup_.balls.size());
+    for (size_t i = 0; i < paths.size(); ++i) {
+        paths[i].reserve(ticks);
+        for (size_t tick = 0; tick < ticks; ++tick) paths[i].push_back(ShownPathPoint(i, tick));
     }
     return paths;
+}
+
+size_t LabScreenControl::ShownPathLength() const {
+    // The history is recorded anew with every setup, so it holds the setup's
+    // balls; the check only keeps a reader inside it.
+    if (history_.front().size() != setup_.balls.size()) return 0;
+    return std::min(history_.size(), static_cast<size_t>(run_.tick()) + 1);
+}
+
+ShownBall LabScreenControl::ShownPathPoint(size_t ball, size_t tick) const {
+    const std::vector<ShownBall>& at = history_[tick];
+    ShownBall shown = at[ball];
+    if (frame_ == ReferenceFrame::CentreOfMass) {
+        // Each point moved back by how far the centre of mass had gone at
+        // its own tick, so a path stays put as the run goes on.
+        const CentreOfMass origin = CentreOfMassOf(history_.front());
+        const CentreOfMass centre = CentreOfMassOf(at);
+        shown.x -= centre.x - origin.x;
+        shown.y -= centre.y - origin.y;
+    }
+    return shown;
+}
+
+const std::string& LabScreenControl::pictureWords() const {
+    if (pictureWords_.empty()) {
+        pictureWords_ = LabPictureWords(ShownBalls(), FrameName(), decimalSeparator_);
+        AddPredictionWords();
+    }
+    return pictureWords_;
 }
 
 TextTable LabScreenControl::BallTableNow() const { return BallTable(ShownBalls(), ShownStart(), decimalSeparator_); }

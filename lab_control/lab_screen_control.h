@@ -170,6 +170,14 @@ public:
     // Each ball's centre at every tick up to the one on show, in the frame:
     // paths[ball][tick].
     std::vector<std::vector<ShownBall>> ShownPaths() const;
+    // The same paths read in place, for a picture that draws each tick's
+    // step and keeps the rest: how many ticks they hold, and ball `ball`'s
+    // point at `tick` (below ShownPathLength()).  A point once recorded
+    // stays as it is until the run is recorded anew (a changed setup, "Od
+    // początku"), which pathsRecording() counts, or the frame changes.
+    size_t ShownPathLength() const;
+    ShownBall ShownPathPoint(size_t ball, size_t tick) const;
+    uint64_t pathsRecording() const { return pathsRecording_; }
 
     TextTable BallTableNow() const;
     TextTable CollisionTableNow() const;
@@ -178,8 +186,9 @@ public:
     // Every contact of the run reached so far, in order.
     const std::vector<LoggedCollision>& collisionLog() const { return log_; }
     // The picture's words as of the last frame (and the guesses, while they
-    // are made, or their errors once compared).
-    const std::string& pictureWords() const { return pictureWords_; }
+    // are made, or their errors once compared), put into words when first
+    // asked for after it: a running picture need not be read every tick.
+    const std::string& pictureWords() const;
     // The name of the frame on show, in the current language.
     std::string FrameName() const;
 
@@ -200,7 +209,7 @@ private:
     template <typename Edit>
     Outcome EditPrediction(int ball, std::optional<BallField> field, Edit edit);
     // The guesses' or their errors' words after the picture's own.
-    void AddPredictionWords();
+    void AddPredictionWords() const;
     // What the frame on show adds to a laboratory velocity.
     lab::Velocity FrameVelocityShift() const;
 
@@ -211,6 +220,7 @@ private:
     std::vector<LoggedCollision> log_;
     // Each reached tick's balls in the laboratory frame, for the paths.
     std::vector<std::vector<ShownBall>> history_;
+    uint64_t pathsRecording_ = 0;
     LabRunState state_ = LabRunState::Idle;
     control::Tempo tempo_ = control::Tempo::Full;
     ReferenceFrame frame_ = ReferenceFrame::Laboratory;
@@ -219,7 +229,8 @@ private:
     bool predicting_ = false;
     int selected_ = 0;
     Refusal refusal_;
-    std::string pictureWords_;
+    // Empty until asked for (no frame's words are empty).
+    mutable std::string pictureWords_;
     int64_t ticksSinceTimeline_ = 0;
     // What the tables were last reported from: the ball table reads only
     // the masses and velocities (now and at the start, in the frame), the

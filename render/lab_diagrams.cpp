@@ -36,7 +36,8 @@ LabMomentumArrows LabMomentumArrowsOf(const std::vector<lab_control::ShownBall>&
     arrows.pixelsPerUnit = longest > 0.0 ? (half - kDiagramMargin) / longest : 0.0;
     LabPoint at{half, half};
     for (const auto& ball : now) {
-        const LabPoint tip{at.x + ball.m * ball.vx * arrows.pixelsPerUnit, at.y - ball.m * ball.vy * arrows.pixelsPerUnit};
+        const LabPoint tip{at.x + ball.m * ball.vx * arrows.pixelsPerUnit,
+                           at.y - ball.m * ball.vy * arrows.pixelsPerUnit};
         arrows.balls.push_back({at, tip});
         at = tip;
     }
@@ -54,7 +55,10 @@ LabEnergyBarParts LabEnergyBarPartsOf(const lab_control::EnergyShares& shares) {
     return {kineticEnd, kineticEnd + room * (shares.heat / whole)};
 }
 
-void DrawLabMomentumDiagram(Surface& surface, const LabMomentumArrows& arrows) {
+namespace {
+
+// The diagram's ground and axes, the same for every diagram.
+void DrawMomentumGround(Surface& surface) {
     surface.SetPenWidth(1);
     surface.SetPenStyle(PenStyle::Solid);
     surface.SetPenColor(kWhiteGround);
@@ -66,6 +70,11 @@ void DrawLabMomentumDiagram(Surface& surface, const LabMomentumArrows& arrows) {
     surface.LineTo(kLabMomentumDiagramSize, kHalf);
     surface.MoveTo(kHalf, 0);
     surface.LineTo(kHalf, kLabMomentumDiagramSize);
+}
+
+// The arrows and the origin over the ground; they set every tool they use.
+void DrawMomentumArrows(Surface& surface, const LabMomentumArrows& arrows) {
+    constexpr int kHalf = kLabMomentumDiagramSize / 2;
     // The total beneath the balls' arrows, wider, so that it shows where it
     // lies along them.
     DrawLabArrow(surface, arrows.total.tail, arrows.total.tip, kBlack, 9);
@@ -77,6 +86,13 @@ void DrawLabMomentumDiagram(Surface& surface, const LabMomentumArrows& arrows) {
     surface.SetPenColor(kBlack);
     surface.SetBrushColor(kBlack);
     surface.Ellipse(kHalf - 3, kHalf - 3, kHalf + 4, kHalf + 4);
+}
+
+}  // namespace
+
+void DrawLabMomentumDiagram(Surface& surface, const LabMomentumArrows& arrows) {
+    DrawMomentumGround(surface);
+    DrawMomentumArrows(surface, arrows);
 }
 
 void DrawLabEnergyBar(Surface& surface, const LabEnergyBarParts& parts) {
@@ -107,9 +123,17 @@ lab_control::EnergyShares LabEnergySharesNow(const lab_control::LabScreenControl
 }
 
 PixelBuffer RasterizeLabMomentumDiagram(const lab_control::LabScreenControl& control) {
-    PixelBuffer picture(kLabMomentumDiagramSize, kLabMomentumDiagramSize);
+    // The ground drawn once and copied: filling it is most of a diagram's
+    // cost, and the diagram is drawn anew at every collision.
+    static const PixelBuffer ground = [] {
+        PixelBuffer blank(kLabMomentumDiagramSize, kLabMomentumDiagramSize);
+        RasterSurface surface(blank);
+        DrawMomentumGround(surface);
+        return blank;
+    }();
+    PixelBuffer picture = ground;
     RasterSurface surface(picture);
-    DrawLabMomentumDiagram(surface, LabMomentumArrowsOf(control.ShownBalls(), control.ShownStart()));
+    DrawMomentumArrows(surface, LabMomentumArrowsOf(control.ShownBalls(), control.ShownStart()));
     return picture;
 }
 

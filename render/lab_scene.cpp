@@ -132,16 +132,15 @@ void DrawBox(Surface& surface, bool walls, int dx, int dy) {
 }
 
 void DrawPaths(Surface& surface, const lab_control::LabScreenControl& control) {
-    const auto paths = control.ShownPaths();
+    const size_t ticks = control.ShownPathLength();
     surface.SetPenWidth(1);
     surface.SetPenStyle(PenStyle::Dot);
-    for (size_t i = 0; i < paths.size(); ++i) {
-        if (paths[i].empty()) continue;
+    for (size_t i = 0; ticks > 0 && i < control.setup().balls.size(); ++i) {
         surface.SetPenColor(LabBallColor(static_cast<int>(i)));
-        Point last = ToPoint(PictureFromLab(paths[i][0].x, paths[i][0].y));
+        Point last = LabPathPixel(control.ShownPathPoint(i, 0));
         surface.MoveTo(last.x, last.y);
-        for (const lab_control::ShownBall& at : paths[i]) {
-            const Point next = ToPoint(PictureFromLab(at.x, at.y));
+        for (size_t tick = 1; tick < ticks; ++tick) {
+            const Point next = LabPathPixel(control.ShownPathPoint(i, tick));
             if (next == last) continue;
             surface.LineTo(next.x, next.y);
             last = next;
@@ -169,6 +168,8 @@ void DrawCentreOfMass(Surface& surface, const lab_control::CentreOfMass& centre)
 LabPoint PictureFromLab(double x, double y) {
     return {kLabMargin + x * kLabPixelsPerMetre, kLabMargin + (2.0 - y) * kLabPixelsPerMetre};
 }
+
+Point LabPathPixel(const lab_control::ShownBall& at) { return ToPoint(PictureFromLab(at.x, at.y)); }
 
 LabPoint LabFromPicture(double px, double py) {
     return {(px - kLabMargin) / kLabPixelsPerMetre, 2.0 - (py - kLabMargin) / kLabPixelsPerMetre};
@@ -216,8 +217,14 @@ void DrawLabPicture(Surface& surface, const lab_control::LabScreenControl& contr
 }
 
 void DrawLabForeground(Surface& surface, const lab_control::LabScreenControl& control) {
+    if (control.options().paths) DrawPaths(surface, control);
+    DrawLabBodies(surface, control);
+}
+
+void DrawLabPaths(Surface& surface, const lab_control::LabScreenControl& control) { DrawPaths(surface, control); }
+
+void DrawLabBodies(Surface& surface, const lab_control::LabScreenControl& control) {
     const lab_control::LabOptions& options = control.options();
-    if (options.paths) DrawPaths(surface, control);
     const std::vector<lab_control::ShownBall> balls = control.ShownBalls();
     double heaviest = 0.0;
     for (const auto& ball : balls) heaviest = std::max(heaviest, ball.m);

@@ -33,6 +33,8 @@ struct LabPoint {
 // rounded.
 LabPoint PictureFromLab(double x, double y);
 LabPoint LabFromPicture(double px, double py);
+// The pixel a path passes through for a ball at `at`.
+Point LabPathPixel(const lab_control::ShownBall& at);
 // Where a velocity arrow of (vx, vy) from the ball at (x, y) ends, in the
 // picture; and the velocity whose arrow would end at a picture point.
 LabPoint VelocityTip(double x, double y, double vx, double vy);
@@ -59,6 +61,13 @@ struct LabBackground {
 LabBackground LabBackgroundOf(const lab_control::LabScreenControl& control);
 void DrawLabBackground(Surface& surface, const LabBackground& background);
 void DrawLabForeground(Surface& surface, const lab_control::LabScreenControl& control);
+// The foreground is the paths (when shown) with the bodies over them: the
+// balls, their arrows and numbers and the centre of mass.  The paths are a
+// dotted 1-pixel line per ball, drawn in the balls' order, from tick 0 with
+// a MoveTo and on with a LineTo to each tick's pixel that differs from the
+// last; the bodies set every tool they draw with, whatever the surface's.
+void DrawLabPaths(Surface& surface, const lab_control::LabScreenControl& control);
+void DrawLabBodies(Surface& surface, const lab_control::LabScreenControl& control);
 // The same into a kLabPictureWidth x kLabPictureHeight buffer.
 void RasterizeLabPicture(PixelBuffer& picture, const lab_control::LabScreenControl& control);
 

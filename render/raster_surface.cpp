@@ -1,6 +1,7 @@
 #include "render/raster_surface.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -22,6 +23,80 @@ int Clamp(int v) { return std::clamp(v, -kFar, kFar); }
 // Floor and ceiling of n / d for d > 0, whatever the sign of n.
 int64_t FloorDiv(int64_t n, int64_t d) { return n >= 0 ? n / d : -((-n + d - 1) / d); }
 int64_t CeilDiv(int64_t n, int64_t d) { return -FloorDiv(-n, d); }
+
+
+// The union of a w x w pen block at each point of a line, one span a row.
+// The points come in the line's order, so their rows only ever go one way
+// (`direction`, +1 down or -1 up) by one at a time, several points to a row
+// on a shallow line; the blocks over a row are those of the w rows of
+// points nearest it, and as the columns move one way by at most one a point
+// too, their union in that row is one run of columns.
+class PenRows {
+public:
+    static constexpr int kMaxWidth = 64;
+
+    PenRows(int width, int direction) : width_(width), half_(width / 2), direction_(direction) {}
+
+    template <typename Fill>
+    void Add(int64_t x, int64_t y, const Fill& fill) {
+        if (open_ && y == y_) {
+            left_ = std::min(left_, x);
+            right_ = std::max(right_, x);
+            return;
+        }
+        if (open_) Close(fill);
+        open_ = true;
+        y_ = y;
+        left_ = right_ = x;
+    }
+
+    // The rows below (or above) the last row of points, which no later
+    // point reaches.
+    template <typename Fill>
+    void Finish(const Fill& fill) {
+        if (!open_) return;
+        Close(fill);
+        for (int t = 1; t < width_; ++t) {
+            Emit(direction_ > 0 ? y_ - half_ + t : y_ - half_ + width_ - 1 - t, width_ - t, fill);
+        }
+    }
+
+private:
+    struct Columns {
+        int64_t x1 = 0, x2 = 0;
+    };
+
+    // Row y_'s points are all in: the pixel row they complete is the one
+    // whose farthest block row is theirs.
+    template <typename Fill>
+    void Close(const Fill& fill) {
+        kept_[closed_ % kMaxWidth] = {left_ - half_, right_ - half_ + width_};
+        ++closed_;
+        Emit(direction_ > 0 ? y_ - half_ : y_ - half_ + width_ - 1, width_, fill);
+        open_ = false;
+    }
+
+    // Pixel row `row` covered by the blocks of the last `rowsOfPoints` rows of points.
+    template <typename Fill>
+    void Emit(int64_t row, int rowsOfPoints, const Fill& fill) const {
+        const uint64_t n = std::min<uint64_t>(static_cast<uint64_t>(rowsOfPoints), closed_);
+        Columns hull = kept_[(closed_ - 1) % kMaxWidth];
+        for (uint64_t k = 2; k <= n; ++k) {
+            const Columns& c = kept_[(closed_ - k) % kMaxWidth];
+            hull.x1 = std::min(hull.x1, c.x1);
+            hull.x2 = std::max(hull.x2, c.x2);
+        }
+        fill(row, hull.x1, hull.x2);
+    }
+
+    const int width_;
+    const int half_;
+    const int direction_;
+    bool open_ = false;
+    int64_t y_ = 0, left_ = 0, right_ = 0;
+    std::array<Columns, kMaxWidth> kept_;
+    uint64_t closed_ = 0;
+};
 
 }  // namespace
 
@@ -147,6 +222,13 @@ void RasterSurface::Stroke(Point from, Point to, int64_t& dotCount) {
     first = std::max<int64_t>(first, 0);
     last = std::min(last, steps);
 
+    // A solid pen's blocks go out a row at a time rather than a block per
+    // pixel: the arrows and outlines are thick lines, and most of a frame.
+    // (Tools handed in whole may carry a width SetPenWidth never gives.)
+    const bool byRows = !dotted && tools_.penWidth >= 1 && tools_.penWidth <= PenRows::kMaxWidth;
+    PenRows rows(tools_.penWidth, dy < 0 ? -1 : 1);
+    const auto fillRow = [this](int64_t y, int64_t x1, int64_t x2) { FillRow(y, x1, x2, tools_.penColor); };
+
     // Minor coordinate of step i: minor0 + floor((2 i minorDelta + steps) / (2 steps)),
     // i.e. the exact value rounded with halves upwards; walked as quotient
     // and remainder.
@@ -155,14 +237,14 @@ void RasterSurface::Stroke(Point from, Point to, int64_t& dotCount) {
     int64_t offset = FloorDiv(numerator, twoSteps);
     int64_t remainder = numerator - offset * twoSteps;
     for (int64_t i = first; i < last; ++i) {
-        if (!dotted || (dotCount + i) % kDotPeriod == 0) {
-            const int64_t major = major0 + majorStep * i;
-            const int64_t minor = minor0 + offset;
-            if (xMajor) {
-                PlotPen(major, minor);
-            } else {
-                PlotPen(minor, major);
-            }
+        const int64_t major = major0 + majorStep * i;
+        const int64_t minor = minor0 + offset;
+        const int64_t x = xMajor ? major : minor;
+        const int64_t y = xMajor ? minor : major;
+        if (byRows) {
+            rows.Add(x, y, fillRow);
+        } else if (!dotted || (dotCount + i) % kDotPeriod == 0) {
+            PlotPen(x, y);
         }
         remainder += 2 * minorDelta;
         if (remainder >= twoSteps) {
@@ -173,14 +255,28 @@ void RasterSurface::Stroke(Point from, Point to, int64_t& dotCount) {
             --offset;
         }
     }
+    rows.Finish(fillRow);
     dotCount += steps;
 }
 
 void RasterSurface::Polygon(std::span<const Point> points) {
     if (points.empty()) return;
-    std::vector<Point> corners;
-    corners.reserve(points.size());
-    for (const Point& p : points) corners.push_back({Clamp(p.x), Clamp(p.y)});
+    // The arrow heads are triangles drawn every frame: their corners and a
+    // row's crossings stay on the stack unless the polygon is a big one.
+    constexpr size_t kInline = 16;
+    std::array<Point, kInline> inlineCorners;
+    std::array<int64_t, kInline> inlineCrossings;
+    std::vector<Point> manyCorners;
+    std::vector<int64_t> manyCrossings;
+    std::span<Point> corners(inlineCorners.data(), points.size());
+    std::span<int64_t> crossingRoom(inlineCrossings.data(), points.size());
+    if (points.size() > kInline) {
+        manyCorners.resize(points.size());
+        manyCrossings.resize(points.size());
+        corners = manyCorners;
+        crossingRoom = manyCrossings;
+    }
+    for (size_t i = 0; i < points.size(); ++i) corners[i] = {Clamp(points[i].x), Clamp(points[i].y)};
 
     // Fill: row y samples the centre line y + 1/2.  A side from (xa, ya) to
     // (xb, yb) with ya < yb crosses it when ya <= y < yb, at
@@ -190,9 +286,8 @@ void RasterSurface::Polygon(std::span<const Point> points) {
         std::minmax_element(corners.begin(), corners.end(), [](Point a, Point b) { return a.y < b.y; });
     const int top = std::max(minIt->y, 0);
     const int bottom = std::min(maxIt->y, target_.height());
-    std::vector<int64_t> crossings;
     for (int y = top; y < bottom; ++y) {
-        crossings.clear();
+        size_t crossings = 0;
         for (size_t i = 0; i < corners.size(); ++i) {
             Point a = corners[i];
             Point b = corners[(i + 1) % corners.size()];
@@ -201,11 +296,12 @@ void RasterSurface::Polygon(std::span<const Point> points) {
             if (y < a.y || y >= b.y) continue;
             const int64_t ddy = int64_t{b.y} - a.y;
             const int64_t ddx = int64_t{b.x} - a.x;
-            crossings.push_back(CeilDiv(2 * int64_t{a.x} * ddy + (2 * (int64_t{y} - a.y) + 1) * ddx - ddy, 2 * ddy));
+            crossingRoom[crossings++] =
+                CeilDiv(2 * int64_t{a.x} * ddy + (2 * (int64_t{y} - a.y) + 1) * ddx - ddy, 2 * ddy);
         }
-        std::sort(crossings.begin(), crossings.end());
-        for (size_t i = 0; i + 1 < crossings.size(); i += 2) {
-            FillRow(y, crossings[i], crossings[i + 1], tools_.brushColor);
+        std::sort(crossingRoom.begin(), crossingRoom.begin() + static_cast<std::ptrdiff_t>(crossings));
+        for (size_t i = 0; i + 1 < crossings; i += 2) {
+            FillRow(y, crossingRoom[i], crossingRoom[i + 1], tools_.brushColor);
         }
     }
 

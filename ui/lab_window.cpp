@@ -156,6 +156,7 @@ LabWindow::LabWindow(std::string decimalSeparator, QWidget* owner)
     FillTable(log_, control_.CollisionTableNow());
     showDiagrams();
     drawPicture();
+    describePicture();
     // Everything at its smallest, the pictures one to one: the size the
     // window opens at where the screen has room.  Half of it still shows a useful part of the picture;
     // a window smaller than its contents scrolls, so that every control can
@@ -604,6 +605,13 @@ void LabWindow::Show(const control::Outcome& outcome) {
     // The diagram follows the velocities, the bar also the log's losses.
     if (outcome.measurements.values || outcome.measurements.runs) showDiagrams();
     if (outcome.redraw == control::Redraw::Yes) drawPicture();
+    // While the run goes on, the picture's words follow it as often as the
+    // timeline does: putting five balls into words every tick costs more
+    // than drawing them, and no one reads that fast.
+    if ((outcome.redraw == control::Redraw::Yes && (!control_.timerOn() || outcome.timelineDue)) ||
+        outcome.runStateChanged) {
+        describePicture();
+    }
     if (!outcome.announcement.empty()) announce(outcome.announcement);
 }
 
@@ -754,10 +762,15 @@ void LabWindow::showTimeControls() {
 }
 
 void LabWindow::drawPicture() {
-    // Only the region the balls and their arrows left or reached changes.
+    // Only the boxes the balls and their arrows left or reached change:
+    // each is copied and repainted, not the hull of them all.
     picture_.Draw(control_);
-    const render::Box& changed = picture_.changedBox();
-    view_->showPicture(picture_.buffer(), QRect(changed.x1, changed.y1, changed.width(), changed.height()));
+    for (const render::Box& changed : picture_.changedBoxes()) {
+        view_->showPicture(picture_.buffer(), QRect(changed.x1, changed.y1, changed.width(), changed.height()));
+    }
+}
+
+void LabWindow::describePicture() {
     const QString words = FromUtf8(control_.pictureWords());
     if (view_->accessibleDescription() != words) view_->setAccessibleDescription(words);
 }

@@ -81,6 +81,7 @@ private:
     // The guess's table, its state and, once compared, its errors.
     void showPrediction();
     void drawPicture();
+    void describePicture();
     // The momentum diagram and the energy bar, with their figures.
     void showDiagrams();
     void announce(const std::string& words);

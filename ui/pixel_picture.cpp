@@ -49,13 +49,22 @@ void PixelPicture::showPicture(const render::PixelBuffer& picture, QRect changed
     if (scaledBy_ > 0) {
         // The scaled copy brought up to date in the same pixels, each a
         // k x k block.
+        // k x k block; at scale 1 (most screens) a row is copied whole,
+        // otherwise its first scaled row is made and copied to the others.
         const int k = scaledBy_;
+        const size_t scaledBytes = bytes * static_cast<size_t>(k);
+        const size_t scaledAt = static_cast<size_t>(changed.left()) * pixel * static_cast<size_t>(k);
         for (int y = changed.top(); y <= changed.bottom(); ++y) {
-            const auto* from = reinterpret_cast<const uint32_t*>(image_.constScanLine(y));
-            for (int row = 0; row < k; ++row) {
-                auto* to = reinterpret_cast<uint32_t*>(scaled_.scanLine(y * k + row));
-                for (int x = changed.left(); x <= changed.right(); ++x) std::fill_n(to + x * k, k, from[x]);
+            uchar* first = scaled_.scanLine(y * k) + scaledAt;
+            const uchar* from = image_.constScanLine(y) + static_cast<size_t>(changed.left()) * pixel;
+            if (k == 1) {
+                std::memcpy(first, from, bytes);
+                continue;
             }
+            auto* to = reinterpret_cast<uint32_t*>(first);
+            const auto* source = reinterpret_cast<const uint32_t*>(from);
+            for (int x = 0; x < changed.width(); ++x) std::fill_n(to + x * k, k, source[x]);
+            for (int row = 1; row < k; ++row) std::memcpy(scaled_.scanLine(y * k + row) + scaledAt, first, scaledBytes);
         }
     }
     // The widget's pixels of the changed picture pixels, rounded outwards.

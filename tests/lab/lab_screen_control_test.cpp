@@ -311,4 +311,43 @@ TEST(LabScreenControl, KeyboardMovesTheSelectedBallAndItsVelocity) {
     EXPECT_EQ(control.selectedBall(), 1);
 }
 
+// The paths read in place: each point is where its ball was shown at that
+// tick, in either frame, however the tick on show was reached later; they
+// reach the tick on show, and are recorded anew only with the run.
+TEST(LabScreenControl, PathPointsAreWhereTheBallsWereShownAtTheirTicks) {
+    for (const ReferenceFrame frame : {ReferenceFrame::Laboratory, ReferenceFrame::CentreOfMass}) {
+        LabScreenControl control(",");
+        control.PresetChosen(7);  // five balls, walls
+        control.FrameChosen(frame);
+        const uint64_t recording = control.pathsRecording();
+        control.Start();
+        std::vector<std::vector<lab_control::ShownBall>> shown;
+        shown.push_back(control.ShownBalls());
+        for (int i = 0; i < 90; ++i) {
+            control.Tick();
+            shown.push_back(control.ShownBalls());
+        }
+        control.StepBack();
+        control.GoToTick(40);
+        control.GoToNextCollision();
+        control.GoToTick(80);
+        ASSERT_EQ(control.ShownPathLength(), 81u);
+        EXPECT_EQ(control.pathsRecording(), recording) << "the same run";
+        const std::vector<std::vector<lab_control::ShownBall>> paths = control.ShownPaths();
+        ASSERT_EQ(paths.size(), 5u);
+        for (size_t tick = 0; tick < 81; ++tick) {
+            for (size_t ball = 0; ball < 5; ++ball) {
+                const lab_control::ShownBall point = control.ShownPathPoint(ball, tick);
+                EXPECT_EQ(point.x, shown[tick][ball].x) << "ball " << ball << " at tick " << tick;
+                EXPECT_EQ(point.y, shown[tick][ball].y) << "ball " << ball << " at tick " << tick;
+                EXPECT_EQ(paths[ball][tick].x, point.x);
+                EXPECT_EQ(paths[ball][tick].y, point.y);
+            }
+        }
+        control.FromStart();
+        EXPECT_NE(control.pathsRecording(), recording) << "\"Od początku\" records the run anew";
+        EXPECT_EQ(control.ShownPathLength(), 1u);
+    }
+}
+
 }  // namespace

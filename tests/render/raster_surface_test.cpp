@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -208,6 +211,160 @@ TEST_P(WideLineTest, StampsATwoPixelBlockPerPixel) {
 
 INSTANTIATE_TEST_SUITE_P(Lines, WideLineTest, testing::ValuesIn(kWideLines),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// --- Wide pens and polygons, against the rule drawn a block at a time -----------
+
+// The rule as written: Bresenham's pixels of the line, each widened to a
+// w x w block up and left by w/2, and a polygon's rows filled between the
+// sides' crossings of the pixel centres' line, then outlined side by side.
+// The surface draws each row's union at once; the pixels must not differ.
+void ReferenceLine(render::PixelBuffer& buffer, Point from, Point to, int width, render::Color color) {
+    const int64_t dx = int64_t{to.x} - from.x;
+    const int64_t dy = int64_t{to.y} - from.y;
+    const int64_t steps = std::max(std::abs(dx), std::abs(dy));
+    for (int64_t i = 0; i < steps; ++i) {
+        // The exact point rounded to nearest, halves up, on the shorter axis.
+        const auto rounded = [&](int64_t start, int64_t delta) {
+            const int64_t n = 2 * i * delta + steps;
+            const int64_t d = 2 * steps;
+            return start + (n >= 0 ? n / d : -((-n + d - 1) / d));
+        };
+        const int64_t x = std::abs(dx) >= std::abs(dy) ? from.x + (dx > 0 ? i : -i) : rounded(from.x, dx);
+        const int64_t y = std::abs(dx) >= std::abs(dy) ? rounded(from.y, dy) : from.y + (dy > 0 ? i : -i);
+        for (int64_t by = y - width / 2; by < y - width / 2 + width; ++by) {
+            for (int64_t bx = x - width / 2; bx < x - width / 2 + width; ++bx) {
+                if (bx >= 0 && by >= 0 && bx < buffer.width() && by < buffer.height()) {
+                    buffer.Set(static_cast<int>(bx), static_cast<int>(by), color);
+                }
+            }
+        }
+    }
+}
+
+void ReferencePolygon(render::PixelBuffer& buffer, const std::vector<Point>& corners, int width) {
+    for (int y = 0; y < buffer.height(); ++y) {
+        std::vector<int64_t> crossings;
+        for (size_t i = 0; i < corners.size(); ++i) {
+            Point a = corners[i];
+            Point b = corners[(i + 1) % corners.size()];
+            if (a.y == b.y) continue;
+            if (a.y > b.y) std::swap(a, b);
+            if (y < a.y || y >= b.y) continue;
+            // ceil((2 xa dy + (2 (y - ya) + 1) dx - dy) / (2 dy)), the first
+            // centre at or right of the crossing.
+            const int64_t ddy = int64_t{b.y} - a.y;
+            const int64_t n = 2 * int64_t{a.x} * ddy + (2 * (int64_t{y} - a.y) + 1) * (int64_t{b.x} - a.x) - ddy;
+            crossings.push_back(n >= 0 ? (n + 2 * ddy - 1) / (2 * ddy) : -(-n / (2 * ddy)));
+        }
+        std::sort(crossings.begin(), crossings.end());
+        for (size_t i = 0; i + 1 < crossings.size(); i += 2) {
+            for (int64_t x = std::max<int64_t>(crossings[i], 0); x < std::min<int64_t>(crossings[i + 1], buffer.width());
+                 ++x) {
+                buffer.Set(static_cast<int>(x), y, kBrush);
+            }
+        }
+    }
+    for (size_t i = 0; i < corners.size(); ++i) ReferenceLine(buffer, corners[i], corners[(i + 1) % corners.size()], width, kPen);
+}
+
+// Draws on a fresh surface with a record of where it wrote, and checks the
+// pixels against `reference`'s and each row's record against the hull of
+// what the reference inked there.
+void ExpectSameAsReference(const std::function<void(render::Surface&)>& draw,
+                           const std::function<void(render::PixelBuffer&)>& reference, const std::string& what) {
+    render::PixelBuffer drawn(40, 36, kPaper);
+    render::PixelBuffer expected(40, 36, kPaper);
+    render::RowSpans written(drawn.height());
+    render::RasterSurface surface(drawn, {}, &written);
+    surface.SetPenColor(kPen);
+    surface.SetBrushColor(kBrush);
+    draw(surface);
+    reference(expected);
+    const std::vector<std::string> drawnRows = Picture(drawn);
+    const std::vector<std::string> expectedRows = Picture(expected);
+    if (drawnRows != expectedRows) {
+        ADD_FAILURE() << what;
+        EXPECT_EQ(drawnRows, expectedRows);
+        return;
+    }
+    for (int y = 0; y < expected.height(); ++y) {
+        const size_t first = expectedRows[y].find_first_not_of('.');
+        const render::Span hull = first == std::string::npos
+                                      ? render::Span{}
+                                      : render::Span{static_cast<int>(first),
+                                                     static_cast<int>(expectedRows[y].find_last_not_of('.')) + 1};
+        if (written.row(y) != hull && !(written.row(y).empty() && hull.empty())) {
+            ADD_FAILURE() << what << ": row " << y << " recorded [" << written.row(y).x1 << ", " << written.row(y).x2
+                          << "), inked [" << hull.x1 << ", " << hull.x2 << ")";
+            return;
+        }
+    }
+}
+
+TEST(WidePens, EveryAngleAndWidthDrawsTheBlocksOfEachPixel) {
+    // Every end point round a centre: all slopes of both axes, both ways,
+    // including the shallowest and the diagonals; then lines that start or
+    // end off the buffer, and far off it.
+    std::vector<std::pair<Point, Point>> lines;
+    for (int dy = -14; dy <= 14; ++dy) {
+        for (int dx = -14; dx <= 14; ++dx) lines.push_back({{19, 17}, {19 + dx, 17 + dy}});
+    }
+    const std::pair<Point, Point> acrossTheEdges[] = {
+        {{-30, 5}, {70, 33}}, {{45, -8}, {-6, 40}}, {{-3, -3}, {43, 38}}, {{2, 35}, {38, 37}},
+        {{-20000000, 10}, {20000000, 30}}, {{18, -9000000}, {23, 9000000}}, {{39, 0}, {0, 35}}, {{1, 1}, {1, 1}},
+    };
+    lines.insert(lines.end(), std::begin(acrossTheEdges), std::end(acrossTheEdges));
+    for (const int width : {1, 2, 3, 4, 5, 8, 13}) {
+        for (const auto& [from, to] : lines) {
+            ExpectSameAsReference(
+                [&](render::Surface& s) {
+                    s.SetPenWidth(width);
+                    s.MoveTo(from.x, from.y);
+                    s.LineTo(to.x, to.y);
+                },
+                [&](render::PixelBuffer& b) { ReferenceLine(b, from, to, width, kPen); },
+                "width " + std::to_string(width) + " from " + std::to_string(from.x) + "," + std::to_string(from.y) +
+                    " to " + std::to_string(to.x) + "," + std::to_string(to.y));
+            if (HasFailure()) return;
+        }
+    }
+}
+
+TEST(WidePens, PolygonsFillAndOutlineAsTheRuleSays) {
+    // Arrow heads at many angles, a concave and a crossing outline, one with
+    // more corners than a head has, and one across the edges.
+    std::vector<std::pair<std::string, std::vector<Point>>> polygons;
+    for (int turn = 0; turn < 24; ++turn) {
+        const double a = turn * 3.14159265358979 / 12;
+        const auto at = [&](double along, double across) {
+            return Point{static_cast<int>(std::lround(20 + along * std::cos(a) - across * std::sin(a))),
+                         static_cast<int>(std::lround(18 + along * std::sin(a) + across * std::cos(a)))};
+        };
+        polygons.push_back({"head " + std::to_string(turn), {at(11, 0), at(-4, -6), at(-4, 6)}});
+    }
+    polygons.push_back({"concave", {{3, 3}, {30, 6}, {14, 14}, {33, 30}, {5, 26}}});
+    polygons.push_back({"crossing", {{4, 4}, {34, 30}, {34, 4}, {4, 30}}});
+    std::vector<Point> many;
+    for (int i = 0; i < 40; ++i) {
+        const double a = i * 2 * 3.14159265358979 / 40;
+        const double r = i % 2 == 0 ? 15 : 7;
+        many.push_back({static_cast<int>(std::lround(20 + r * std::cos(a))), static_cast<int>(std::lround(18 + r * std::sin(a)))});
+    }
+    polygons.push_back({"star of forty corners", many});
+    polygons.push_back({"across the edges", {{-12, 10}, {30, -9}, {55, 40}, {8, 44}}});
+    for (const int width : {1, 2, 3, 5}) {
+        for (const auto& [name, corners] : polygons) {
+            ExpectSameAsReference(
+                [&](render::Surface& s) {
+                    s.SetPenWidth(width);
+                    s.Polygon(corners);
+                },
+                [&](render::PixelBuffer& b) { ReferencePolygon(b, corners, width); },
+                name + ", width " + std::to_string(width));
+            if (HasFailure()) return;
+        }
+    }
+}
 
 // --- The dotted pen ----------------------------------------------------------
 

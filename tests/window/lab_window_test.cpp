@@ -552,5 +552,44 @@ TEST_F(LabWindowTest, MomentumDiagramAndEnergyBarBesideTheTableFollowTheRun) {
     if (const QByteArray shot = qgetenv("KOLIDAR_LAB_SHOT"); !shot.isEmpty()) window.grab().save(QString::fromUtf8(shot));
 }
 
+// A picture on show brought up to date a few boxes at a time equals the
+// last picture shown whole, at every scale: the scaled copy follows the
+// changed boxes, row by row and block by block.
+TEST(PixelPictureBoxes, ChangedBoxesLeaveTheSamePixelsAsTheWholePicture) {
+    struct Case {
+        int scale;
+        std::vector<QRect> boxes;
+    };
+    const Case cases[] = {
+        {1, {QRect(0, 0, 1, 1), QRect(3, 2, 9, 5)}},
+        {2, {QRect(5, 4, 1, 7), QRect(0, 9, 23, 2)}},
+        {3, {QRect(20, 0, 3, 11), QRect(7, 3, 4, 4), QRect(-2, -2, 5, 5)}},
+    };
+    for (const Case& c : cases) {
+        constexpr int kWidth = 23;
+        constexpr int kHeight = 11;
+        PixelPicture view(kWidth, kHeight);
+        view.setScale(c.scale);
+        render::PixelBuffer picture(kWidth, kHeight, render::Color{255, 255, 255});
+        view.showPicture(picture);
+        ASSERT_EQ(view.scale(), c.scale);
+        (void)view.shown();  // the scaled copy made, as a paint makes it
+        for (size_t i = 0; i < c.boxes.size(); ++i) {
+            const QRect box = c.boxes[i] & QRect(0, 0, kWidth, kHeight);
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                for (int x = box.left(); x <= box.right(); ++x) {
+                    picture.Set(x, y, render::Color{static_cast<uint8_t>(10 * x), static_cast<uint8_t>(20 * y),
+                                                    static_cast<uint8_t>(40 * i)});
+                }
+            }
+            view.showPicture(picture, c.boxes[i]);
+        }
+        const QImage whole(picture.data(), kWidth, kHeight, static_cast<qsizetype>(picture.bytesPerLine()),
+                           QImage::Format_RGBA8888);
+        EXPECT_EQ(view.picture(), whole) << "scale " << c.scale;
+        EXPECT_EQ(view.shown(), whole.scaled(whole.size() * c.scale)) << "scale " << c.scale;
+    }
+}
+
 }  // namespace
 }  // namespace windowtest
