@@ -91,9 +91,11 @@ describe('the printed lab', {skip: !haveChromium() && `no browser at ${chromiumP
         assert.deepEqual(images, [
           {width: sizes[0] * kPrintDensity, height: sizes[1] * kPrintDensity, interpolated: false},
           {width: sizes[2] * kPrintDensity, height: sizes[3] * kPrintDensity, interpolated: false}]);
-        // Neither the lab's controls nor the main screen and "Pomiary" behind it.
+        // Neither the lab's controls nor the rest of the page: the main
+        // screen and "Pomiary" behind the lab, the language's choice below it.
+        const language = await page.textContent('#Jezyk label');
         for (const absent of ['Drukuj / PDF', 'Kopiuj link', 'Krok wstecz', 'Gotowe ustawienia', 'Opcje rysunku',
-          'Kolidar 2D: Pomiary', 'Parametr zderzenia', 'Lista przebiegów']) {
+          'Kolidar 2D: Pomiary', 'Parametr zderzenia', 'Lista przebiegów', language]) {
           assert.ok(!text.includes(absent), `${absent}\n${text}`);
         }
         // After printing the lab is as it was.
