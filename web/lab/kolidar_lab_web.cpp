@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "lab/shortest_number.h"
 #include "lab_control/lab_measurements.h"
 #include "lab_control/lab_presets.h"
+#include "lab_control/lab_printout.h"
 #include "lab_control/lab_screen_control.h"
 #include "lab_control/lab_setup_link.h"
 #include "lab_control/lab_words.h"
@@ -466,6 +468,22 @@ EMSCRIPTEN_KEEPALIVE const char* kolidar_lab_energy_figure(int which) {
                            : lab_control::Filled(lab_control::Words(appearance::lab::kHeatFigure),
                                                  {Figure(shares.heat)}));
 }
+// "Drukuj / PDF": the printed page's own lines, as the desktop lab prints
+// them, dated as the browser words today: the title, the date, the time
+// and frame shown, the note that only the log's latest rows are printed
+// (empty when all are), then the setup, a line each.  The ball table, the
+// diagrams with their figures and the log print as the view shows them,
+// the log's latest kolidar_lab_printed_collisions_at_most() rows.
+EMSCRIPTEN_KEEPALIVE const char* kolidar_lab_printout_heading(int year, int month, int day) {
+    char date[16];
+    std::snprintf(date, sizeof date, "%04d-%02d-%02d", year, month, day);
+    const control::Printout page = lab_control::LabPrintout(lab_->control, date);
+    std::string text = page.title + "\n" + page.date + "\n" + page.angleBetween;
+    text += "\n" + (page.sections.empty() ? std::string() : page.sections.front().note);
+    for (const std::string& line : page.setup) text += "\n" + line;
+    return Text(std::move(text));
+}
+EMSCRIPTEN_KEEPALIVE int kolidar_lab_printed_collisions_at_most() { return lab_control::kPrintedCollisionsAtMost; }
 // The length in bytes of the last text handed out, for copying it exactly.
 EMSCRIPTEN_KEEPALIVE int kolidar_lab_text_length() { return static_cast<int>(lab_->text.size()); }
 

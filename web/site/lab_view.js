@@ -32,6 +32,8 @@ const kPhoneWidth = 522;
 // screen (a projector) shows it zoomed, as the main window is.
 const kDesignWidth = 1366;
 const kDesignHeight = 768;
+// Picture pixels printed as solid 4 x 4 blocks, as "Pomiary" prints its own.
+const kPrintDensity = 4;
 
 /** @typedef {any} LabCore */
 
@@ -89,6 +91,26 @@ class LabCanvas {
     this.stale = true;
     if (this.live) this.showLive(this.live, null);
     else if (this.last) this.show(this.last);
+  }
+
+  // Printed: paper has no device pixels to meet, so the canvas keeps the
+  // picture's own CSS size, with `density` (a whole number) pixels to each
+  // of the picture's; place() puts it back on the screen's pixels after.
+  /** @param {number} density */
+  placeOnPaper(density) {
+    const style = this.canvas.style;
+    style.transform = '';
+    style.setProperty('--shift-x', '0px');
+    style.setProperty('--shift-y', '0px');
+    style.width = `${this.width}px`;
+    style.height = `${this.height}px`;
+    this.picture.resize(this.width * density, this.height * density, density);
+    this.canvas.width = this.width * density;
+    this.canvas.height = this.height * density;
+    this.context = null;
+    this.picture.lastFrame = null;
+    this.stale = true;
+    if (this.last) this.show(this.last);
   }
 
   get drawing() {
@@ -206,6 +228,7 @@ export class LabView {
     this.energy = new LabCanvas(this.$('labEnergyBar'), core._kolidar_lab_energy_width(),
         core._kolidar_lab_energy_height());
     this.zoom = 1;
+    this.printing = false;
     this.listen();
   }
 
@@ -267,6 +290,13 @@ export class LabView {
         autocomplete: 'off', spellcheck: 'false'})])),
     ]));
     const root = element('main', {id: 'Laboratorium', class: 'lab', 'aria-labelledby': 'labTitle', hidden: ''}, [
+      // Printed only, above the rest: the title, the date, the setup and the time shown.
+      element('div', {class: 'lab-print-heading'}, [
+        element('p', {class: 'lab-print-title'}, [element('span', {id: 'labPrintTitle'}),
+          element('span', {id: 'labPrintDate'})]),
+        element('ul', {id: 'labPrintSetup'}),
+        element('p', {id: 'labPrintTime'}),
+      ]),
       element('div', {class: 'lab-bar'}, [
         named('h1', 'labTitle', 'Laboratorium'),
         element('button', {type: 'button', id: 'labBack', class: 'lab-back'}, ['Kolidar 2D']),
@@ -277,6 +307,7 @@ export class LabView {
           tabindex: '-1'}),
         button('labSaveSetup', 'Zapisz ustawienia…'),
         button('labCopyLink', 'Kopiuj link'),
+        button('labPrint', 'Drukuj / PDF'),
         named('button', 'labPredict', 'Przewiduj', {type: 'button', 'aria-pressed': 'false',
           'aria-controls': 'labPrediction'}),
         element('span', {id: 'labLinkCopied', role: 'status'}),
@@ -374,6 +405,8 @@ export class LabView {
             element('table', {id: 'labCollisionLog', class: 'lab-table', 'aria-labelledby': 'labLogTitle'},
                 [element('thead'), element('tbody')]),
           ]),
+          // Printed only: that a long log prints its latest rows.
+          element('p', {id: 'labPrintNote', class: 'lab-print-note'}),
         ]),
       ]),
     ]);
@@ -467,6 +500,12 @@ export class LabView {
     this.$('labSaveLog').addEventListener('click', () => this.download(
         labText(this.language, 'kolidar-zderzenia.csv'), this.string(core._kolidar_lab_collision_csv()), 'text/csv'));
     this.$('labCopyLog').addEventListener('click', () => this.copyLog());
+    // "Drukuj / PDF": the browser's print, whose "Save as PDF" writes the
+    // file; with the lab on show, the print rules of lab.css leave it alone
+    // on one A4 page (Ctrl+P too).
+    this.$('labPrint').addEventListener('click', () => window.print());
+    window.addEventListener('beforeprint', () => this.prepareToPrint());
+    window.addEventListener('afterprint', () => this.printed());
     this.listenToPicture();
   }
 
@@ -597,6 +636,36 @@ export class LabView {
     }
     this.$('labLogMessage').textContent = this.language.text(copied ? 'Skopiowano do schowka.'
       : 'Nie udało się skopiować: przeglądarka nie daje dostępu do schowka.', 'Measurements');
+  }
+
+  // The heading with today's date, the log's rows that fit the page, and
+  // the diagrams at the print's density; the view marks the document for
+  // the print rules (as "Pomiary" does) only while it is on show.
+  prepareToPrint() {
+    if (this.root.hidden) return;
+    const core = this.core;
+    const today = new Date();
+    const [title, date, time, note, ...setup] = this.string(
+        core._kolidar_lab_printout_heading(today.getFullYear(), today.getMonth() + 1, today.getDate())).split('\n');
+    this.$('labPrintTitle').textContent = title;
+    this.$('labPrintDate').textContent = date;
+    this.$('labPrintTime').textContent = time;
+    this.$('labPrintNote').textContent = note;
+    this.$('labPrintSetup').replaceChildren(...setup.map((line) => element('li', {}, [line])));
+    const rows = [...this.$('labCollisionLog').tBodies[0].rows];
+    const printed = core._kolidar_lab_printed_collisions_at_most();
+    rows.forEach((row, i) => row.classList.toggle('not-printed', i < rows.length - printed));
+    this.printing = true;
+    this.momentum.placeOnPaper(kPrintDensity);
+    this.energy.placeOnPaper(kPrintDensity);
+    document.documentElement.classList.add('printing');
+  }
+
+  printed() {
+    if (!this.printing) return;
+    this.printing = false;
+    document.documentElement.classList.remove('printing');
+    this.fit();
   }
 
   // ---- From an outcome to the screen ----
@@ -827,6 +896,8 @@ export class LabView {
   // pixels (never below one device pixel a picture pixel); beside its
   // controls on a wider screen, zoomed as a whole on a projector.
   fit() {
+    // The print's layout is not the screen's: fitted again when it is over.
+    if (this.printing) return;
     const viewport = {width: document.documentElement.clientWidth, height: document.documentElement.clientHeight};
     const density = window.devicePixelRatio;
     const phone = viewport.width <= kPhoneWidth;
