@@ -199,8 +199,8 @@ void LabWindow::Handle(Event event, Arguments... arguments) {
 void LabWindow::createControls() {
     contents_ = new QWidget(this);
     auto* layout = new QGridLayout(contents_);
-    auto* top = new QHBoxLayout;
-    auto* presetsLabel = new QLabel(Shown(appearance::lab::kPresetsLabel), this);
+    presetsLabel_ = new QLabel(Shown(appearance::lab::kPresetsLabel), this);
+    auto* presetsLabel = presetsLabel_;
     presets_ = new QComboBox(this);
     presets_->setObjectName(QStringLiteral("labPresets"));
     for (const auto& preset : lab_control::LabPresets()) presets_->addItem(Shown(preset.name));
@@ -230,22 +230,20 @@ void LabWindow::createControls() {
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.3);
     frameName_->setFont(bold);
-    top->addWidget(presetsLabel);
-    top->addWidget(presets_);
-    top->addWidget(open_);
-    top->addWidget(save_);
-    top->addWidget(copyLink_);
-    top->addWidget(print_);
     predict_ = CreateButton("labPredict", appearance::lab::kPredict, this);
     predict_->setCheckable(true);
     connect(predict_, &QPushButton::toggled, this, [this](bool on) {
         if (!showingSetup_) Handle(&LabScreenControl::PredictionModeChosen, on);
     });
-    top->addWidget(predict_);
-    top->addStretch();
-    top->addWidget(frameName_);
-    top->addWidget(frame_);
-    layout->addLayout(top, 0, 0, 1, 2);
+    // The commands above the picture: one row, or two where the window is
+    // narrow (see arrangeBars()).
+    bars_ = new QVBoxLayout;
+    topBar_ = new QHBoxLayout;
+    secondBar_ = new QHBoxLayout;
+    bars_->addLayout(topBar_);
+    bars_->addLayout(secondBar_);
+    arrangeBars(true);
+    layout->addLayout(bars_, 0, 0, 1, 2);
 
     view_ = new LabPictureView(control_, this);
     view_->setObjectName(QStringLiteral("labPicture"));
@@ -558,7 +556,36 @@ QLayout* LabWindow::createDiagrams(QWidget* box, QBoxLayout* besideLog) {
 // window on a laptop, or a projector's scale): one column, the time controls
 // right under the picture so that both are in view together, the log under
 // the table.
+// Wide: the file commands, "Przewiduj" and the frame in one row.  Narrow:
+// the frame and "Przewiduj" in a second row, so that the frame's name and
+// its choice stay in view beside the main window on a laptop.
+void LabWindow::arrangeBars(bool wide) {
+    for (QBoxLayout* bar : {topBar_, secondBar_}) {
+        // Only the layout's items go: the widgets are the window's.
+        while (QLayoutItem* item = bar->takeAt(0)) delete item;
+    }
+    for (QWidget* part : std::initializer_list<QWidget*>{presetsLabel_, presets_, open_, save_, copyLink_, print_}) {
+        topBar_->addWidget(part);
+    }
+    if (wide) {
+        topBar_->addWidget(predict_);
+        topBar_->addStretch();
+        topBar_->addWidget(frameName_);
+        topBar_->addWidget(frame_);
+    } else {
+        topBar_->addStretch();
+        // Packed at the left: the contents are as wide as the picture, a
+        // little wider than the room beside the main window.
+        secondBar_->addWidget(frameName_);
+        secondBar_->addWidget(frame_);
+        secondBar_->addWidget(predict_);
+        secondBar_->addStretch();
+    }
+    bars_->setSpacing(wide ? 0 : 4);
+}
+
 void LabWindow::arrange(bool wide) {
+    arrangeBars(wide);
     auto* grid = static_cast<QGridLayout*>(contents_->layout());
     auto* parts = static_cast<QGridLayout*>(measurementsPanel_->layout());
     for (QWidget* panel : {setupPanel_, timePanel_, measurementsPanel_}) grid->removeWidget(panel);

@@ -18,7 +18,10 @@
 
 class QCheckBox;
 class QComboBox;
+class QBoxLayout;
+class QHBoxLayout;
 class QLabel;
+class QVBoxLayout;
 class QBoxLayout;
 class QLayout;
 class QPushButton;
@@ -66,6 +69,7 @@ protected:
 private:
     void createControls();
     void arrange(bool wide);
+    void arrangeBars(bool wide);
     QWidget* createSetup();
     QWidget* createTime();
     QWidget* createMeasurements();
@@ -100,6 +104,10 @@ private:
     QWidget* measurementsPanel_ = nullptr;
     QWidget* logPanel_ = nullptr;
     bool wide_ = true;
+    QLabel* presetsLabel_ = nullptr;
+    QVBoxLayout* bars_ = nullptr;
+    QHBoxLayout* topBar_ = nullptr;
+    QHBoxLayout* secondBar_ = nullptr;
     LabPictureView* view_ = nullptr;
     QLabel* frameName_ = nullptr;
     QComboBox* presets_ = nullptr;

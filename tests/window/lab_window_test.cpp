@@ -255,6 +255,11 @@ TEST_F(LabWindowTest, TimeControlsBesideThePictureWhenWideAndUnderItWhenNarrow) 
         EXPECT_EQ(time.top() > picture.bottom(), !c.beside) << c.name;
         const QRect setup = inView("labSetupTable");
         EXPECT_EQ(setup.top() > time.bottom(), !c.beside) << c.name << ": the setup under the time controls";
+        // The frame's name and its choice, and the commands above the
+        // picture, in view without scrolling sideways.
+        for (const char* name : {"labFrameName", "labFrame", "labPredict", "labPrint"}) {
+            EXPECT_TRUE(scroller.viewport()->rect().contains(inView(name))) << c.name << ": " << name;
+        }
     }
 }
 

@@ -61,6 +61,10 @@ export class TasksDialog {
     window.visualViewport?.addEventListener('resize', () => this.place());
     // Back to the command, or to the menu it sits in, closed by now.
     this.dialog.addEventListener('close', () => {
+      // The event comes a task after the closing: a control the reader has
+      // gone on to in between keeps the focus.
+      const now = document.activeElement;
+      if (now && now !== document.body && !this.dialog.contains(now)) return;
       const command = document.getElementById('Zadania1');
       (command?.offsetParent ? command : document.getElementById('Pomoc1'))?.focus();
     });
