@@ -25,6 +25,7 @@
 #include "render/pixel_buffer.h"
 #include "render/rasterized_frame.h"
 #include "web/page_constants.h"
+#include "web/page_core.h"
 #include "web/panel_view.h"
 #include "web/run_fingerprint.h"
 
@@ -61,17 +62,11 @@ void Draw() { render::RasterizeFrame(program->frame, program->control.state(), p
 // kept until asked for, the news kept to be read), and handed to the page
 // as bits (web/page_constants.h).
 int Answer(const control::Outcome& outcome) {
-    namespace bit = web::outcome;
     if (outcome.redraw == control::Redraw::Yes) Draw();
     program->changes |= outcome.measurements;
     program->runsChanged |= outcome.measurements.runs;
     program->announcement = outcome.announcement;
-    return (outcome.redraw == control::Redraw::Yes ? bit::kRedraw : 0) |
-           (outcome.runStateChanged ? bit::kRunState : 0) | (outcome.statusChanged ? bit::kStatus : 0) |
-           (outcome.slidersChanged ? bit::kSliders : 0) | (outcome.timelineDue ? bit::kTimeline : 0) |
-           (outcome.tempoChanged ? bit::kTempo : 0) | (outcome.ended ? bit::kEnded : 0) |
-           (outcome.announcement.empty() ? 0 : bit::kAnnouncement) |
-           (outcome.measurements.any() ? bit::kMeasurements : 0);
+    return web::OutcomeBits(outcome);
 }
 
 template <typename Event, typename... Arguments>
@@ -89,24 +84,6 @@ const char* Text(std::string text) {
     return program->text.c_str();
 }
 
-// The texts of the language the page shows, by context and Polish source;
-// empty for Polish.  The page fills it from its language file.  Looked up
-// without copying the keys: the picture's words are composed every tick.
-using Texts = std::map<std::string, std::string, std::less<>>;
-using Translations = std::map<std::string, Texts, std::less<>>;
-
-Translations& PageTranslations() {
-    static Translations translations;
-    return translations;
-}
-
-std::string TranslatedForPage(std::string_view context, std::string_view polish) {
-    const Translations& translations = PageTranslations();
-    const auto texts = translations.find(context);
-    if (texts == translations.end()) return std::string(polish);
-    const auto found = texts->second.find(polish);
-    return found != texts->second.end() ? found->second : std::string(polish);
-}
 
 }  // namespace
 
@@ -128,15 +105,12 @@ extern "C" {
 // One text of the page's language: every composed text the core hands out
 // afterwards (status line, picture description, the panel's tables) uses it.
 EMSCRIPTEN_KEEPALIVE void kolidar_add_translation(const char* context, const char* polish, const char* text) {
-    if (context == nullptr || polish == nullptr || text == nullptr) return;
-    PageTranslations()[context][polish] = text;
-    appearance::SetTranslator(TranslatedForPage);
+    web::AddPageTranslation(context, polish, text);
 }
 
 // Back to Polish, the program's own language.
 EMSCRIPTEN_KEEPALIVE void kolidar_clear_translations() {
-    PageTranslations().clear();
-    appearance::SetTranslator({});
+    web::ClearPageTranslations();
 }
 
 // Starts the program afresh (also after "Koniec") and draws the first frame.

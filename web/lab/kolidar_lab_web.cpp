@@ -31,6 +31,7 @@
 #include "render/lab_scene.h"
 #include "render/pixel_buffer.h"
 #include "web/page_constants.h"
+#include "web/page_core.h"
 
 namespace {
 
@@ -66,15 +67,9 @@ std::unique_ptr<Lab> lab_;
 // The outcome applied on this side (the picture drawn, the news kept to be
 // read) and handed to the page as the main entry's bits.
 int Answer(const control::Outcome& outcome) {
-    namespace bit = web::outcome;
     if (outcome.redraw == control::Redraw::Yes) lab_->frame.Draw(lab_->control);
     lab_->announcement = outcome.announcement;
-    return (outcome.redraw == control::Redraw::Yes ? bit::kRedraw : 0) |
-           (outcome.runStateChanged ? bit::kRunState : 0) | (outcome.statusChanged ? bit::kStatus : 0) |
-           (outcome.slidersChanged ? bit::kSliders : 0) | (outcome.timelineDue ? bit::kTimeline : 0) |
-           (outcome.tempoChanged ? bit::kTempo : 0) | (outcome.ended ? bit::kEnded : 0) |
-           (outcome.announcement.empty() ? 0 : bit::kAnnouncement) |
-           (outcome.measurements.any() ? bit::kMeasurements : 0);
+    return web::OutcomeBits(outcome);
 }
 
 template <typename Event, typename... Arguments>
@@ -98,22 +93,6 @@ std::string_view Bytes(const char* text, int length) {
 
 std::string Figure(double value) { return lab_control::Figure(value, lab_->control.decimalSeparator()); }
 
-// The texts of the page's language, as the main entry keeps them.
-using Texts = std::map<std::string, std::string, std::less<>>;
-using Translations = std::map<std::string, Texts, std::less<>>;
-
-Translations& PageTranslations() {
-    static Translations translations;
-    return translations;
-}
-
-std::string TranslatedForPage(std::string_view context, std::string_view polish) {
-    const Translations& translations = PageTranslations();
-    const auto texts = translations.find(context);
-    if (texts == translations.end()) return std::string(polish);
-    const auto found = texts->second.find(polish);
-    return found != texts->second.end() ? found->second : std::string(polish);
-}
 
 double Distance(render::LabPoint a, render::LabPoint b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
@@ -148,14 +127,11 @@ extern "C" {
 // ---- The language: the same calls as the main entry's, for language.js ----
 
 EMSCRIPTEN_KEEPALIVE void kolidar_add_translation(const char* context, const char* polish, const char* text) {
-    if (context == nullptr || polish == nullptr || text == nullptr) return;
-    PageTranslations()[context][polish] = text;
-    appearance::SetTranslator(TranslatedForPage);
+    web::AddPageTranslation(context, polish, text);
 }
 
 EMSCRIPTEN_KEEPALIVE void kolidar_clear_translations() {
-    PageTranslations().clear();
-    appearance::SetTranslator({});
+    web::ClearPageTranslations();
 }
 
 // A lab afresh on the first preset, its picture drawn.
